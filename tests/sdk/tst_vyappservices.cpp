@@ -1,0 +1,236 @@
+#include "vyapp.h"
+#include "vyappsettings.h"
+#include "vyfilefilter.h"
+#include "vyfileio.h"
+#include "vyscript.h"
+#include "vyscriptengine.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScriptEngine>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestVyAppServices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dataRootPlacesEveryFolder();
+    void folderSettersOverrideOneFolder();
+    void settingsPersistInIniFile();
+    void settingsGroupsAreSeparate();
+    void messageBoxLogRecordsAndWrites();
+    void showUrlRecordsWithoutOpening();
+    void busyCursorStacks();
+    void fileIO_data();
+    void fileIO();
+    void fileFilterToQt();
+    void scriptSavesLinesInOrder();
+    void registerConnectRecordsOnly();
+
+private:
+    QTemporaryDir m_root;
+    VyApp* m_app = nullptr;
+};
+
+void TestVyAppServices::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    m_app = new VyApp(this);
+    QCOMPARE(vyApp, m_app);
+    m_app->setOpenURLs(false);
+    m_app->setDataRoot(m_root.path());
+}
+
+void TestVyAppServices::dataRootPlacesEveryFolder()
+{
+    const QString root = QDir(m_root.path()).canonicalPath();
+    const QStringList folders{m_app->getTempPath(), m_app->getAppDataPath(), m_app->getResourcesPath(),
+                              m_app->getScriptsPath()};
+    for (const QString& f : folders) {
+        QVERIFY2(QDir(f).canonicalPath().startsWith(root + '/'), qPrintable(f));
+        QVERIFY2(QDir(f).exists(), qPrintable(f));
+    }
+    QCOMPARE(QSet<QString>(folders.begin(), folders.end()).size(), 4);
+    QVERIFY(m_app->getSettingsFilePath().startsWith(m_app->getAppDataPath() + '/'));
+}
+
+void TestVyAppServices::folderSettersOverrideOneFolder()
+{
+    const QString scripts = m_app->getScriptsPath();
+    const QString temp = m_root.path() + "/other-temp";
+    m_app->setTempPath(temp);
+    QCOMPARE(m_app->getTempPath(), temp);
+    QVERIFY(QDir(temp).exists());   // callers write into it at once
+    QCOMPARE(m_app->getScriptsPath(), scripts);
+    m_app->setDataRoot(m_root.path());
+    QVERIFY(m_app->getTempPath() != temp);
+}
+
+void TestVyAppServices::settingsPersistInIniFile()
+{
+    {
+        VyAppSettings settings;
+        settings.setStringValue("LastLayout", "Pro Layout");
+    }
+    // A fresh object, and the file itself read as INI, both see the value.
+    bool ok = false;
+    QCOMPARE(VyAppSettings().getStringValue("LastLayout", "x", &ok), QString("Pro Layout"));
+    QVERIFY(ok);
+    QSettings file(m_app->getSettingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(file.value("LastLayout").toString(), QString("Pro Layout"));
+
+    QCOMPARE(VyAppSettings().getStringValue("Missing", "fallback", &ok), QString("fallback"));
+    QVERIFY(!ok);
+    QCOMPARE(VyAppSettings().getStringValue("Missing"), QString());
+}
+
+void TestVyAppServices::settingsGroupsAreSeparate()
+{
+    VyAppSettings("VyCustomActionDlg").setStringValue("LastScriptDirectory", "/scripts/a");
+    QCOMPARE(VyAppSettings("VyCustomActionDlg").getStringValue("LastScriptDirectory"), QString("/scripts/a"));
+    QCOMPARE(VyAppSettings().getStringValue("LastScriptDirectory", "none"), QString("none"));
+    QSettings file(m_app->getSettingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(file.value("VyCustomActionDlg/LastScriptDirectory").toString(), QString("/scripts/a"));
+}
+
+void TestVyAppServices::messageBoxLogRecordsAndWrites()
+{
+    m_app->clearLoggedMessageBoxes();
+    QSignalSpy logged(m_app, &VyApp::logged);
+    m_app->logMessageBox("MessageBox::Warning", "Disk", "Almost full", {"OK", "", ""}, true);
+
+    const QList<VyMessageBoxLogEntry> boxes = m_app->loggedMessageBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, QString("MessageBox::Warning"));
+    QCOMPARE(boxes[0].title, QString("Disk"));
+    QCOMPARE(boxes[0].text, QString("Almost full"));
+    QCOMPARE(boxes[0].buttons, QStringList({"OK", "", ""}));
+    QVERIFY(boxes[0].flag);
+    QCOMPARE(logged.count(), 1);
+
+    QFile log(m_app->getLogFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(log.readAll());
+    QVERIFY(content.contains("MessageBox::Warning"));
+    QVERIFY(content.contains("Almost full"));
+}
+
+void TestVyAppServices::showUrlRecordsWithoutOpening()
+{
+    m_app->clearShownURLs();
+    m_app->showURL("https://example.invalid/help");
+    QCOMPARE(m_app->shownURLs(), QStringList("https://example.invalid/help"));
+}
+
+void TestVyAppServices::busyCursorStacks()
+{
+    VyApp::setBusyCursor();
+    VyApp::setBusyCursor();
+    VyApp::clearBusyCursor();
+    QVERIFY(QApplication::overrideCursor());
+    VyApp::clearBusyCursor();
+    QVERIFY(!QApplication::overrideCursor());
+    VyApp::clearBusyCursor();   // one clear too many is harmless
+}
+
+void TestVyAppServices::fileIO_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("shortName");
+    QTest::addColumn<QString>("asScript");
+    QTest::newRow("plain") << "/a/b/c.ui" << "/a/b" << "ui" << "c.ui" << "/a/b/c.vja";
+    QTest::newRow("two dots") << "/a/c.tar.gz" << "/a" << "gz" << "c.tar.gz" << "/a/c.tar.vja";
+    QTest::newRow("no extension") << "/a/b/c" << "/a/b" << "" << "c" << "/a/b/c.vja";
+    QTest::newRow("dot in folder") << "/a.d/c" << "/a.d" << "" << "c" << "/a.d/c.vja";
+    QTest::newRow("hidden file") << "/h/.profile" << "/h" << "" << ".profile" << "/h/.profile.vja";
+    QTest::newRow("root") << "/c.txt" << "/" << "txt" << "c.txt" << "/c.vja";
+    QTest::newRow("bare name") << "c.txt" << "" << "txt" << "c.txt" << "c.vja";
+    QTest::newRow("backslashes") << "C:\\x\\y.png" << "C:\\x" << "png" << "y.png" << "C:\\x\\y.vja";
+}
+
+void TestVyAppServices::fileIO()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QFETCH(QString, extension);
+    QFETCH(QString, shortName);
+    QFETCH(QString, asScript);
+    QCOMPARE(VyFileIO::getFilePath(path), folder);
+    QCOMPARE(VyFileIO::getFileExtension(path), extension);
+    QCOMPARE(VyFileIO::getShortFileName(path), shortName);
+    QCOMPARE(VyFileIO::changeFileExtension(path, "vja"), asScript);
+    QCOMPARE(VyFileIO::changeFileExtension(path, ".vja"), asScript);
+}
+
+void TestVyAppServices::fileFilterToQt()
+{
+    VyFileFilter filter;
+    filter.addExtension("txt");           // before any filter: an unnamed one
+    filter.newFilter("Images");
+    filter.addExtension("png");
+    filter.addExtension("*.jpg");
+    filter.newFilter("Scripts");
+    VyScript::addScriptOpenExtensionsToFilter(filter);
+    filter.newFilter("Nothing given");
+    filter.newFilter("All Files");
+    filter.addExtension("*");
+    QCOMPARE(filter.getNumFilters(), 5);
+    QCOMPARE(filter.toQtFilters(), QStringList({"*.txt", "Images (*.png *.jpg)", "Scripts (*.vja)",
+                                                "Nothing given (*)", "All Files (*)"}));
+    QCOMPARE(filter.getDefaultFilter(), 0);
+    filter.setDefaultFilter(2);
+    filter.setDefaultFilter(5);           // out of range: ignored
+    QCOMPARE(filter.getDefaultFilter(), 2);
+}
+
+void TestVyAppServices::scriptSavesLinesInOrder()
+{
+    VyScript script("");
+    script.addLine("if( x )", 0);
+    script.addLine("{", 0);
+    script.addLine("y();", 1);
+    script.addLine("}", 0);
+    const QString path = m_app->getScriptsPath() + "/loader.vja";
+    QVERIFY(script.saveToFile(path, 0, "Korvel Script"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("if( x )\n{\n\ty();\n}\n"));
+    QVERIFY(!script.saveToFile(path, 7, QString()));                          // unknown mode
+    QVERIFY(!script.saveToFile(m_root.path() + "/no/such/dir/x.vja", 0, QString()));
+}
+
+void TestVyAppServices::registerConnectRecordsOnly()
+{
+    VyScriptEngine::clearRegisteredConnections();
+    QScriptEngine engine;
+    QObject sender;
+    engine.globalObject().setProperty("sender", engine.newQObject(&sender));
+    engine.evaluate("var calls = 0; function f() { ++calls; }");
+    const QScriptValue f = engine.globalObject().property("f");
+    QVERIFY(qScriptConnect(&sender, SIGNAL(objectNameChanged(QString)), QScriptValue(), f));
+    VyScriptEngine::registerConnect(&sender, "2objectNameChanged(QString)", QScriptValue(), f);
+
+    QCOMPARE(VyScriptEngine::registeredConnections().size(), 1);
+    sender.setObjectName("a");
+    QCOMPARE(engine.evaluate("calls").toInt32(), 1);      // recording does not connect again
+
+    VyScriptEngine::disconnectAll(&engine);
+    QVERIFY(VyScriptEngine::registeredConnections().isEmpty());
+    sender.setObjectName("b");
+    QCOMPARE(engine.evaluate("calls").toInt32(), 1);
+
+    {
+        QObject gone;
+        VyScriptEngine::registerConnect(&gone, "2destroyed()", QScriptValue(), f);
+    }
+    QVERIFY(VyScriptEngine::registeredConnections().isEmpty());
+}
+
+QTEST_MAIN(TestVyAppServices)
+#include "tst_vyappservices.moc"
