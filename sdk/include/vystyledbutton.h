@@ -15,7 +15,8 @@
 //   panel (BDefault also draws as the default button), BTool the tool-button
 //   panel, BBasic the bevel, BNoFrame none, BCustom the custom primitive.
 //   The custom primitive is kept whatever the style, so setting it never
-//   changes the button style.
+//   changes the button style. A flat button (QPushButton's flat) draws its
+//   panel only while pressed.
 // - A metric or primitive value is stored as given; the style answers for it
 //   when the button is drawn.
 // - sizedFromIcon: the size hint is the icon's square plus the panel's

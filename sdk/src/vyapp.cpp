@@ -121,8 +121,18 @@ void VyApp::setScriptsPath(const QString& path) { d->scriptsPath = path; }
 void VyApp::setSettingsFilePath(const QString& path) { d->settingsFile = path; }
 
 QString VyApp::getAppName() { return QStringLiteral("Lumora"); }
-void VyApp::setBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-void VyApp::clearBusyCursor() { QApplication::restoreOverrideCursor(); }
+// Cursors need a GUI application; without one these do nothing.
+void VyApp::setBusyCursor()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void VyApp::clearBusyCursor()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::restoreOverrideCursor();
+}
 
 bool VyApp::showPrompts() const { return d->showPrompts; }
 void VyApp::setShowPrompts(bool show) { d->showPrompts = show; }

@@ -33,7 +33,7 @@ void VyStyledButton::changed()
 }
 
 VyStyledButton::ButtonStyle VyStyledButton::getButtonStyle() const { return d->buttonStyle; }
-void VyStyledButton::setButtonStyle(ButtonStyle style) { d->buttonStyle = style; setFlat(style == BNoFrame); changed(); }
+void VyStyledButton::setButtonStyle(ButtonStyle style) { d->buttonStyle = style; changed(); }
 int VyStyledButton::getButtonTextFormat() const { return d->textFormat; }
 void VyStyledButton::setButtonTextFormat(int alignment) { d->textFormat = alignment; changed(); }
 QStyle::PrimitiveElement VyStyledButton::getPrimitive() const { return d->primitive; }
@@ -111,7 +111,9 @@ void VyStyledButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
 
-    switch (d->buttonStyle) {
+    // A flat button shows its panel only while pressed, whatever its style.
+    const bool panel = !isFlat() || isDown() || isChecked();
+    switch (panel ? d->buttonStyle : BNoFrame) {
     case BCommand: style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this); break;
     case BDefault:
         option.features |= QStyleOptionButton::DefaultButton;
