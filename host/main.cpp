@@ -1,0 +1,161 @@
+// vyhost: loads the plug-in library, registers its script classes on one
+// script engine and runs the script files given on the command line; with no
+// script it opens the main window.
+
+#include "vyhostplugin.h"
+#include "vyhostscript.h"
+#include "vyhostsession.h"
+
+#include "vyapp.h"
+#include "vyclassfactory.h"
+#include "vymainwindow.h"
+#include "vyplugin.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScriptEngine>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+enum ExitCode { ExitOk = 0, ExitScriptError = 1, ExitSetupError = 2 };
+
+void printLine(FILE* stream, const QString& text)
+{
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
+// The platform must be chosen before QApplication exists.
+void applyOffscreenOption(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        if (std::strcmp(argv[i], "--offscreen") == 0)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+QString defaultPluginPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VY_DEFAULT_PLUGIN_NAME));
+}
+
+void printInfo(const VyHostPlugin& plugin)
+{
+    const VyPlugin* def = plugin.definition();
+    printLine(stdout, QStringLiteral("Name: %1").arg(def->getName()));
+    printLine(stdout, QStringLiteral("Author: %1").arg(def->getAuthor()));
+    printLine(stdout, QStringLiteral("Version: %1").arg(def->getVersion().toString()));
+    printLine(stdout, QStringLiteral("Description: %1").arg(def->getDescription()));
+    printLine(stdout, QStringLiteral("SDK version: %1").arg(plugin.sdkVersion().toString()));
+    printLine(stdout, QStringLiteral("Factories: %1").arg(def->getNumClassFactories()));
+}
+
+void printClasses(const VyHostPlugin& plugin)
+{
+    for (VyClassFactory* f : plugin.factories())
+        printLine(stdout, QStringLiteral("%1 %2").arg(QString::fromLatin1(f->className()), f->getClassID().toString()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    applyOffscreenOption(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vyhost"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Runs Korvel scripts (.vja) with the Tailorex plug-in."));
+    parser.addHelpOption();
+    const QCommandLineOption pluginOpt(QStringLiteral("plugin"), QStringLiteral("Load the plug-in library FILE."), QStringLiteral("FILE"));
+    const QCommandLineOption infoOpt(QStringLiteral("info"), QStringLiteral("Print the plug-in's definition and exit."));
+    const QCommandLineOption listOpt(QStringLiteral("list-classes"), QStringLiteral("Print each factory's class name and identifier and exit."));
+    const QCommandLineOption offscreenOpt(QStringLiteral("offscreen"), QStringLiteral("Run without a display."));
+    const QCommandLineOption shotOpt(QStringLiteral("screenshot"), QStringLiteral("Save a PNG of the visible windows to FILE about a second after the first is shown."), QStringLiteral("FILE"));
+    const QCommandLineOption quitOpt(QStringLiteral("quit-after"), QStringLiteral("End the run after MS milliseconds, rejecting open dialogs."), QStringLiteral("MS"));
+    const QCommandLineOption dataOpt(QStringLiteral("data-dir"), QStringLiteral("Root every host folder and the settings file in DIR."), QStringLiteral("DIR"));
+    parser.addOptions({pluginOpt, infoOpt, listOpt, offscreenOpt, shotOpt, quitOpt, dataOpt});
+    parser.addPositionalArgument(QStringLiteral("scripts"), QStringLiteral("Script files to run, in order."), QStringLiteral("[script.vja...]"));
+    parser.process(app);
+
+    VyApp host;
+    if (parser.isSet(dataOpt))
+        host.setDataRoot(QDir(parser.value(dataOpt)).absolutePath());
+
+    VyHostPlugin plugin;
+    const QString pluginPath = parser.isSet(pluginOpt) ? parser.value(pluginOpt) : defaultPluginPath();
+    if (!plugin.load(pluginPath)) {
+        printLine(stderr, QStringLiteral("vyhost: %1").arg(plugin.errorString()));
+        return ExitSetupError;
+    }
+    if (parser.isSet(infoOpt)) {
+        printInfo(plugin);
+        return ExitOk;
+    }
+    if (parser.isSet(listOpt)) {
+        printClasses(plugin);
+        return ExitOk;
+    }
+
+    VyHostSession session;
+    if (parser.isSet(shotOpt))
+        session.setScreenshotPath(parser.value(shotOpt));
+    if (parser.isSet(quitOpt)) {
+        bool ok = false;
+        const int ms = parser.value(quitOpt).toInt(&ok);
+        if (!ok || ms < 0) {
+            printLine(stderr, QStringLiteral("vyhost: --quit-after needs a number of milliseconds"));
+            return ExitSetupError;
+        }
+        session.setQuitAfter(ms);
+    }
+
+    VyMainWindow mainWindow;
+    mainWindow.setWindowTitle(VyApp::getAppName());
+    host.setInterface(&mainWindow);
+
+    QScriptEngine engine;
+    vyInstallHostGlobals(&engine);
+    plugin.registerClasses(&engine);
+
+    const QStringList scripts = parser.positionalArguments();
+    if (scripts.isEmpty()) {
+        mainWindow.show();
+        const int rc = session.isQuitting() ? 0 : app.exec();
+        session.finish();
+        return rc;
+    }
+
+    for (const QString& path : scripts) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            printLine(stderr, QStringLiteral("vyhost: cannot read script %1: %2").arg(path, file.errorString()));
+            return ExitSetupError;
+        }
+        const VyScriptResult result = vyRunScript(&engine, QString::fromUtf8(file.readAll()), path);
+        if (!result.ok) {
+            printLine(stderr, result.error);
+            session.finish();
+            return ExitScriptError;
+        }
+        if (session.isQuitting())
+            break;
+    }
+
+    // Windows a script left open stay until the user closes them.
+    bool windowOpen = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windowOpen = windowOpen || (w->isVisible() && w != &mainWindow);
+    int rc = ExitOk;
+    if (windowOpen && !session.isQuitting())
+        rc = app.exec();
+    session.finish();
+    return rc;
+}

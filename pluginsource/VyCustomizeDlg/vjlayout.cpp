@@ -1,0 +1,325 @@
+#include "vjlayout.h"
+#include "vjwidget.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// Qt3's auto-add: widgets created later as children of the layout's widget
+// join the layout. Qt 5 announces a child before it is fully built, so the
+// widget is added from the event loop, once it exists as a widget.
+class AutoAddFilter : public QObject
+{
+public:
+    explicit AutoAddFilter(QLayout* layout) : QObject(layout), m_layout(layout)
+    {
+        setObjectName(QStringLiteral("vy_autoadd"));
+        if (QWidget* w = layout->parentWidget())
+            w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && m_layout && watched == m_layout->parentWidget()) {
+            QPointer<QObject> child = static_cast<QChildEvent*>(event)->child();
+            QPointer<QLayout> layout = m_layout;
+            QMetaObject::invokeMethod(this, [child, layout, watched]() {
+                auto* w = qobject_cast<QWidget*>(child.data());
+                if (w && layout && !w->isWindow() && w->parent() == watched && layout->indexOf(w) < 0)
+                    layout->addWidget(w);
+            }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QLayout> m_layout;
+};
+
+AutoAddFilter* autoAddFilterOf(const QLayout* layout)
+{
+    for (QObject* child : layout->children())
+        if (auto* f = dynamic_cast<AutoAddFilter*>(child))
+            return f;
+    return nullptr;
+}
+
+QWidget* widgetOf(VyWidget* wrapper) { return VyWidget::widgetOf(wrapper); }
+
+void nest(QLayout* parent, QLayout* child)
+{
+    if (parent && child) {
+        child->setParent(parent);
+        parent->addItem(child);
+    }
+}
+
+// The layout a widget-parent constructor makes: on the widget when it has no
+// layout yet, nested into its layout otherwise, parentless without a widget.
+template <class L>
+L* layoutOnWidget(QWidget* widget, int existingSpacing)
+{
+    if (!widget)
+        return new L();
+    if (!widget->layout())
+        return new L(widget);
+    L* layout = new L();
+    layout->setSpacing(existingSpacing);
+    return layout;
+}
+
+} // namespace
+
+#define VY_LAYOUT_OR(type, getter, fallback) \
+    type* const l = getter(); \
+    if (!l) \
+        return fallback
+
+VyLayout::VyLayout(QLayout* layout) : VyScriptWrappedObject(layout) {}
+VyLayout::~VyLayout() = default;
+
+QLayout* VyLayout::layout() const { return qobject_cast<QLayout*>(wrappedObject()); }
+
+void VyLayout::nestLayout(QLayout* parent, QLayout* child)
+{
+    nest(parent, child);
+}
+
+int VyLayout::margin() const
+{
+    VY_LAYOUT_OR(QLayout, layout, 0);
+    const QMargins m = l->contentsMargins();
+    return (m.left() == m.top() && m.top() == m.right() && m.right() == m.bottom()) ? m.left() : -1;
+}
+
+void VyLayout::changeMargins(int left, int top, int right, int bottom)
+{
+    VY_LAYOUT_OR(QLayout, layout, );
+    const QMargins wanted(left, top, right, bottom);
+    if (l->contentsMargins() != wanted)
+        l->setContentsMargins(wanted);
+}
+
+void VyLayout::setMargin(int margin) { changeMargins(margin, margin, margin, margin); }
+
+int VyLayout::leftMargin() const { VY_LAYOUT_OR(QLayout, layout, 0); return l->contentsMargins().left(); }
+int VyLayout::topMargin() const { VY_LAYOUT_OR(QLayout, layout, 0); return l->contentsMargins().top(); }
+int VyLayout::rightMargin() const { VY_LAYOUT_OR(QLayout, layout, 0); return l->contentsMargins().right(); }
+int VyLayout::bottomMargin() const { VY_LAYOUT_OR(QLayout, layout, 0); return l->contentsMargins().bottom(); }
+
+void VyLayout::setLeftMargin(int v)
+{
+    VY_LAYOUT_OR(QLayout, layout, );
+    const QMargins m = l->contentsMargins();
+    changeMargins(v, m.top(), m.right(), m.bottom());
+}
+
+void VyLayout::setTopMargin(int v)
+{
+    VY_LAYOUT_OR(QLayout, layout, );
+    const QMargins m = l->contentsMargins();
+    changeMargins(m.left(), v, m.right(), m.bottom());
+}
+
+void VyLayout::setRightMargin(int v)
+{
+    VY_LAYOUT_OR(QLayout, layout, );
+    const QMargins m = l->contentsMargins();
+    changeMargins(m.left(), m.top(), v, m.bottom());
+}
+
+void VyLayout::setBottomMargin(int v)
+{
+    VY_LAYOUT_OR(QLayout, layout, );
+    const QMargins m = l->contentsMargins();
+    changeMargins(m.left(), m.top(), m.right(), v);
+}
+
+int VyLayout::spacing() const { VY_LAYOUT_OR(QLayout, layout, 0); return l->spacing(); }
+void VyLayout::setSpacing(int spacing) { VY_LAYOUT_OR(QLayout, layout, ); l->setSpacing(spacing); }
+
+bool VyLayout::autoAdd() const
+{
+    VY_LAYOUT_OR(QLayout, layout, false);
+    return autoAddFilterOf(l) != nullptr;
+}
+
+void VyLayout::setAutoAdd(bool on)
+{
+    VY_LAYOUT_OR(QLayout, layout, );
+    AutoAddFilter* filter = autoAddFilterOf(l);
+    if (on && !filter)
+        new AutoAddFilter(l);
+    else if (!on && filter)
+        delete filter;
+}
+
+void VyLayout::addWidget(VyWidget* item)
+{
+    VY_LAYOUT_OR(QLayout, layout, );
+    if (QWidget* w = widgetOf(item))
+        l->addWidget(w);
+}
+
+// ---------------------------------------------------------------------------
+
+VyBoxLayout::VyBoxLayout(QBoxLayout* layout) : VyLayout(layout) {}
+
+VyBoxLayout::VyBoxLayout(VyLayout* parent, Direction direction)
+    : VyLayout(new QBoxLayout(QBoxLayout::Direction(direction)))
+{
+    boxLayout()->setSpacing(0);
+    nestLayout(layoutOf(parent), boxLayout());
+}
+
+// A box layout for a widget that has one already is added to that layout as
+// an item. It also becomes the layout's QObject child: a parentless item
+// could be added to a second layout and then be deleted twice.
+VyBoxLayout::VyBoxLayout(VyWidget* parent, Direction direction)
+    : VyLayout([parent]() -> QLayout* {
+          QWidget* w = widgetOf(parent);
+          if (w && !w->layout())
+              return new QBoxLayout(QBoxLayout::LeftToRight, w);
+          auto* box = new QBoxLayout(QBoxLayout::LeftToRight);
+          nestLayout(w ? w->layout() : nullptr, box);
+          return box;
+      }())
+{
+    setDirection(direction);
+}
+
+QBoxLayout* VyBoxLayout::boxLayout() const { return qobject_cast<QBoxLayout*>(layout()); }
+
+VyBoxLayout::Direction VyBoxLayout::direction() const
+{
+    VY_LAYOUT_OR(QBoxLayout, boxLayout, LeftToRight);
+    return Direction(l->direction());
+}
+
+void VyBoxLayout::setDirection(Direction direction)
+{
+    VY_LAYOUT_OR(QBoxLayout, boxLayout, );
+    l->setDirection(QBoxLayout::Direction(direction));
+}
+
+void VyBoxLayout::addSpacing(int size) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addSpacing(size); }
+void VyBoxLayout::addStretch(int stretch) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addStretch(stretch); }
+void VyBoxLayout::addStrut(int size) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addStrut(size); }
+
+void VyBoxLayout::addWidget(VyWidget* item, int stretch)
+{
+    VY_LAYOUT_OR(QBoxLayout, boxLayout, );
+    if (QWidget* w = widgetOf(item))
+        l->addWidget(w, stretch);
+}
+
+void VyBoxLayout::addLayout(VyLayout* item, int stretch)
+{
+    VY_LAYOUT_OR(QBoxLayout, boxLayout, );
+    QLayout* child = layoutOf(item);
+    // A layout cannot hold itself, one of its ancestors or a layout that
+    // already has a place elsewhere.
+    if (!child || child == l || child->parent())
+        return;
+    l->addLayout(child, stretch);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+template <class L>
+L* nestedBox(QLayout* parent)
+{
+    auto* box = new L();
+    box->setSpacing(0);
+    nest(parent, box);
+    return box;
+}
+
+template <class L>
+L* boxOnWidget(QWidget* w)
+{
+    L* box = layoutOnWidget<L>(w, -1);
+    if (w && w->layout() != box)
+        nest(w->layout(), box);
+    return box;
+}
+} // namespace
+
+VyHBoxLayout::VyHBoxLayout(VyLayout* parent) : VyBoxLayout(nestedBox<QHBoxLayout>(layoutOf(parent))) {}
+VyHBoxLayout::VyHBoxLayout(VyWidget* parent) : VyBoxLayout(boxOnWidget<QHBoxLayout>(widgetOf(parent))) {}
+VyVBoxLayout::VyVBoxLayout(VyLayout* parent) : VyBoxLayout(nestedBox<QVBoxLayout>(layoutOf(parent))) {}
+VyVBoxLayout::VyVBoxLayout(VyWidget* parent) : VyBoxLayout(boxOnWidget<QVBoxLayout>(widgetOf(parent))) {}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+// A grid of one row by one column, as Qt3's grid constructor sized it.
+QGridLayout* oneCellGrid(QGridLayout* grid)
+{
+    grid->setRowStretch(0, 0);
+    grid->setColumnStretch(0, 0);
+    return grid;
+}
+
+QGridLayout* nestedGrid(QLayout* parent)
+{
+    auto* grid = oneCellGrid(new QGridLayout());
+    grid->setSpacing(-1);
+    nest(parent, grid);
+    return grid;
+}
+
+QGridLayout* gridOnWidget(QWidget* w)
+{
+    if (w && w->layout())
+        return nestedGrid(w->layout());
+    return w ? new QGridLayout(w) : new QGridLayout();
+}
+} // namespace
+
+VyGridLayout::VyGridLayout(VyLayout* parent) : VyLayout(nestedGrid(layoutOf(parent))) {}
+VyGridLayout::VyGridLayout(VyWidget* parent) : VyLayout(gridOnWidget(widgetOf(parent))) {}
+
+QGridLayout* VyGridLayout::gridLayout() const { return qobject_cast<QGridLayout*>(layout()); }
+
+void VyGridLayout::setRowStretch(int row, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (row >= 0) l->setRowStretch(row, stretch); }
+int VyGridLayout::rowStretch(int row) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return row >= 0 && row < l->rowCount() ? l->rowStretch(row) : 0; }
+void VyGridLayout::setColStretch(int col, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (col >= 0) l->setColumnStretch(col, stretch); }
+int VyGridLayout::colStretch(int col) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return col >= 0 && col < l->columnCount() ? l->columnStretch(col) : 0; }
+void VyGridLayout::setRowSpacing(int row, int minSize) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (row >= 0) l->setRowMinimumHeight(row, minSize); }
+int VyGridLayout::rowSpacing(int row) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return row >= 0 && row < l->rowCount() ? l->rowMinimumHeight(row) : 0; }
+void VyGridLayout::setColSpacing(int col, int minSize) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (col >= 0) l->setColumnMinimumWidth(col, minSize); }
+int VyGridLayout::colSpacing(int col) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return col >= 0 && col < l->columnCount() ? l->columnMinimumWidth(col) : 0; }
+int VyGridLayout::rowCount() const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return l->rowCount(); }
+int VyGridLayout::colCount() const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return l->columnCount(); }
+
+void VyGridLayout::addWidget(VyWidget* item, int row, int col, int rowSpan, int colSpan)
+{
+    VY_LAYOUT_OR(QGridLayout, gridLayout, );
+    QWidget* w = widgetOf(item);
+    if (w && row >= 0 && col >= 0)
+        l->addWidget(w, row, col, rowSpan, colSpan);
+}
+
+void VyGridLayout::addLayout(VyLayout* item, int row, int col, int rowSpan, int colSpan)
+{
+    VY_LAYOUT_OR(QGridLayout, gridLayout, );
+    QLayout* child = layoutOf(item);
+    if (!child || child == l || child->parent() || row < 0 || col < 0)
+        return;
+    l->addLayout(child, row, col, rowSpan, colSpan);
+}
+
+void VyGridLayout::addMultiCellWidget(VyWidget* item, int fromRow, int toRow, int fromCol, int toCol)
+{
+    addWidget(item, fromRow, fromCol, toRow - fromRow + 1, toCol - fromCol + 1);
+}
+
+void VyGridLayout::addMultiCellLayout(VyLayout* item, int fromRow, int toRow, int fromCol, int toCol)
+{
+    addLayout(item, fromRow, fromCol, toRow - fromRow + 1, toCol - fromCol + 1);
+}

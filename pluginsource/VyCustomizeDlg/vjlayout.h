@@ -1,0 +1,153 @@
+#ifndef VJLAYOUT_H
+#define VJLAYOUT_H
+
+#include "vyfactory.h"
+#include "vyscriptwrappedobject.h"
+
+#include <QBoxLayout>
+
+class QGridLayout;
+class QLayout;
+class VyWidget;
+
+// Script wrapper of a QLayout and base of the box and grid layout wrappers.
+// A wrapper is a view: it never deletes its layout, which belongs to the
+// widget or layout it was made in. Members check that the layout still
+// exists and do nothing once it is gone.
+class VyLayout : public VyScriptWrappedObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int margin READ margin WRITE setMargin)
+    Q_PROPERTY(int leftMargin READ leftMargin WRITE setLeftMargin)
+    Q_PROPERTY(int topMargin READ topMargin WRITE setTopMargin)
+    Q_PROPERTY(int rightMargin READ rightMargin WRITE setRightMargin)
+    Q_PROPERTY(int bottomMargin READ bottomMargin WRITE setBottomMargin)
+    Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
+    Q_PROPERTY(bool autoAdd READ autoAdd WRITE setAutoAdd)
+public:
+    explicit VyLayout(QLayout* layout);
+    ~VyLayout() override;
+
+    // The layout behind a wrapper argument, or null.
+    static QLayout* layoutOf(const VyLayout* wrapper) { return wrapper ? wrapper->layout() : nullptr; }
+
+    int margin() const;
+    void setMargin(int margin);
+    int leftMargin() const;
+    void setLeftMargin(int margin);
+    int topMargin() const;
+    void setTopMargin(int margin);
+    int rightMargin() const;
+    void setRightMargin(int margin);
+    int bottomMargin() const;
+    void setBottomMargin(int margin);
+    int spacing() const;
+    void setSpacing(int spacing);
+    bool autoAdd() const;
+    void setAutoAdd(bool on);
+
+public slots:
+    QLayout* getLayout() const { return layout(); }
+    void addWidget(VyWidget* item);
+
+protected:
+    QLayout* layout() const;
+    // Nests child into parent the way Qt3's layout constructors did: the
+    // child becomes a QObject child of parent and one of its items.
+    static void nestLayout(QLayout* parent, QLayout* child);
+
+private:
+    void changeMargins(int left, int top, int right, int bottom);
+};
+
+class VyBoxLayout : public VyLayout
+{
+    Q_OBJECT
+    Q_PROPERTY(Direction direction READ direction WRITE setDirection)
+public:
+    enum Direction {
+        LeftToRight = QBoxLayout::LeftToRight,
+        RightToLeft = QBoxLayout::RightToLeft,
+        TopToBottom = QBoxLayout::TopToBottom,
+        BottomToTop = QBoxLayout::BottomToTop
+    };
+    Q_ENUM(Direction)
+
+    VyBoxLayout(VyLayout* parent, Direction direction = LeftToRight);
+    VyBoxLayout(VyWidget* parent, Direction direction = LeftToRight);
+
+    Direction direction() const;
+    void setDirection(Direction direction);
+
+public slots:
+    void addSpacing(int size);
+    void addStretch(int stretch);
+    void addStretch() { addStretch(0); }
+    void addStrut(int size);
+    void addWidget(VyWidget* item, int stretch);
+    void addWidget(VyWidget* item) { addWidget(item, 0); }
+    void addLayout(VyLayout* item, int stretch);
+    void addLayout(VyLayout* item) { addLayout(item, 0); }
+
+protected:
+    explicit VyBoxLayout(QBoxLayout* layout);
+    QBoxLayout* boxLayout() const;
+};
+
+class VyHBoxLayout : public VyBoxLayout
+{
+    Q_OBJECT
+public:
+    explicit VyHBoxLayout(VyLayout* parent);
+    explicit VyHBoxLayout(VyWidget* parent);
+};
+
+class VyVBoxLayout : public VyBoxLayout
+{
+    Q_OBJECT
+public:
+    explicit VyVBoxLayout(VyLayout* parent);
+    explicit VyVBoxLayout(VyWidget* parent);
+};
+
+class VyGridLayout : public VyLayout
+{
+    Q_OBJECT
+public:
+    explicit VyGridLayout(VyLayout* parent);
+    explicit VyGridLayout(VyWidget* parent);
+
+public slots:
+    void setRowStretch(int row, int stretch);
+    int rowStretch(int row) const;
+    void setColStretch(int col, int stretch);
+    int colStretch(int col) const;
+    void setRowSpacing(int row, int minSize);
+    int rowSpacing(int row) const;
+    void setColSpacing(int col, int minSize);
+    int colSpacing(int col) const;
+    int rowCount() const;
+    int colCount() const;
+    void addWidget(VyWidget* item, int row, int col, int rowSpan, int colSpan);
+    void addWidget(VyWidget* item, int row, int col, int rowSpan) { addWidget(item, row, col, rowSpan, 1); }
+    void addWidget(VyWidget* item, int row, int col) { addWidget(item, row, col, 1, 1); }
+    void addLayout(VyLayout* item, int row, int col, int rowSpan, int colSpan);
+    void addLayout(VyLayout* item, int row, int col, int rowSpan) { addLayout(item, row, col, rowSpan, 1); }
+    void addLayout(VyLayout* item, int row, int col) { addLayout(item, row, col, 1, 1); }
+    void addMultiCellWidget(VyWidget* item, int fromRow, int toRow, int fromCol, int toCol);
+    void addMultiCellLayout(VyLayout* item, int fromRow, int toRow, int fromCol, int toCol);
+
+private:
+    QGridLayout* gridLayout() const;
+};
+
+// Scripts cannot construct a VyLayout: both create operations give nothing.
+class VyLayoutFactory : public VyTCustomClassFactory<VyLayout>
+{
+public:
+    explicit VyLayoutFactory(const VyGuid& classID) : VyTCustomClassFactory<VyLayout>(classID, QScriptEngine::QtOwnership) {}
+    QObject* createDefaultInstance() const override { return nullptr; }
+    QObject* createInstanceFromArgs(const QVariantList&) const override { return nullptr; }
+};
+
+#endif

@@ -1,0 +1,285 @@
+#include "vjwidget.h"
+#include "vjlayout.h"
+
+#include "vyapp.h"
+#include "vycloudlineedit.h"
+
+#include <QHelpEvent>
+#include <QLayout>
+#include <QWhatsThis>
+#include <QWhatsThisClickedEvent>
+#include <QWidget>
+
+// Members return `fallback` when the wrapped widget is gone.
+#define VY_WIDGET_OR(fallback) \
+    QWidget* const w = m_widget.data(); \
+    if (!w) \
+        return fallback
+
+VyWidget::VyWidget(QWidget* widget)
+{
+    init(widget);
+}
+
+VyWidget::VyWidget(VyWidget* parent)
+{
+    init(new QWidget(widgetOf(parent)));
+}
+
+void VyWidget::init(QWidget* widget)
+{
+    setWrappedObject(widget);
+    m_widget = widget;
+    if (widget)
+        m_whatsThis = new VyWidgetWhatsThis(widget);
+    setObjectName(QStringLiteral("Widget"));
+}
+
+VyWidget::~VyWidget() = default;
+
+int VyWidget::colorCount() const { VY_WIDGET_OR(0); return w->colorCount(); }
+int VyWidget::depth() const { VY_WIDGET_OR(0); return w->depth(); }
+int VyWidget::heightMM() const { VY_WIDGET_OR(0); return w->heightMM(); }
+int VyWidget::widthMM() const { VY_WIDGET_OR(0); return w->widthMM(); }
+int VyWidget::logicalDpiX() const { VY_WIDGET_OR(0); return w->logicalDpiX(); }
+int VyWidget::logicalDpiY() const { VY_WIDGET_OR(0); return w->logicalDpiY(); }
+int VyWidget::physicalDpiX() const { VY_WIDGET_OR(0); return w->physicalDpiX(); }
+int VyWidget::physicalDpiY() const { VY_WIDGET_OR(0); return w->physicalDpiY(); }
+
+int VyWidget::x() const { VY_WIDGET_OR(0); return w->x(); }
+void VyWidget::setX(int x) { VY_WIDGET_OR(); w->move(x, w->y()); }
+int VyWidget::y() const { VY_WIDGET_OR(0); return w->y(); }
+void VyWidget::setY(int y) { VY_WIDGET_OR(); w->move(w->x(), y); }
+
+// The parent-relative position is mapped as a point inside the widget: this
+// is the value scripts have always read, not the global origin.
+int VyWidget::globalX() const { VY_WIDGET_OR(0); return w->mapToGlobal(w->pos()).x(); }
+int VyWidget::globalY() const { VY_WIDGET_OR(0); return w->mapToGlobal(w->pos()).y(); }
+
+int VyWidget::height() const { VY_WIDGET_OR(0); return w->geometry().height(); }
+void VyWidget::setHeight(int h) { VY_WIDGET_OR(); w->resize(w->geometry().width(), h); }
+int VyWidget::width() const { VY_WIDGET_OR(0); return w->geometry().width(); }
+void VyWidget::setWidth(int width) { VY_WIDGET_OR(); w->resize(width, w->geometry().height()); }
+int VyWidget::minHeight() const { VY_WIDGET_OR(0); return w->minimumSize().height(); }
+void VyWidget::setMinHeight(int h) { VY_WIDGET_OR(); w->setMinimumHeight(h); }
+int VyWidget::minWidth() const { VY_WIDGET_OR(0); return w->minimumSize().width(); }
+void VyWidget::setMinWidth(int width) { VY_WIDGET_OR(); w->setMinimumWidth(width); }
+int VyWidget::maxHeight() const { VY_WIDGET_OR(0); return w->maximumSize().height(); }
+void VyWidget::setMaxHeight(int h) { VY_WIDGET_OR(); w->setMaximumHeight(h); }
+int VyWidget::maxWidth() const { VY_WIDGET_OR(0); return w->maximumSize().width(); }
+void VyWidget::setMaxWidth(int width) { VY_WIDGET_OR(); w->setMaximumWidth(width); }
+
+QPalette VyWidget::palette() const { VY_WIDGET_OR(QPalette()); return w->palette(); }
+void VyWidget::setPalette(const QPalette& palette) { VY_WIDGET_OR(); w->setPalette(palette); }
+
+// The Qt3 palette accessors: the colour of the widget's foreground and
+// background roles.
+QColor VyWidget::paletteForegroundColor() const
+{
+    VY_WIDGET_OR(QColor());
+    return w->palette().color(w->foregroundRole());
+}
+
+void VyWidget::setPaletteForegroundColor(const QColor& color)
+{
+    VY_WIDGET_OR();
+    QPalette pal = w->palette();
+    pal.setColor(w->foregroundRole(), color);
+    w->setPalette(pal);
+}
+
+QColor VyWidget::paletteBackgroundColor() const
+{
+    VY_WIDGET_OR(QColor());
+    return w->palette().color(w->backgroundRole());
+}
+
+void VyWidget::setPaletteBackgroundColor(const QColor& color)
+{
+    VY_WIDGET_OR();
+    QPalette pal = w->palette();
+    pal.setColor(w->backgroundRole(), color);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// Scripts have always read a null pixmap back; only the write has an effect.
+QPixmap VyWidget::paletteBackgroundPixmap() const { return QPixmap(); }
+
+void VyWidget::setPaletteBackgroundPixmap(const QPixmap& pixmap)
+{
+    VY_WIDGET_OR();
+    QPalette pal = w->palette();
+    pal.setBrush(w->backgroundRole(), QBrush(pixmap));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QFont VyWidget::font() const { VY_WIDGET_OR(QFont()); return w->font(); }
+void VyWidget::setFont(const QFont& font) { VY_WIDGET_OR(); w->setFont(font); }
+bool VyWidget::isEnabled() const { VY_WIDGET_OR(false); return w->isEnabled(); }
+void VyWidget::setEnabled(bool enabled) { VY_WIDGET_OR(); w->setEnabled(enabled); }
+QString VyWidget::statusTip() const { VY_WIDGET_OR(QString()); return w->statusTip(); }
+void VyWidget::setStatusTip(const QString& tip) { VY_WIDGET_OR(); w->setStatusTip(tip); }
+QString VyWidget::toolTip() const { VY_WIDGET_OR(QString()); return w->toolTip(); }
+void VyWidget::setToolTip(const QString& tip) { VY_WIDGET_OR(); w->setToolTip(tip); }
+
+QString VyWidget::whatsThis() const
+{
+    return m_whatsThis ? m_whatsThis->textAt(QPoint(0, 0)) : QString();
+}
+
+void VyWidget::setWhatsThis(const QString& text)
+{
+    if (m_whatsThis)
+        m_whatsThis->setText(text);
+}
+
+VyLayout* VyWidget::getLayout() const
+{
+    VY_WIDGET_OR(nullptr);
+    return w->layout() ? new VyLayout(w->layout()) : nullptr;
+}
+
+void VyWidget::show() { VY_WIDGET_OR(); w->show(); }
+void VyWidget::hide() { VY_WIDGET_OR(); w->hide(); }
+void VyWidget::setFixedSize(int width, int height) { VY_WIDGET_OR(); w->setFixedSize(width, height); }
+void VyWidget::setFixedWidth(int width) { VY_WIDGET_OR(); w->setFixedWidth(width); }
+void VyWidget::setFixedHeight(int height) { VY_WIDGET_OR(); w->setFixedHeight(height); }
+void VyWidget::setGeometry(int x, int y, int width, int height) { VY_WIDGET_OR(); w->setGeometry(x, y, width, height); }
+
+QObjectList VyWidget::getChildrenOfWidget(const QString& name) const
+{
+    VY_WIDGET_OR(QObjectList());
+    return w->findChildren<QObject*>(name);
+}
+
+QObjectList VyWidget::getChildrenOfWidget() const
+{
+    VY_WIDGET_OR(QObjectList());
+    return w->findChildren<QObject*>(QString());
+}
+
+QObject* VyWidget::findChildOfWidget(const QString& name) const
+{
+    VY_WIDGET_OR(nullptr);
+    return w->findChild<QObject*>(name);
+}
+
+// Qt3's reparent: keep the widget's window flags (minus the window type),
+// move it to pnt under the new parent, optionally show it. A parent that is
+// the widget itself or one of its descendants would make a cycle: refused.
+void VyWidget::reparent(VyWidget* parent, const QPoint& pnt, bool showIt)
+{
+    VY_WIDGET_OR();
+    QWidget* p = widgetOf(parent);
+    if (!p || p == w || w->isAncestorOf(p))
+        return;
+    w->setParent(p, w->windowFlags() & ~Qt::WindowType_Mask);
+    w->setGeometry(pnt.x(), pnt.y(), w->width(), w->height());
+    if (showIt)
+        w->show();
+}
+
+void VyWidget::reparent(VyWidget* parent, const QPoint& pnt) { reparent(parent, pnt, false); }
+
+// QWidget::mapFrom/mapTo walk up to the given ancestor and crash when it is
+// not one; only real ancestors are mapped.
+QPoint VyWidget::mapFrom(VyWidget* parent, const QPoint& pos) const
+{
+    VY_WIDGET_OR(QPoint());
+    QWidget* p = widgetOf(parent);
+    if (!p || !(p == w || p->isAncestorOf(w)))
+        return QPoint();
+    return w->mapFrom(p, pos);
+}
+
+QPoint VyWidget::mapTo(VyWidget* parent, const QPoint& pos) const
+{
+    VY_WIDGET_OR(QPoint());
+    QWidget* p = widgetOf(parent);
+    if (!p || !(p == w || p->isAncestorOf(w)))
+        return QPoint();
+    return w->mapTo(p, pos);
+}
+
+QPoint VyWidget::mapFromGlobal(const QPoint& pos) const { VY_WIDGET_OR(QPoint()); return w->mapFromGlobal(pos); }
+QPoint VyWidget::mapToGlobal(const QPoint& pos) const { VY_WIDGET_OR(QPoint()); return w->mapToGlobal(pos); }
+QPoint VyWidget::mapFromParent(const QPoint& pos) const { VY_WIDGET_OR(QPoint()); return w->mapFromParent(pos); }
+QPoint VyWidget::mapToParent(const QPoint& pos) const { VY_WIDGET_OR(QPoint()); return w->mapToParent(pos); }
+
+QPixmap VyWidget::grab(const QRect& rectangle) const { VY_WIDGET_OR(QPixmap()); return w->grab(rectangle); }
+
+// A negative width or height reaches to the widget's right or bottom edge.
+QPixmap VyWidget::grab(int x, int y, int width, int height) const
+{
+    VY_WIDGET_OR(QPixmap());
+    if (width < 0)
+        width = qMax(w->width() - x, 0);
+    if (height < 0)
+        height = qMax(w->height() - y, 0);
+    return w->grab(QRect(x, y, width, height));
+}
+
+QPixmap VyWidget::grab(int x, int y, int width) const { return grab(x, y, width, -1); }
+QPixmap VyWidget::grab(int x, int y) const { return grab(x, y, -1, -1); }
+QPixmap VyWidget::grab(int x) const { return grab(x, 0, -1, -1); }
+QPixmap VyWidget::grab() const { return grab(0, 0, -1, -1); }
+
+// ---------------------------------------------------------------------------
+
+VyWidgetWhatsThis::VyWidgetWhatsThis(QWidget* widget) : QObject(widget)
+{
+    if (widget)
+        widget->installEventFilter(this);
+}
+
+QString VyWidgetWhatsThis::textAt(const QPoint&) const
+{
+    return m_text;
+}
+
+bool VyWidgetWhatsThis::linkClicked(const QString& href)
+{
+    if (!href.isEmpty() && vyApp)
+        vyApp->showURL(href);
+    return true;
+}
+
+bool VyWidgetWhatsThis::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != parent() || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::WhatsThis: {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = textAt(help->pos());
+        if (!text.isEmpty())
+            QWhatsThis::showText(help->globalPos(), text, widget);
+        return true;
+    }
+    case QEvent::QueryWhatsThis:
+        return !textAt(static_cast<QHelpEvent*>(event)->pos()).isEmpty();
+    case QEvent::WhatsThisClicked:
+        if (linkClicked(static_cast<QWhatsThisClickedEvent*>(event)->href()))
+            QWhatsThis::hideText();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+QObject* VyWidgetFactory::createInstanceFromArgs(const QVariantList& args) const
+{
+    if (args.size() != 1)
+        return nullptr;
+    if (VyWidget* parent = vyArgAs<VyWidget>(args.at(0), "VyWidget"))
+        return new VyWidget(parent);
+    QObject* object = nullptr;
+    if (VyClassFactory::argToObject(args.at(0), &object, "QWidget") && !object->inherits("VyCloudLineEdit"))
+        return new VyWidget(static_cast<QWidget*>(object));
+    return nullptr;
+}

@@ -1,0 +1,86 @@
+// The library's face to the host: the plug-in definition, the class
+// factories in registration order, and the two exported functions.
+
+#include "vyinitorder.h"
+#include "vyfactory.h"
+
+#include "vjlayout.h"
+#include "vjwidget.h"
+
+#include "vyplugin.h"
+#include "vyversion.h"
+
+namespace {
+
+struct Definition
+{
+    // Built empty, then filled in, before the first factory exists.
+    VyPlugin plugin{QStringLiteral("Tailorex"), QString(), QString(), 0, 0, 0, 0};
+    Definition()
+    {
+        plugin.setAuthor(QStringLiteral("Korvel"));
+        plugin.setVersion(1, 15, 0, 15);
+        plugin.setDescription(QStringLiteral("The Tailorex utility provides a dialog for customizing actions, "
+                                             "activities, menus and toolbars within Lumora."));
+    }
+};
+
+Definition definition VY_INIT(VY_INIT_DEFINITION);
+
+// One line per script class, in registration order. Members are built in
+// declaration order and destroyed in reverse, which gives the load and
+// unload order of the factories. For each class: its pointer meta-type
+// (the classes marked AT_LOAD), its identifier, then its factory.
+#define VY_CLASS(Class, Factory, guid) \
+    const VyGuid id_##Class = VyGuid::fromCString(guid); \
+    const Factory factory_##Class{id_##Class};
+#define VY_CLASS_AT_LOAD(Class, Factory, guid) \
+    const VyMetaTypeAtLoad<Class> metaType_##Class; \
+    const VyGuid id_##Class = VyGuid::fromString(QStringLiteral(guid)); \
+    const Factory factory_##Class{id_##Class};
+#define VY_CLASS_ALIAS(Class, Factory, guid, alias) \
+    const VyGuid id_##Class = VyGuid::fromCString(guid); \
+    const Factory factory_##Class{id_##Class, alias};
+
+struct Factories
+{
+    VY_CLASS_AT_LOAD(VyLayout, VyLayoutFactory, "4324A580-7121-492C-B3EC-AA6D2FAB5D65")
+    VY_CLASS(VyBoxLayout, VyTScriptLayoutFactory<VyBoxLayout>, "B4A24A7C-886D-4E36-803F-995A20A26454")
+    VY_CLASS(VyGridLayout, VyTScriptLayoutFactory<VyGridLayout>, "8C2A5F2D-E9F4-4dbd-82A2-4200EFD68A6C")
+    VY_CLASS(VyHBoxLayout, VyTScriptLayoutFactory<VyHBoxLayout>, "52F460DA-D798-40ee-957A-52C5F8B95F35")
+    VY_CLASS(VyVBoxLayout, VyTScriptLayoutFactory<VyVBoxLayout>, "9022FDD5-8BD0-433c-977D-5D4D1FD427F7")
+    VY_CLASS(VyWidget, VyWidgetFactory, "E5CCC58F-7432-467b-AB0F-E9D4B9F86FE5")
+};
+
+Factories factories VY_INIT(VY_INIT_FACTORIES);
+
+// The library entry function: returns success for every notification and
+// does nothing else. Linux has no entry point, so it runs from the
+// library's constructor (after every static above) and destructor.
+enum LibraryReason { ProcessDetach = 0, ProcessAttach = 1, ThreadAttach = 2, ThreadDetach = 3 };
+
+bool libraryEntry(LibraryReason reason)
+{
+    Q_UNUSED(reason);
+    return true;
+}
+
+__attribute__((constructor)) void libraryLoaded() { libraryEntry(ProcessAttach); }
+__attribute__((destructor)) void libraryUnloaded() { libraryEntry(ProcessDetach); }
+
+} // namespace
+
+VyPlugin* vyPluginDefinition()
+{
+    return &definition.plugin;
+}
+
+extern "C" Q_DECL_EXPORT VyVersion getSDKVersion()
+{
+    return VyVersion(4, 22, 0, 7);
+}
+
+extern "C" Q_DECL_EXPORT VyPlugin* getPluginDefinition()
+{
+    return &definition.plugin;
+}

@@ -1,0 +1,84 @@
+#include "vyvaluetypes.h"
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QScriptEngine>
+#include <QSize>
+#include <QLayout>
+#include <QWidget>
+
+namespace {
+
+QScriptValue pointTo(QScriptEngine* e, const QPoint& p)
+{
+    QScriptValue v = e->newObject();
+    v.setProperty(QStringLiteral("x"), p.x());
+    v.setProperty(QStringLiteral("y"), p.y());
+    return v;
+}
+void pointFrom(const QScriptValue& v, QPoint& p)
+{
+    p = QPoint(v.property(QStringLiteral("x")).toInt32(), v.property(QStringLiteral("y")).toInt32());
+}
+
+QScriptValue pointFTo(QScriptEngine* e, const QPointF& p)
+{
+    QScriptValue v = e->newObject();
+    v.setProperty(QStringLiteral("x"), p.x());
+    v.setProperty(QStringLiteral("y"), p.y());
+    return v;
+}
+void pointFFrom(const QScriptValue& v, QPointF& p)
+{
+    p = QPointF(v.property(QStringLiteral("x")).toNumber(), v.property(QStringLiteral("y")).toNumber());
+}
+
+QScriptValue sizeTo(QScriptEngine* e, const QSize& s)
+{
+    QScriptValue v = e->newObject();
+    v.setProperty(QStringLiteral("width"), s.width());
+    v.setProperty(QStringLiteral("height"), s.height());
+    return v;
+}
+void sizeFrom(const QScriptValue& v, QSize& s)
+{
+    s = QSize(v.property(QStringLiteral("width")).toInt32(), v.property(QStringLiteral("height")).toInt32());
+}
+
+QScriptValue rectTo(QScriptEngine* e, const QRect& r)
+{
+    QScriptValue v = e->newObject();
+    v.setProperty(QStringLiteral("x"), r.x());
+    v.setProperty(QStringLiteral("y"), r.y());
+    v.setProperty(QStringLiteral("width"), r.width());
+    v.setProperty(QStringLiteral("height"), r.height());
+    return v;
+}
+void rectFrom(const QScriptValue& v, QRect& r)
+{
+    r = QRect(v.property(QStringLiteral("x")).toInt32(), v.property(QStringLiteral("y")).toInt32(),
+              v.property(QStringLiteral("width")).toInt32(), v.property(QStringLiteral("height")).toInt32());
+}
+
+const char* const installedFlag = "vyValueTypesInstalled";
+
+} // namespace
+
+void vyRegisterValueTypes(QScriptEngine* engine)
+{
+    // Pointer types of Qt classes in the wrappers' signatures, once per process.
+    static const bool pointerTypes = [] {
+        qRegisterMetaType<QLayout*>("QLayout*");
+        qRegisterMetaType<QWidget*>("QWidget*");
+        return true;
+    }();
+    Q_UNUSED(pointerTypes);
+    if (!engine || engine->property(installedFlag).toBool())
+        return;
+    engine->setProperty(installedFlag, true);
+    qScriptRegisterMetaType<QPoint>(engine, pointTo, pointFrom);
+    qScriptRegisterMetaType<QPointF>(engine, pointFTo, pointFFrom);
+    qScriptRegisterMetaType<QSize>(engine, sizeTo, sizeFrom);
+    qScriptRegisterMetaType<QRect>(engine, rectTo, rectFrom);
+}

@@ -1,0 +1,13 @@
+#ifndef VYVALUETYPES_H
+#define VYVALUETYPES_H
+
+class QScriptEngine;
+
+// Makes the value types of the wrappers' signatures convert on an engine:
+// QPoint {x, y}, QPointF {x, y}, QSize {width, height}, QRect
+// {x, y, width, height}. Scripts pass plain objects
+// with these fields and read them back the same way. Installed once per
+// engine, by the first class registered there.
+void vyRegisterValueTypes(QScriptEngine* engine);
+
+#endif

@@ -1,0 +1,87 @@
+// Calls every published slot and property of every script class with null
+// arguments on a live object, and again once the wrapped object is gone.
+// Nothing may crash or trip the sanitizers.
+
+#include "vyscripttest.h"
+
+#include "vyapp.h"
+#include "vyclassfactory.h"
+#include "vymainwindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class TestWrapperSweep : public QObject
+{
+    Q_OBJECT
+    VyApp* m_app = nullptr;
+    QTimer m_closer;
+
+private slots:
+    void initTestCase()
+    {
+        m_app = new VyApp(this);
+        m_app->setOpenURLs(false);
+        m_app->setShowPrompts(false);
+        // Modal loops and popups that a slot opens are closed right away.
+        connect(&m_closer, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        m_closer.start(20);
+    }
+
+    void sweep_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (VyClassFactory* f : VyScriptFixture::plugin().factories())
+            QTest::newRow(f->className()) << QString::fromLatin1(f->className());
+    }
+
+    void sweep()
+    {
+        QFETCH(QString, className);
+        VyScriptFixture f;
+        auto* top = new QWidget;
+        f.engine->globalObject().setProperty(QStringLiteral("q"), f.engine->newQObject(top));
+        // Try the constructor forms scripts use: a widget parent, a layout
+        // parent, none.
+        QObject* object = nullptr;
+        for (const QString& args : {QStringLiteral("new VyWidget(q)"), QStringLiteral("new VyVBoxLayout(new VyWidget(q))"),
+                                    QString()}) {
+            const QScriptValue v = f.eval(QStringLiteral("(function(){ try { return new %1(%2); } catch (e) { return null; } })()")
+                                              .arg(className, args));
+            object = v.toQObject();
+            if (object)
+                break;
+        }
+        if (!object) {
+            // Classes without a script constructor: make one through the factory.
+            for (VyClassFactory* factory : VyScriptFixture::plugin().factories())
+                if (QString::fromLatin1(factory->className()) == className)
+                    object = factory->createDefaultInstance();
+            if (!object)
+                QSKIP("no instance can be made without a parent of another kind");
+            f.engine->globalObject().setProperty(QStringLiteral("swept"), f.engine->newQObject(object, QScriptEngine::ScriptOwnership));
+        } else {
+            f.engine->globalObject().setProperty(QStringLiteral("swept"), f.engine->newQObject(object));
+        }
+        QPointer<QObject> guard(object);
+        const QStringList blocking{QStringLiteral("exec")};
+        QVERIFY(vySweepObject(object, blocking) >= 0);
+        delete top;              // the wrapped widgets go with their parent
+        QCoreApplication::processEvents();
+        if (guard)
+            vySweepObject(guard, QStringList());
+        f.collect();
+    }
+};
+
+QTEST_MAIN(TestWrapperSweep)
+#include "tst_wrappersweep.moc"
