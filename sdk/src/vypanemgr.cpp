@@ -1,0 +1,253 @@
+#include "vypanemgr.h"
+#include "vyactionmgr.h"
+#include "vyactivitylayout.h"
+#include "vyapp.h"
+#include "vyinterfacefile.h"
+#include "vypane.h"
+#include "vytoolbar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+
+namespace {
+const char* const kLayoutFiles[] = {"default", "simple", "basic", "standard", "advanced", "pro"};
+}
+
+class VyPaneMgr::Private
+{
+public:
+    QPointer<VyActionMgr> actionMgr;
+    QList<VyPane*> panes;
+    QList<VyToolBar*> toolBars;
+    QList<VyActivityLayout*> layouts;
+    int current = -1;
+    QString lastCurrentLabel;
+    bool restoringCurrent = false;
+    bool barEnabled = true;
+    bool workflow = false;
+    QString layoutsPath;
+};
+
+VyPaneMgr::VyPaneMgr(QObject* parent) : QObject(parent), d(new Private) {}
+
+VyPaneMgr::~VyPaneMgr()
+{
+    for (VyActivityLayout* layout : qAsConst(d->layouts))
+        layout->unref();
+    qDeleteAll(d->toolBars);
+    // Panes the main window has not destroyed yet.
+    const QList<VyPane*> panes = d->panes;
+    d->panes.clear();
+    for (VyPane* pane : panes) {
+        disconnect(pane, nullptr, this, nullptr);
+        delete pane;
+    }
+    delete d;
+}
+
+void VyPaneMgr::setActionMgr(VyActionMgr* actionMgr) { d->actionMgr = actionMgr; }
+VyActionMgr* VyPaneMgr::getActionMgr() const { return d->actionMgr; }
+
+// --- panes -----------------------------------------------------------------
+
+void VyPaneMgr::addPane(VyPane* pane)
+{
+    if (!pane || d->panes.contains(pane))
+        return;
+    d->panes.append(pane);
+    connect(pane, &QObject::destroyed, this, [this](QObject* gone) {
+        d->panes.removeAll(static_cast<VyPane*>(gone));
+        emit panesChanged();
+    });
+    emit panesChanged();
+}
+
+int VyPaneMgr::getNumPanes() const { return d->panes.size(); }
+VyPane* VyPaneMgr::getPane(int index) const { return d->panes.value(index, nullptr); }
+
+VyPane* VyPaneMgr::findPane(const QString& name) const
+{
+    for (VyPane* pane : d->panes) {
+        if (pane->getName() == name)
+            return pane;
+    }
+    return nullptr;
+}
+
+QListIterator<VyPane*> VyPaneMgr::paneListIterator() const { return QListIterator<VyPane*>(d->panes); }
+
+// --- toolbars --------------------------------------------------------------
+
+int VyPaneMgr::getNumToolBars() const { return d->toolBars.size(); }
+VyToolBar* VyPaneMgr::getToolBar(int index) const { return d->toolBars.value(index, nullptr); }
+
+VyToolBar* VyPaneMgr::findToolBar(const QString& name) const
+{
+    for (VyToolBar* bar : d->toolBars) {
+        if (bar->getName() == name)
+            return bar;
+    }
+    return nullptr;
+}
+
+VyToolBar* VyPaneMgr::createToolBar(const QString& name)
+{
+    if (VyToolBar* known = findToolBar(name))
+        return known;
+    auto* bar = new VyToolBar(name);
+    d->toolBars.append(bar);
+    connect(bar, &VyToolBar::changed, this, &VyPaneMgr::toolBarsChanged);
+    emit toolBarsChanged();
+    return bar;
+}
+
+bool VyPaneMgr::removeToolBar(const QString& name)
+{
+    VyToolBar* bar = findToolBar(name);
+    if (!bar)
+        return false;
+    d->toolBars.removeOne(bar);
+    delete bar;
+    emit toolBarsChanged();
+    return true;
+}
+
+void VyPaneMgr::removeAllToolBars()
+{
+    if (d->toolBars.isEmpty())
+        return;
+    const QList<VyToolBar*> bars = d->toolBars;
+    d->toolBars.clear();
+    qDeleteAll(bars);
+    emit toolBarsChanged();
+}
+
+// --- activity layouts ------------------------------------------------------
+
+int VyPaneMgr::getNumActivityLayouts() const { return d->layouts.size(); }
+VyActivityLayout* VyPaneMgr::getActivityLayout(int index) const { return d->layouts.value(index, nullptr); }
+
+void VyPaneMgr::addActivityLayout(VyActivityLayout* layout)
+{
+    if (!layout || d->layouts.contains(layout))
+        return;
+    layout->ref();
+    d->layouts.append(layout);
+    connect(layout, &VyActivityLayout::changed, this, &VyPaneMgr::activityLayoutsChanged);
+    emit activityLayoutsChanged();
+    // Rebuilding the list keeps the activity the user was in.
+    if (d->current < 0 || (d->restoringCurrent && layout->label() == d->lastCurrentLabel)) {
+        d->restoringCurrent = d->restoringCurrent && layout->label() != d->lastCurrentLabel;
+        setCurrentActivityLayout(d->layouts.size() - 1);
+    }
+}
+
+void VyPaneMgr::removeAllActivityLayouts()
+{
+    if (d->layouts.isEmpty())
+        return;
+    if (VyActivityLayout* current = getActivityLayout(d->current)) {
+        d->lastCurrentLabel = current->label();
+        d->restoringCurrent = true;
+    }
+    const QList<VyActivityLayout*> layouts = d->layouts;
+    d->layouts.clear();
+    d->current = -1;
+    for (VyActivityLayout* layout : layouts) {
+        disconnect(layout, nullptr, this, nullptr);
+        layout->unref();
+    }
+    emit activityLayoutsChanged();
+    emit currentActivityChanged(-1);
+}
+
+int VyPaneMgr::getCurrentActivityLayout() const { return d->current; }
+
+void VyPaneMgr::setCurrentActivityLayout(int index)
+{
+    if (index < 0 || index >= d->layouts.size() || index == d->current)
+        return;
+    d->current = index;
+    emit currentActivityChanged(index);
+}
+
+bool VyPaneMgr::isActivityBarEnabled() const { return d->barEnabled; }
+
+void VyPaneMgr::enableActivityBar(bool enable)
+{
+    if (d->barEnabled == enable)
+        return;
+    d->barEnabled = enable;
+    emit activityBarChanged(enable);
+}
+
+// --- layout files ----------------------------------------------------------
+
+bool VyPaneMgr::saveLayout(const QString& path, const QString& layoutName)
+{
+    return VyInterfaceFile::save(path, VyInterfaceFile::Layout, d->actionMgr, this, layoutName);
+}
+
+bool VyPaneMgr::restoreLayout(const QString& path, bool notifyUser)
+{
+    const bool ok = VyInterfaceFile::load(path, d->actionMgr, this);
+    if (!ok && notifyUser)
+        VyInterfaceFile::notifyUser();
+    return ok;
+}
+
+QStringList VyPaneMgr::getDefaultLayoutNames() const
+{
+    return {QStringLiteral("Simple"), QStringLiteral("Basic"), QStringLiteral("Standard"), QStringLiteral("Advanced"),
+            QStringLiteral("Pro")};
+}
+
+QString VyPaneMgr::getLayoutsPath() const
+{
+    if (!d->layoutsPath.isEmpty())
+        return d->layoutsPath;
+    return vyApp ? vyApp->getResourcesPath() + QStringLiteral("/layouts") : QString();
+}
+
+void VyPaneMgr::setLayoutsPath(const QString& path) { d->layoutsPath = path; }
+
+namespace {
+QString layoutPath(const VyPaneMgr* mgr, int which)
+{
+    const QString folder = mgr->getLayoutsPath();
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + QLatin1String(kLayoutFiles[which]) + QStringLiteral(".vjx");
+}
+} // namespace
+
+QString VyPaneMgr::getDefaultLayout() const { return layoutPath(this, 0); }
+QString VyPaneMgr::getSimpleLayout() const { return layoutPath(this, 1); }
+QString VyPaneMgr::getBasicLayout() const { return layoutPath(this, 2); }
+QString VyPaneMgr::getStandardLayout() const { return layoutPath(this, 3); }
+QString VyPaneMgr::getAdvancedLayout() const { return layoutPath(this, 4); }
+QString VyPaneMgr::getProLayout() const { return layoutPath(this, 5); }
+
+bool VyPaneMgr::installDefaultLayoutFiles(const QString& folder) const
+{
+    const QString target = folder.isEmpty() ? getLayoutsPath() : folder;
+    if (target.isEmpty() || !QDir().mkpath(target))
+        return false;
+    bool ok = true;
+    for (const char* name : kLayoutFiles) {
+        const QString file = QLatin1String(name) + QStringLiteral(".vjx");
+        const QString dest = target + QLatin1Char('/') + file;
+        if (QFile::exists(dest))
+            continue;
+        // Copies of resources are read-only; the user may edit these.
+        if (QFile::copy(QStringLiteral(":/vycore/layouts/") + file, dest))
+            QFile::setPermissions(dest, QFile::permissions(dest) | QFileDevice::WriteOwner);
+        else
+            ok = false;
+    }
+    return ok;
+}
+
+bool VyPaneMgr::getUseWorkflowAssistance() const { return d->workflow; }
+void VyPaneMgr::setUseWorkflowAssistance(bool use) { d->workflow = use; }

@@ -1,0 +1,859 @@
+// The host interface model: actions by class name, custom actions, menus,
+// toolbars, activity layouts, the interface files and their round trip.
+
+#include "vyaction.h"
+#include "vyactionmenu.h"
+#include "vyactionmgr.h"
+#include "vyactivitylayout.h"
+#include "vydefaultinterface.h"
+#include "vyinterfacefile.h"
+#include "vyinterfacefixture.h"
+#include "vymemory.h"
+#include "vymousemodifier.h"
+#include "vypane.h"
+#include "vypanemgr.h"
+#include "vyrefcounteditem.h"
+#include "vytoolbar.h"
+#include "vyviewportmgr.h"
+#include "vyviewtool.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+// The five files of one moment, saved as the customize dialog saves them.
+struct Snapshot
+{
+    QString actions, menus, toolBars, customActions, layout;
+
+    Snapshot(const QString& dir)
+        : actions(dir + "/tempactions.vjx"), menus(dir + "/tempmenus.vjx"), toolBars(dir + "/temptoolbars.vjx"),
+          customActions(dir + "/tempcustomactions.vjx"), layout(dir + "/templayout.vjx")
+    {
+    }
+
+    bool save(const VyInterfaceManagers& m) const
+    {
+        return m.actionMgr->saveActionsFile(actions) && m.actionMgr->saveMenusFile(menus)
+            && m.actionMgr->saveToolBarsFile(toolBars) && m.actionMgr->saveCustomActionsFile(customActions)
+            && m.paneMgr->saveLayout(layout, QString());
+    }
+
+    // The customize dialog's Cancel.
+    bool rollBack(const VyInterfaceManagers& m) const
+    {
+        m.actionMgr->removeAllCustomActions();
+        return m.actionMgr->loadInterfaceFile(actions, false) && m.actionMgr->loadInterfaceFile(menus, false)
+            && m.actionMgr->loadInterfaceFile(toolBars, false) && m.actionMgr->loadInterfaceFile(customActions, false)
+            && m.paneMgr->restoreLayout(layout, false);
+    }
+};
+
+QString dumpOf(const VyInterfaceManagers& m) { return VyInterfaceFixture::dump(m, false); }
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Changes the model through every manager, as the customize dialog's Apply
+// would, and more.
+void mutateEverything(const VyInterfaceManagers& m)
+{
+    VyActionMgr* am = m.actionMgr;
+    VyPaneMgr* pm = m.paneMgr;
+    // Accelerators, icons, text-with-icon.
+    am->setAccel(QString::fromLatin1(am->getAction(0)->metaObject()->className()), QKeySequence("Ctrl+Alt+F12"));
+    am->getAction(1)->setIcon(QStringLiteral("/tmp/other icon.png"));
+    am->getAction(2)->setShowTextWithIcon(!am->getAction(2)->getShowTextWithIcon());
+    am->setAccel(QString::fromLatin1(am->getAction(3)->metaObject()->className()), QKeySequence());
+    // Custom actions added and deleted.
+    if (am->getNumCustomActions() > 0)
+        am->removeCustomAction(0);
+    const int c = am->getCustomAction(QStringLiteral("Brand New"));
+    am->setCustomActionText(c, QStringLiteral("Brand &New"));
+    am->setCustomActionScript(c, QStringLiteral("print(1);"), false);
+    // Menus reordered and nested three deep.
+    VyActionMenu* main = am->getMenu();
+    const QString first = main->getItem(0)->getLabel();
+    main->removeItem(0);
+    auto* l1 = new VyActionMenu;
+    auto* l2 = new VyActionMenu;
+    auto* l3 = new VyActionMenu(VyActionMenu::WindowList);
+    l3->insertAction(QString::fromLatin1(am->getAction(4)->metaObject()->className()));
+    l3->insertCustomAction(QStringLiteral("Brand New"));
+    l2->insertMenu(QStringLiteral("Level 3"), l3);
+    l2->insertSeparator(0);
+    l1->insertMenu(QStringLiteral("Level 2"), l2);
+    main->insertMenu(QStringLiteral("Level 1 ") + first, l1, 1);
+    for (int p = 0; p < am->getNumPersistentMenus(); ++p)
+        am->getPersistentMenu(p)->getActionMenu()->clear();
+    // Toolbars added and removed.
+    pm->removeToolBar(pm->getToolBar(0)->getName());
+    VyToolBar* bar = pm->createToolBar(QStringLiteral("Added Bar"));
+    bar->insertAction(QString::fromLatin1(am->getAction(5)->metaObject()->className()));
+    bar->insertCustomWidget(QStringLiteral("/x/widget.vja"));
+    // Activity layouts renamed, re-made and switched.
+    pm->getActivityLayout(0)->setLabel(QStringLiteral("Renamed"));
+    pm->getActivityLayout(0)->setToolbarEnabled(QStringLiteral("Added Bar"), true);
+    pm->getActivityLayout(0)->memorizePaneVisible(QStringLiteral("Scene"), false);
+    pm->addActivityLayout(new VyActivityLayout(QStringLiteral("Extra"), QString()));
+    pm->setCurrentActivityLayout(pm->getNumActivityLayouts() - 1);
+    pm->enableActivityBar(!pm->isActivityBarEnabled());
+    pm->setUseWorkflowAssistance(!pm->getUseWorkflowAssistance());
+}
+
+} // namespace
+
+class TestHostModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void namedActionClasses();
+    void actionVirtualsAndTrigger();
+    void roundTrip_data();
+    void roundTrip();
+    void textsRoundTrip_data();
+    void textsRoundTrip();
+    void badFilesChangeNothing_data();
+    void badFilesChangeNothing();
+    void unwritableSaveKeepsOldFile();
+    void unknownActionsAreSkipped();
+    void customActionLookup();
+    void entriesOutliveTheirCustomAction();
+    void refCountingKeepsLayoutAlive();
+    void toolBarsAndMenus();
+    void defaultInterface();
+    void shippedLayouts();
+    void pluginActionPlacement();
+    void viewportSettings_data();
+    void viewportSettings();
+    void viewToolModifiers();
+    void allocatorHook();
+};
+
+void TestHostModel::namedActionClasses()
+{
+    QObject owner;
+    VyInterfaceFixtureSpec spec;
+    spec.actions = 20;
+    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, spec);
+    QSet<QString> names;
+    for (int i = 0; i < m.actionMgr->getNumActions(); ++i) {
+        VyAction* a = m.actionMgr->getAction(i);
+        const QString name = QString::fromLatin1(a->metaObject()->className());
+        QCOMPARE(name, VyInterfaceFixture::actionClassName(i));
+        QCOMPARE(m.actionMgr->findAction(name), a);
+        names.insert(name);
+        QObject* o = a;
+        QCOMPARE(qobject_cast<VyAction*>(o), a);
+        QVERIFY(qobject_cast<QAction*>(o));
+        QVERIFY(o->inherits("VyAction") && o->inherits("QAction") && o->inherits(qPrintable(name)));
+        QCOMPARE(a->metaObject()->superClass(), &VyAction::staticMetaObject);
+    }
+    QCOMPARE(names.size(), 20);
+    QVERIFY(!m.actionMgr->findAction("VyAction"));
+
+    // Properties, signals and slots keep working through the run-time class.
+    VyAction* a = m.actionMgr->getAction(0);
+    QVERIFY(a->setProperty("iconFile", QStringLiteral("x.png")));
+    QCOMPARE(a->property("iconFile").toString(), QStringLiteral("x.png"));
+    QCOMPARE(a->property("text").toString(), QStringLiteral("&Action 0"));
+    QSignalSpy viaString(a, SIGNAL(actionRun()));
+    QVERIFY(QMetaObject::invokeMethod(a, "trigger"));
+    QCOMPARE(viaString.count(), 1);
+    // One class per name.
+    QCOMPARE(VyNamedAction::derivedMetaObject(&VyAction::staticMetaObject, "VyFixtureAction00000"), a->metaObject());
+}
+
+void TestHostModel::actionVirtualsAndTrigger()
+{
+    struct Counting : VyAction
+    {
+        Counting() : VyAction(QStringLiteral("&Count"), QStringLiteral("Counts")) {}
+        void runAction() override { ++runs; }
+        void toggleAction(bool on) override { toggles.append(on); }
+        int runs = 0;
+        QList<bool> toggles;
+    };
+    Counting action;
+    action.trigger();
+    QCOMPARE(action.runs, 1);
+    action.setCheckable(true);
+    action.trigger();
+    QCOMPARE(action.runs, 2);
+    QCOMPARE(action.toggles, QList<bool>{true});
+    QCOMPARE(action.statusTip(), QStringLiteral("Counts"));
+    QCOMPARE(action.getDescription(), QStringLiteral("Counts"));
+
+    VyAction plain(QStringLiteral("Plain"));
+    QCOMPARE(plain.getIconFile(), QString());
+    plain.setIcon(QStringLiteral(":/no/such.png"));
+    QCOMPARE(plain.getIconFile(), QStringLiteral(":/no/such.png"));
+    plain.setIcon(QString());
+    QVERIFY(plain.icon().isNull());
+}
+
+void TestHostModel::roundTrip_data()
+{
+    QTest::addColumn<bool>("synthetic");
+    QTest::newRow("default interface") << false;
+    QTest::newRow("synthetic interface") << true;
+}
+
+void TestHostModel::roundTrip()
+{
+    QFETCH(bool, synthetic);
+    QTemporaryDir dir;
+    QObject owner;
+    VyInterfaceFixtureSpec spec;
+    spec.actions = 120;
+    spec.menus = 16;
+    spec.toolBars = 6;
+    spec.activityLayouts = 4;
+    const VyInterfaceManagers m = synthetic ? VyInterfaceFixture::build(&owner, spec) : vyCreateDefaultInterface(&owner);
+    if (!synthetic)
+        m.actionMgr->getCustomAction(QStringLiteral("Existing Custom"));
+
+    const Snapshot snap(dir.path());
+    QVERIFY(snap.save(m));
+    const QString before = dumpOf(m);
+    const QString withViewport = VyInterfaceFixture::dump(m, true);
+
+    mutateEverything(m);
+    QVERIFY(dumpOf(m) != before);
+    QVERIFY(snap.rollBack(m));
+    QCOMPARE(dumpOf(m), before);
+    QCOMPARE(VyInterfaceFixture::dump(m, true), withViewport);
+
+    // Twice in a row changes nothing more.
+    QVERIFY(snap.rollBack(m));
+    QCOMPARE(dumpOf(m), before);
+}
+
+void TestHostModel::textsRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("xml specials") << QStringLiteral("<a href=\"x\">&amp; 'q'</a> ]]> &");
+    QTest::newRow("mnemonics") << QStringLiteral("&File && &&Co");
+    QTest::newRow("newlines and tabs") << QStringLiteral("line 1\nline 2\r\nline 3\rend\t tab  ");
+    QTest::newRow("control characters") << QString::fromUtf16(u"a\u0001b\u001fc\u0000d\u007f", 9);
+    QTest::newRow("backslashes") << QStringLiteral("C:\\Users\\me\\u0041\\\\x");
+    QTest::newRow("non-ascii") << QStringLiteral("\u00e9t\u00e9 \u65e5\u672c\u8a9e \U0001F600 \u0416");
+    QTest::newRow("lone surrogates") << (QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDFFF) + QChar(0xFFFE));
+    QTest::newRow("spaces only") << QStringLiteral("   ");
+}
+
+void TestHostModel::textsRoundTrip()
+{
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    VyActionMgr* am = m.actionMgr;
+
+    const int c = am->getCustomAction(text + QStringLiteral(" name"));
+    am->setCustomActionText(c, text);
+    am->setCustomActionDescription(c, text);
+    am->setCustomActionIcon(c, text + QStringLiteral(".png"));
+    am->setCustomActionScript(c, text, false);
+    const int f = am->getCustomAction(QStringLiteral("file ") + text);
+    am->setCustomActionScript(f, QStringLiteral("/scripts/") + text + QStringLiteral(".vja"), true);
+    am->getAction(0)->setIcon(text);
+    am->getMenu()->insertMenu(text, new VyActionMenu)->getSubMenu()->insertCustomAction(text + QStringLiteral(" name"));
+    VyToolBar* bar = m.paneMgr->createToolBar(text);
+    bar->insertCustomWidget(text);
+    bar->insertCustomAction(text + QStringLiteral(" name"));
+    auto* layout = new VyActivityLayout(text, text);
+    layout->setToolbarEnabled(text, true);
+    layout->memorizePaneVisible(text, true);
+    m.paneMgr->addActivityLayout(layout);
+
+    const Snapshot snap(dir.path());
+    QVERIFY(snap.save(m));
+    const QString before = dumpOf(m);
+    mutateEverything(m);
+    QVERIFY(snap.rollBack(m));
+    QCOMPARE(dumpOf(m), before);
+
+    const int back = am->findCustomAction(text + QStringLiteral(" name"));
+    QVERIFY(back >= 0);
+    QCOMPARE(am->getCustomActionText(back), text);
+    QString script;
+    bool isFile = true;
+    QVERIFY(am->getCustomActionScript(back, script, isFile));
+    QCOMPARE(script, text);
+    QVERIFY(!isFile);
+    QVERIFY(m.paneMgr->findToolBar(text));
+    QCOMPARE(m.paneMgr->findToolBar(text)->getItem(0)->getUIScript(), text);
+    QCOMPARE(am->getAction(0)->getIconFile(), text);
+}
+
+void TestHostModel::badFilesChangeNothing_data()
+{
+    QTest::addColumn<int>("kind"); // 0 actions, 1 menus, 2 toolbars, 3 custom actions, 4 layout
+    QTest::addColumn<QString>("damage");
+    const char* const kinds[] = {"actions", "menus", "toolbars", "custom actions", "layout"};
+    const char* const damages[] = {"missing", "empty", "truncated", "garbage", "foreign root", "bad version",
+                                   "bad number", "unknown element", "unknown attribute", "bad value", "bad escape",
+                                   "trailing element"};
+    for (int k = 0; k < 5; ++k) {
+        for (const char* dmg : damages) {
+            if (k == 2 && QByteArray(dmg) == "bad value") // toolbar files hold no flags
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kinds[k]), QLatin1String(dmg))))
+                << k << QString::fromLatin1(dmg);
+        }
+    }
+}
+
+void TestHostModel::badFilesChangeNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, damage);
+    QTemporaryDir dir;
+    QObject owner;
+    VyInterfaceFixtureSpec spec;
+    spec.actions = 40;
+    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, spec);
+    const Snapshot snap(dir.path());
+    QVERIFY(snap.save(m));
+    const QString paths[] = {snap.actions, snap.menus, snap.toolBars, snap.customActions, snap.layout};
+    const QString path = paths[kind];
+    QByteArray bytes = readFile(path);
+    const int body = bytes.indexOf("version=\"1\"");
+    QVERIFY(body > 0);
+
+    // The first attribute after the root element whose value is one of the
+    // given ones, or one of the given names.
+    auto firstAfterRoot = [&](const QList<QByteArray>& needles) {
+        int best = -1;
+        for (const QByteArray& n : needles) {
+            const int at = bytes.indexOf(n, body + 12);
+            if (at > 0 && (best < 0 || at < best))
+                best = at;
+        }
+        return best;
+    };
+
+    if (damage == "missing")
+        QVERIFY(QFile::remove(path));
+    else if (damage == "empty")
+        bytes.clear();
+    else if (damage == "truncated")
+        bytes.truncate(bytes.size() * 2 / 3);
+    else if (damage == "garbage")
+        bytes = "<<<not xml at all>>> \x01\x02";
+    else if (damage == "foreign root")
+        bytes = "<?xml version=\"1.0\"?><ui version=\"4.0\"><widget/></ui>";
+    else if (damage == "bad version")
+        bytes.replace("version=\"1\"", "version=\"2\"");
+    else if (damage == "bad number")
+        bytes.replace("version=\"1\"", "version=\"one\"");
+    else if (damage == "unknown element")
+        bytes.replace("</Vy", "<Bogus/></Vy");
+    else if (damage == "unknown attribute")
+        bytes.replace("version=\"1\"", "version=\"1\" colour=\"red\"");
+    else if (damage == "bad value") {
+        const int at = firstAfterRoot({"=\"0\"", "=\"1\""});
+        QVERIFY(at > 0);
+        bytes.replace(at, 4, "=\"maybe\"");
+    } else if (damage == "bad escape") {
+        const int at = firstAfterRoot({" class=\"", " label=\"", " name=\""});
+        QVERIFY(at > 0);
+        const int eq = bytes.indexOf('=', at);
+        bytes.replace(eq, 2, ".x=\"\\q");
+    } else if (damage == "trailing element")
+        bytes.append("<VyActions version=\"1\"/>");
+    if (damage != "missing")
+        writeFile(path, bytes);
+
+    mutateEverything(m);
+    const QString before = dumpOf(m);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path)));
+    const bool ok = kind == 4 ? m.paneMgr->restoreLayout(path, false) : m.actionMgr->loadInterfaceFile(path, false);
+    QVERIFY(!ok);
+    QVERIFY(VyInterfaceFile::lastError().contains(path));
+    QCOMPARE(dumpOf(m), before);
+}
+
+void TestHostModel::unwritableSaveKeepsOldFile()
+{
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    QTemporaryDir dir;
+
+    // A folder that does not exist.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot save"));
+    QVERIFY(!m.actionMgr->saveActionsFile(dir.path() + "/missing/folder/a.vjx"));
+
+    // An old file in a folder nobody may write to. The superuser writes
+    // anywhere permissions would stop others, so it uses a kernel folder.
+    QString path = dir.path() + "/locked/old.vjx";
+    QByteArray old = "old content";
+    if (geteuid() == 0) {
+        path = QStringLiteral("/proc/version");
+        old = readFile(path);
+    } else {
+        QVERIFY(QDir().mkpath(dir.path() + "/locked"));
+        writeFile(path, old);
+        QVERIFY(QFile::setPermissions(dir.path() + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const std::function<bool(const QString&)> savers[] = {
+        [&](const QString& p) { return m.actionMgr->saveActionsFile(p); },
+        [&](const QString& p) { return m.actionMgr->saveMenusFile(p); },
+        [&](const QString& p) { return m.actionMgr->saveToolBarsFile(p); },
+        [&](const QString& p) { return m.actionMgr->saveCustomActionsFile(p); },
+        [&](const QString& p) { return m.paneMgr->saveLayout(p, QStringLiteral("x")); },
+    };
+    for (const auto& save : savers) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path)));
+        QVERIFY(!save(path));
+        QCOMPARE(readFile(path), old);
+    }
+    QFile::setPermissions(dir.path() + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestHostModel::unknownActionsAreSkipped()
+{
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    const int before = m.actionMgr->getNumActions();
+    const QByteArray file = "<VyActions version=\"1\">"
+                            "<Action class=\"VyNoSuchAction\" shortcut=\"Ctrl+F9\"/>"
+                            "<Action class=\"VyUndoAction\" shortcut=\"Ctrl+F8\" icon=\"u.png\" showText=\"1\"/>"
+                            "</VyActions>";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown action class \"VyNoSuchAction\" skipped"));
+    QVERIFY(VyInterfaceFile::loadData(file, QStringLiteral("test.vjx"), m.actionMgr, m.paneMgr));
+    QCOMPARE(m.actionMgr->getNumActions(), before);
+    QVERIFY(!m.actionMgr->findAction(QStringLiteral("VyNoSuchAction")));
+    VyAction* undo = m.actionMgr->findAction(QStringLiteral("VyUndoAction"));
+    QCOMPARE(undo->shortcut(), QKeySequence("Ctrl+F8"));
+    QCOMPARE(undo->getIconFile(), QStringLiteral("u.png"));
+    QVERIFY(undo->getShowTextWithIcon());
+    // Actions the file does not list keep what they have.
+    QCOMPARE(m.actionMgr->findAction(QStringLiteral("VyRedoAction"))->shortcut(), QKeySequence("Ctrl+Y"));
+}
+
+void TestHostModel::customActionLookup()
+{
+    VyActionMgr mgr;
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("A")), -1);
+    QCOMPARE(mgr.getNumCustomActions(), 0);
+    QSignalSpy runs(&mgr, &VyActionMgr::customActionRun);
+    const int a = mgr.getCustomAction(QStringLiteral("A"));
+    QCOMPARE(a, 0);
+    QCOMPARE(mgr.getNumCustomActions(), 1);
+    QCOMPARE(mgr.getCustomAction(QStringLiteral("A")), 0); // found, not made again
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("A")), 0);
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("B")), -1);
+    QCOMPARE(mgr.getNumCustomActions(), 1);
+    QCOMPARE(mgr.getCustomActionName(0), QStringLiteral("A"));
+    QCOMPARE(mgr.getCustomActionText(0), QStringLiteral("A"));
+
+    mgr.setCustomActionAccel(0, QKeySequence("Ctrl+Shift+K"));
+    QCOMPARE(mgr.getCustomActionShortcut(0), QStringLiteral("Ctrl+Shift+K"));
+    mgr.setCustomActionScript(0, QStringLiteral("x = 1;"), false);
+    mgr.getCustomAction(0)->trigger();
+    QCOMPARE(runs.count(), 1);
+    QCOMPARE(runs.at(0).at(0).toString(), QStringLiteral("A"));
+    QCOMPARE(runs.at(0).at(1).toString(), QStringLiteral("x = 1;"));
+
+    QVERIFY(!mgr.setCustomActionName(0, QString()));
+    mgr.getCustomAction(QStringLiteral("B"));
+    QVERIFY(!mgr.setCustomActionName(0, QStringLiteral("B")));
+    QVERIFY(mgr.setCustomActionName(0, QStringLiteral("C")));
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("C")), 0);
+
+    // Out of range: defaults, no crash.
+    QString script = QStringLiteral("kept");
+    bool isFile = true;
+    QVERIFY(!mgr.getCustomActionScript(7, script, isFile));
+    QCOMPARE(script, QStringLiteral("kept"));
+    QVERIFY(!mgr.getCustomAction(7));
+    mgr.setCustomActionText(-1, QStringLiteral("x"));
+    mgr.removeCustomAction(9);
+    mgr.removeCustomAction(0);
+    QCOMPARE(mgr.getCustomActionName(0), QStringLiteral("B"));
+    mgr.removeAllCustomActions();
+    QCOMPARE(mgr.getNumCustomActions(), 0);
+}
+
+void TestHostModel::entriesOutliveTheirCustomAction()
+{
+    QTemporaryDir dir;
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    m.actionMgr->getCustomAction(QStringLiteral("Mine"));
+    m.actionMgr->getMenu()->insertCustomAction(QStringLiteral("Mine"));
+    m.paneMgr->createToolBar(QStringLiteral("T"))->insertCustomAction(QStringLiteral("Mine"));
+    const Snapshot snap(dir.path());
+    QVERIFY(snap.save(m));
+    const QString before = dumpOf(m);
+
+    // Loading menus and toolbars while the custom action is missing keeps
+    // their entries; the custom actions file brings it back.
+    m.actionMgr->removeAllCustomActions();
+    QVERIFY(m.actionMgr->loadInterfaceFile(snap.menus, false));
+    QVERIFY(m.actionMgr->loadInterfaceFile(snap.toolBars, false));
+    VyActionMenu* main = m.actionMgr->getMenu();
+    QCOMPARE(main->getItem(main->getNumItems() - 1)->type(), int(VyActionMenuItem::CustomAction));
+    QCOMPARE(main->getItem(main->getNumItems() - 1)->getAction(), QStringLiteral("Mine"));
+    QCOMPARE(m.paneMgr->findToolBar(QStringLiteral("T"))->getItem(0)->getAction(), QStringLiteral("Mine"));
+    QVERIFY(m.actionMgr->loadInterfaceFile(snap.customActions, false));
+    QCOMPARE(dumpOf(m), before);
+}
+
+void TestHostModel::refCountingKeepsLayoutAlive()
+{
+    VyPaneMgr mgr;
+    auto* a = new VyActivityLayout(QStringLiteral("A"), QStringLiteral("first"));
+    auto* b = new VyActivityLayout(QStringLiteral("B"), QString());
+    QPointer<VyActivityLayout> watchA(a), watchB(b);
+    mgr.addActivityLayout(a);
+    mgr.addActivityLayout(b);
+    mgr.addActivityLayout(a); // once only
+    QCOMPARE(mgr.getNumActivityLayouts(), 2);
+    QCOMPARE(mgr.getCurrentActivityLayout(), 0);
+    QCOMPARE(a->refCount(), 1);
+
+    a->ref(); // a customize dialog row
+    {
+        VyTSharedPointer<VyActivityLayout> held(b);
+        QCOMPARE(b->refCount(), 2);
+        mgr.removeAllActivityLayouts();
+        QCOMPARE(mgr.getNumActivityLayouts(), 0);
+        QCOMPARE(mgr.getCurrentActivityLayout(), -1);
+        QVERIFY(watchA && watchB);
+        QCOMPARE(held->label(), QStringLiteral("B"));
+    }
+    QVERIFY(!watchB); // the shared pointer held the last reference
+    QCOMPARE(a->label(), QStringLiteral("A"));
+    mgr.addActivityLayout(a);
+    QCOMPARE(a->refCount(), 2);
+    a->unref();
+    QVERIFY(watchA);
+    mgr.removeAllActivityLayouts();
+    QVERIFY(!watchA);
+
+    // The current activity survives a rebuild of the list by its label.
+    auto* x = new VyActivityLayout(QStringLiteral("X"), QString());
+    auto* y = new VyActivityLayout(QStringLiteral("Y"), QString());
+    mgr.addActivityLayout(x);
+    mgr.addActivityLayout(y);
+    mgr.setCurrentActivityLayout(1);
+    mgr.removeAllActivityLayouts();
+    mgr.addActivityLayout(new VyActivityLayout(QStringLiteral("X"), QString()));
+    mgr.addActivityLayout(new VyActivityLayout(QStringLiteral("Y"), QString()));
+    QCOMPARE(mgr.getCurrentActivityLayout(), 1);
+
+    // Toolbar states: off unless set.
+    VyActivityLayout* layout = mgr.getActivityLayout(0);
+    QVERIFY(!layout->isToolBarEnabled(QStringLiteral("T")));
+    layout->setToolbarEnabled(QStringLiteral("T"), true);
+    QVERIFY(layout->isToolBarEnabled(QStringLiteral("T")));
+    layout->memorizePaneVisible(QStringLiteral("P"), false);
+    layout->clearMemorizedState();
+    QVERIFY(layout->memorizedPanes().isEmpty());
+    QVERIFY(layout->isToolBarEnabled(QStringLiteral("T")));
+}
+
+void TestHostModel::toolBarsAndMenus()
+{
+    VyActionMenu menu;
+    QSignalSpy changed(&menu, &VyActionMenu::changed);
+    menu.insertAction(QStringLiteral("B"));
+    menu.insertAction(QStringLiteral("A"), 0);
+    menu.insertSeparator(99); // out of range appends
+    VyActionMenuItem* sub = menu.insertMenu(QStringLiteral("&Sub"), new VyActionMenu(VyActionMenu::RecentFiles), 1);
+    QCOMPARE(menu.getNumItems(), 4);
+    QCOMPARE(menu.getItem(0)->getAction(), QStringLiteral("A"));
+    QCOMPARE(menu.getItem(1), sub);
+    QCOMPARE(sub->getSubMenu()->menuType(), int(VyActionMenu::RecentFiles));
+    QCOMPARE(sub->getSubMenu()->parent(), &menu);
+    QCOMPARE(menu.findSubMenu(QStringLiteral("Sub")), sub->getSubMenu());
+    QCOMPARE(menu.getItem(3)->type(), int(VyActionMenuItem::Separator));
+    QVERIFY(!menu.getItem(4));
+    const int before = changed.count();
+    sub->getSubMenu()->insertAction(QStringLiteral("Deep"));
+    QCOMPARE(changed.count(), before + 1); // changes below bubble up
+    QPointer<VyActionMenu> watch(sub->getSubMenu());
+    menu.clear();
+    QVERIFY(!watch);
+    QCOMPARE(menu.getNumItems(), 0);
+
+    VyPaneMgr panes;
+    VyToolBar* bar = panes.createToolBar(QStringLiteral("Main"));
+    QCOMPARE(panes.createToolBar(QStringLiteral("Main")), bar);
+    QCOMPARE(bar->windowTitle(), QStringLiteral("Main"));
+    bar->insertAction(QStringLiteral("A"));
+    bar->insertViewportAlignmentSpacer(Qt::AlignLeft, 0);
+    bar->insertViewportAlignmentSpacer(Qt::AlignHCenter);
+    bar->insertViewportCenterAlignSpacer();
+    bar->insertCustomWidget(QStringLiteral("w.vja"), 1);
+    bar->insertCustomAction(QStringLiteral("C"));
+    bar->insertSeparator();
+    QList<int> types;
+    QListIterator<VyToolBarItem*> it = bar->itemListIterator();
+    while (it.hasNext())
+        types.append(it.next()->type());
+    QCOMPARE(types, (QList<int>{4, 3, 1, 5, 5, 2, 0}));
+    QCOMPARE(bar->getItem(1)->getUIScript(), QStringLiteral("w.vja"));
+    QCOMPARE(bar->getItem(2)->getUIScript(), QString());
+    bar->clear();
+    QCOMPARE(bar->getNumItems(), 0);
+    QPointer<VyToolBar> watchBar(bar);
+    panes.removeAllToolBars();
+    QVERIFY(!watchBar);
+    QVERIFY(!panes.findToolBar(QStringLiteral("Main")));
+}
+
+void TestHostModel::defaultInterface()
+{
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    VyActionMgr* am = m.actionMgr;
+    QVERIFY(am->getNumActions() >= 30);
+    QSet<QString> groups;
+    for (int i = 0; i < am->getNumActions(); ++i)
+        groups.insert(am->getAction(i)->getGroupName());
+    QCOMPARE(groups, (QSet<QString>{"File", "Edit", "Create", "View", "Render", "Help", "Workspace"}));
+    QCOMPARE(am->findAction(QStringLiteral("VySaveSceneAction"))->shortcut(), QKeySequence("Ctrl+S"));
+    QVERIFY(am->getMenu()->getNumItems() >= 6);
+    QVERIFY(m.paneMgr->getNumToolBars() >= 4);
+    QVERIFY(m.paneMgr->getNumActivityLayouts() >= 3);
+    QCOMPARE(am->getNumPersistentMenus(), 2);
+    QVERIFY(am->getPersistentMenu(0)->getActionMenu()->getNumItems() > 0);
+    int toolPanes = 0;
+    QListIterator<VyPane*> panes = m.paneMgr->paneListIterator();
+    while (panes.hasNext())
+        toolPanes += panes.next()->inherits("VyToolPane") ? 1 : 0;
+    QCOMPARE(toolPanes, 1);
+    QVERIFY(m.viewportMgr->getNumTools() >= 3);
+    QVERIFY(m.viewportMgr->getTool(0)->getOptionsMenu()->getNumItems() > 0);
+
+    // Every menu and toolbar entry names an action the host has.
+    std::function<void(VyActionMenu*)> check = [&](VyActionMenu* menu) {
+        for (int i = 0; i < menu->getNumItems(); ++i) {
+            VyActionMenuItem* item = menu->getItem(i);
+            if (item->type() == VyActionMenuItem::Action)
+                QVERIFY2(am->findAction(item->getAction()), qPrintable(item->getAction()));
+            if (item->getSubMenu())
+                check(item->getSubMenu());
+        }
+    };
+    check(am->getMenu());
+    for (int b = 0; b < m.paneMgr->getNumToolBars(); ++b) {
+        VyToolBar* bar = m.paneMgr->getToolBar(b);
+        for (int i = 0; i < bar->getNumItems(); ++i) {
+            if (bar->getItem(i)->type() == VyToolBarItem::Action)
+                QVERIFY2(am->findAction(bar->getItem(i)->getAction()), qPrintable(bar->getItem(i)->getAction()));
+        }
+    }
+
+    // buildDefaultInterface puts everything but custom actions back.
+    am->getCustomAction(QStringLiteral("Keep Me"));
+    const QString initial = dumpOf(m);
+    mutateEverything(m);
+    am->getCustomAction(QStringLiteral("Keep Me")); // mutateEverything removed the first custom action
+    am->removeCustomAction(am->findCustomAction(QStringLiteral("Brand New")));
+    am->buildDefaultInterface();
+    QCOMPARE(dumpOf(m), initial);
+}
+
+void TestHostModel::shippedLayouts()
+{
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    QTemporaryDir dir;
+    m.paneMgr->setLayoutsPath(dir.path());
+    QVERIFY(m.paneMgr->installDefaultLayoutFiles());
+    const QStringList names = m.paneMgr->getDefaultLayoutNames();
+    QCOMPARE(names, (QStringList{"Simple", "Basic", "Standard", "Advanced", "Pro"}));
+    const QString files[] = {m.paneMgr->getDefaultLayout(), m.paneMgr->getSimpleLayout(), m.paneMgr->getBasicLayout(),
+                             m.paneMgr->getStandardLayout(), m.paneMgr->getAdvancedLayout(), m.paneMgr->getProLayout()};
+    const QString initial = dumpOf(m);
+    QSet<int> activityCounts;
+    for (const QString& file : files) {
+        QVERIFY2(QFile::exists(file), qPrintable(file));
+        mutateEverything(m);
+        m.actionMgr->removeAllCustomActions();
+        QVERIFY2(m.paneMgr->restoreLayout(file, false), qPrintable(VyInterfaceFile::lastError()));
+        // Shortcuts, icons, menus and toolbars are the defaults again.
+        QCOMPARE(m.actionMgr->findAction(m.actionMgr->getAction(0)->metaObject()->className())->shortcut(),
+                 m.actionMgr->getAction(0)->getDefaultShortcut());
+        QVERIFY(m.actionMgr->getAction(1)->getIconFile().isEmpty());
+        activityCounts.insert(m.paneMgr->getNumActivityLayouts());
+    }
+    QVERIFY(activityCounts.size() >= 4);
+    // The default layout is the default interface.
+    QVERIFY(m.paneMgr->restoreLayout(files[0], false));
+    QCOMPARE(dumpOf(m), initial);
+    // Installing again leaves the files the user may have edited.
+    writeFile(files[1], "edited");
+    QVERIFY(m.paneMgr->installDefaultLayoutFiles());
+    QCOMPARE(readFile(files[1]), QByteArray("edited"));
+}
+
+void TestHostModel::pluginActionPlacement()
+{
+    struct PluginAction : VyAction
+    {
+        PluginAction(QString group, QString path, QString bar, QKeySequence key)
+            : VyAction(QStringLiteral("&Plugged"), QStringLiteral("From a plug-in")), g(group), p(path), b(bar), k(key) {}
+        QString getGroupName() const override { return g; }
+        QString getDefaultMenuPath() const override { return p; }
+        QString getDefaultToolBar() const override { return b; }
+        QKeySequence getDefaultShortcut() const override { return k; }
+        void init() override { ++inits; }
+        QString g, p, b;
+        QKeySequence k;
+        int inits = 0;
+    };
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    VyActionMgr* am = m.actionMgr;
+
+    // By group, into an existing submenu; a free shortcut; a new toolbar
+    // that every activity shows.
+    auto* byGroup = new PluginAction(QStringLiteral("Workspace"), QString(), QStringLiteral("Plug-ins"), QKeySequence(Qt::Key_F3));
+    QVERIFY(am->addPluginAction(byGroup));
+    QCOMPARE(byGroup->inits, 1);
+    QCOMPARE(byGroup->shortcut(), QKeySequence(Qt::Key_F3));
+    VyActionMenu* workspace = am->getMenu()->findSubMenu(QStringLiteral("Window"))->findSubMenu(QStringLiteral("Workspace"));
+    QVERIFY(workspace);
+    const QString className = QString::fromLatin1(byGroup->metaObject()->className());
+    QCOMPARE(workspace->getItem(workspace->getNumItems() - 1)->getAction(), className);
+    VyToolBar* bar = m.paneMgr->findToolBar(QStringLiteral("Plug-ins"));
+    QVERIFY(bar);
+    QCOMPARE(bar->getItem(0)->getAction(), className);
+    for (int i = 0; i < m.paneMgr->getNumActivityLayouts(); ++i)
+        QVERIFY(m.paneMgr->getActivityLayout(i)->isToolBarEnabled(QStringLiteral("Plug-ins")));
+
+    // A second action of the same class is refused.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("already there"));
+    QVERIFY(!am->addPluginAction(new PluginAction(QString(), QString(), QString(), QKeySequence())));
+
+    // Placement is repeated by buildDefaultInterface, exactly once.
+    am->buildDefaultInterface();
+    workspace = am->getMenu()->findSubMenu(QStringLiteral("Window"))->findSubMenu(QStringLiteral("Workspace"));
+    int found = 0;
+    for (int i = 0; i < workspace->getNumItems(); ++i)
+        found += workspace->getItem(i)->getAction() == className ? 1 : 0;
+    QCOMPARE(found, 1);
+    QVERIFY(m.paneMgr->findToolBar(QStringLiteral("Plug-ins")));
+    QCOMPARE(byGroup->shortcut(), QKeySequence(Qt::Key_F3));
+}
+
+void TestHostModel::viewportSettings_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain left (selection)") << int(Qt::LeftButton) << 0 << "Left Button" << false;
+    QTest::newRow("plain right (context)") << int(Qt::RightButton) << 0 << "Right Button" << false;
+    QTest::newRow("orbit's") << int(Qt::LeftButton) << int(Qt::AltModifier) << "Alt+Left Button" << false;
+    QTest::newRow("free") << int(Qt::MiddleButton) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                          << "Ctrl+Shift+Middle Button" << true;
+    QTest::newRow("keypad bit dropped") << int(Qt::LeftButton) << int(Qt::MetaModifier | Qt::KeypadModifier)
+                                        << "Meta+Left Button" << true;
+}
+
+void TestHostModel::viewportSettings()
+{
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    VyViewportMgr mgr;
+    const int acc = mgr.getMouseBtnAccelerator(Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(mgr.getMouseBtnAcceleratorString(acc), text);
+    QCOMPARE(mgr.validateMouseBtnAccelerator(acc), valid);
+    QCOMPARE(VyViewportMgr::acceleratorButton(acc), Qt::MouseButton(button));
+
+    QSignalSpy changed(&mgr, &VyViewportMgr::changed);
+    mgr.setMouseBtnAccelerator(VyViewportMgr::Bank, acc);
+    QCOMPARE(mgr.getMouseBtnAccelerator(VyViewportMgr::Bank), acc);
+    QVERIFY(!mgr.validateMouseBtnAccelerator(acc)); // now Bank's
+    mgr.setMouseBtnAccelerator(0, acc);             // no such operation
+    mgr.setMouseBtnAccelerator(8, acc);
+    QCOMPARE(mgr.getMouseBtnAccelerator(8), 0);
+
+    const int mod = mgr.getMouseModifier(Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(mod, modifiers & ~int(Qt::KeypadModifier));
+    QCOMPARE(mgr.validateMouseWheelAccelerator(Qt::ControlModifier), false); // zoom (focal length)
+    mgr.setMouseWheelModifier(VyViewportMgr::WheelZoomFocalLength, Qt::AltModifier);
+    QCOMPARE(mgr.validateMouseWheelAccelerator(Qt::ControlModifier), true);
+    QCOMPARE(mgr.getMouseModifierString(0), QStringLiteral("None"));
+    mgr.setInvertMouseWheel(true);
+    QVERIFY(mgr.getInvertMouseWheel());
+    QVERIFY(changed.count() >= 3);
+    QCOMPARE(VyViewportMgr::viewOperationName(7), QStringLiteral("Zoom (Focal Length)"));
+}
+
+void TestHostModel::viewToolModifiers()
+{
+    VyViewTool tool(QStringLiteral("Move"));
+    QCOMPARE(tool.getName(), QStringLiteral("Move"));
+    QVERIFY(tool.getOptionsMenu());
+    tool.addMouseModifier(new VyMouseModifier(VyMouseModifier::ButtonModifier, QStringLiteral("Move"), 0));
+    tool.addMouseModifier(new VyMouseModifier(VyMouseModifier::WheelModifier, QStringLiteral("Step"), Qt::ShiftModifier));
+    QCOMPARE(tool.getNumMouseModifiers(), 2);
+    QVERIFY(!tool.getMouseModifier(2));
+    QVERIFY(!tool.validateMouseBtnModifier(0));
+    QVERIFY(tool.validateMouseBtnModifier(Qt::ShiftModifier)); // the wheel's, not a button's
+    QVERIFY(!tool.validateMouseWheelModifier(Qt::ShiftModifier));
+    QSignalSpy changed(&tool, &VyViewTool::modifiersChanged);
+    tool.getMouseModifier(0)->setModifier(Qt::ControlModifier);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(tool.getMouseModifier(0)->getModifierKey(), int(Qt::ControlModifier));
+    QSignalSpy rebuild(&tool, &VyViewTool::rebuildMenu);
+    tool.emitRebuildMenu();
+    QCOMPARE(rebuild.count(), 1);
+    VyViewTool bare(QStringLiteral("Bare"), false);
+    QVERIFY(!bare.getOptionsMenu());
+}
+
+void TestHostModel::allocatorHook()
+{
+    void* a = vyMalloc(16);
+    QVERIFY(a);
+    vyFree(a);
+    vyFailAllocations(1, 2);
+    QCOMPARE(vyPendingAllocationFailures(), 2);
+    void* first = vyMalloc(8);
+    QVERIFY(first);
+    QVERIFY(!vyMalloc(8));
+    QVERIFY(!vyMalloc(8));
+    void* after = vyMalloc(8);
+    QVERIFY(after);
+    QCOMPARE(vyPendingAllocationFailures(), 0);
+    vyFree(first);
+    vyFree(after);
+    vyFree(nullptr);
+    vyFailAllocations();
+    QVERIFY(!vyMalloc(1));
+    vyFailAllocations(0, 0);
+    void* again = vyMalloc(1);
+    QVERIFY(again);
+    vyFree(again);
+}
+
+QTEST_MAIN(TestHostModel)
+#include "tst_hostmodel.moc"
