@@ -1,0 +1,127 @@
+// Fills a four-level tree the way the customize pages do (every new row is
+// its parent's first child, built last to first) into a Q3ListView and walks
+// it with Q3ListViewItemIterator; does the same rows with a plain QTreeWidget
+// (appended, first to last) and QTreeWidgetItemIterator. Both views are
+// shown and laid out. Prints the ratio at 5,000 rows (target: at most 1.5)
+// and the growth from 5,000 to 20,000 rows (target: at most 4.4).
+
+#include "q3listview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+const int FanOut = 5;                                  // rows per branch below the top
+const int RowsPerTop = 1 + FanOut + FanOut * FanOut + FanOut * FanOut * FanOut;
+
+void fillQ3(Q3ListViewItem *parent, int depth)
+{
+    for (int i = FanOut - 1; i >= 0; --i) {
+        auto *item = new Q3ListViewItem(parent);
+        item->setText(0, QStringLiteral("Row %1.%2").arg(depth).arg(i));
+        if (depth < 3)
+            fillQ3(item, depth + 1);
+    }
+}
+
+void fillQt(QTreeWidgetItem *parent, int depth)
+{
+    for (int i = 0; i < FanOut; ++i) {
+        auto *item = new QTreeWidgetItem(parent);
+        item->setText(0, QStringLiteral("Row %1.%2").arg(depth).arg(i));
+        if (depth < 3)
+            fillQt(item, depth + 1);
+    }
+}
+
+qint64 runQ3(int tops, int *rows)
+{
+    Q3ListView view;
+    view.addColumn(QStringLiteral("Item"));
+    view.setSorting(-1);
+    view.setRootIsDecorated(true);
+    view.resize(400, 600);
+    view.show();
+    QCoreApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    for (int i = tops - 1; i >= 0; --i) {
+        auto *top = new Q3ListViewItem(&view);
+        top->setText(0, QStringLiteral("Top %1").arg(i));
+        fillQ3(top, 1);
+    }
+    QCoreApplication::processEvents();
+    int n = 0;
+    for (Q3ListViewItemIterator it(&view); it.current(); ++it)
+        n += !it.current()->text(0).isEmpty();
+    *rows = n;
+    return t.nsecsElapsed();
+}
+
+qint64 runQt(int tops, int *rows)
+{
+    QTreeWidget view;
+    view.setColumnCount(1);
+    view.setHeaderLabel(QStringLiteral("Item"));
+    view.resize(400, 600);
+    view.show();
+    QCoreApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < tops; ++i) {
+        auto *top = new QTreeWidgetItem(&view);
+        top->setText(0, QStringLiteral("Top %1").arg(i));
+        fillQt(top, 1);
+    }
+    QCoreApplication::processEvents();
+    int n = 0;
+    for (QTreeWidgetItemIterator it(&view); *it; ++it)
+        n += !(*it)->text(0).isEmpty();
+    *rows = n;
+    return t.nsecsElapsed();
+}
+
+// Best of several runs, the two kinds taking turns, so that load from other
+// processes on the machine hits both alike.
+void measure(int tops, qint64 *q3, qint64 *qt, int *rowsQ3, int *rowsQt)
+{
+    *q3 = *qt = std::numeric_limits<qint64>::max();
+    runQ3(tops, rowsQ3);   // warm-up
+    runQt(tops, rowsQt);
+    for (int i = 0; i < 9; ++i) {
+        *q3 = std::min(*q3, runQ3(tops, rowsQ3));
+        *qt = std::min(*qt, runQt(tops, rowsQt));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int small = 5000 / RowsPerTop + 1;
+    const int large = small * 4;
+    int rowsQ3 = 0, rowsQt = 0, rowsLarge = 0, rowsQtLarge = 0;
+    qint64 q3, qt, q3Large, qtLarge;
+    measure(small, &q3, &qt, &rowsQ3, &rowsQt);
+    measure(large, &q3Large, &qtLarge, &rowsLarge, &rowsQtLarge);
+    if (rowsQ3 != rowsQt || rowsLarge != rowsQtLarge) {
+        std::printf("row counts differ: %d/%d, %d/%d\n", rowsQ3, rowsQt, rowsLarge, rowsQtLarge);
+        return 1;
+    }
+    const double ratio = double(q3) / double(qt);
+    const double growth = double(q3Large) / double(q3);
+    std::printf("fill+walk %d rows: Q3ListView %.2f ms, QTreeWidget %.2f ms, ratio %.2f (target <= 1.5) %s\n",
+                rowsQ3, q3 / 1e6, qt / 1e6, ratio, ratio <= 1.5 ? "ok" : "MISSED");
+    std::printf("fill+walk %d rows: Q3ListView %.2f ms, QTreeWidget %.2f ms; growth x%.2f for x%.2f rows "
+                "(target <= 4.4) %s\n",
+                rowsLarge, q3Large / 1e6, qtLarge / 1e6, growth, double(rowsLarge) / rowsQ3,
+                growth <= 4.4 ? "ok" : "MISSED");
+    return 0;
+}
