@@ -4,6 +4,9 @@
 #include "vyinitorder.h"
 #include "vyfactory.h"
 
+#include "vjbasicdialog.h"
+#include "vjbutton.h"
+#include "vjdialog.h"
 #include "vjlayout.h"
 #include "vjwidget.h"
 
@@ -49,7 +52,13 @@ struct Factories
     VY_CLASS(VyGridLayout, VyTScriptLayoutFactory<VyGridLayout>, "8C2A5F2D-E9F4-4dbd-82A2-4200EFD68A6C")
     VY_CLASS(VyHBoxLayout, VyTScriptLayoutFactory<VyHBoxLayout>, "52F460DA-D798-40ee-957A-52C5F8B95F35")
     VY_CLASS(VyVBoxLayout, VyTScriptLayoutFactory<VyVBoxLayout>, "9022FDD5-8BD0-433c-977D-5D4D1FD427F7")
+    VY_CLASS_AT_LOAD(VyButton, VyButtonFactory, "35D8B7DD-800F-48D7-BF76-F5D33FBC0A8A")
+    VY_CLASS(VyCheckBox, VyTScriptWidgetFactory<VyCheckBox>, "D75F62FB-7631-426c-A537-2F43B593FD9F")
+    VY_CLASS(VyPushButton, VyTScriptWidgetFactory<VyPushButton>, "49E8C4BF-A86D-4e33-B143-2ACC717BFB69")
+    VY_CLASS(VyRadioButton, VyTScriptWidgetFactory<VyRadioButton>, "7436E8F2-D89D-4fe5-A65D-F7533DB70123")
     VY_CLASS(VyWidget, VyWidgetFactory, "E5CCC58F-7432-467b-AB0F-E9D4B9F86FE5")
+    VY_CLASS_ALIAS(VjBasicDialog, VyTAliasFactory<VjBasicDialog>, "2F6B391E-D19A-4f2f-BBF0-768E194C31BA", "VyBasicDialog")
+    VY_CLASS_AT_LOAD(VyDialog, VyDialogFactory, "87431BD3-F966-4715-AC64-82858537A482")
 };
 
 Factories factories VY_INIT(VY_INIT_FACTORIES);

@@ -1,0 +1,134 @@
+#include "vjbasicdialog.h"
+#include "vjbutton.h"
+#include "vjlayout.h"
+
+#include "vyapp.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QPushButton>
+
+VjBasicDialogWidget::VjBasicDialogWidget()
+    : VyBasicDialog(vyApp ? vyApp->getDialogParent() : nullptr, QStringLiteral("ScriptBasicDialog"))
+{
+}
+
+VjBasicDialogWidget::~VjBasicDialogWidget() = default;
+
+// ---------------------------------------------------------------------------
+
+#define VY_FRAME_OR(fallback) \
+    VyBasicDialog* const f = frame(); \
+    if (!f) \
+        return fallback
+
+VjBasicDialog::VjBasicDialog() : VyDialog(new VjBasicDialogWidget)
+{
+    connect(frame(), &VyBasicDialog::applyClicked, this, &VjBasicDialog::applyClicked);
+}
+
+VyBasicDialog* VjBasicDialog::frame() const { return qobject_cast<VyBasicDialog*>(dialog()); }
+
+// The widget of a child argument, unless placing it in the dialog would
+// make a cycle (the dialog itself, or a widget above it).
+QWidget* VjBasicDialog::acceptableWidget(VyWidget* child) const
+{
+    QWidget* w = widgetOf(child);
+    return w && !isDialogOrAncestor(w) ? w : nullptr;
+}
+
+// A layout made elsewhere is taken out of the layout that holds it, so the
+// frame can adopt it. Refused: a widget's own top-level layout (the widget
+// would keep a layout it no longer has) and a layout that holds the frame's
+// content area (it would end up inside itself).
+QLayout* VjBasicDialog::detachedLayout(VyLayout* wrapper) const
+{
+    VY_FRAME_OR(nullptr);
+    QLayout* layout = VyLayout::layoutOf(wrapper);
+    if (!layout || (layout->parent() && layout->parent()->isWidgetType()))
+        return nullptr;
+    for (QObject* p = f->contentLayout(); p; p = p->parent()) {
+        if (p == layout)
+            return nullptr;
+    }
+    QWidget* pw = layout->parentWidget();
+    if (pw && pw->layout())
+        pw->layout()->removeItem(layout);
+    // A layout nested deeper, or still the QObject child of the layout it
+    // was removed from, would be refused by the frame as already placed.
+    if (auto* holder = qobject_cast<QLayout*>(layout->parent())) {
+        holder->removeItem(layout);
+        layout->setParent(nullptr);
+    }
+    return layout;
+}
+
+// Qt's box layouts append for a negative index but write past their item
+// list for one beyond the end: such an index appends too.
+int VjBasicDialog::contentIndex(int index) const
+{
+    VY_FRAME_OR(-1);
+    return index > f->contentLayout()->count() ? -1 : index;
+}
+
+void VjBasicDialog::addLayout(VyLayout* layout, int stretch)
+{
+    VY_FRAME_OR();
+    if (QLayout* l = detachedLayout(layout))
+        f->addLayout(l, stretch);
+}
+
+void VjBasicDialog::addWidget(VyWidget* child, int stretch, int alignment)
+{
+    VY_FRAME_OR();
+    if (QWidget* w = acceptableWidget(child))
+        f->addWidget(w, stretch, Qt::Alignment(alignment));
+}
+
+void VjBasicDialog::addStretch(int stretch) { VY_FRAME_OR(); f->addStretch(stretch); }
+void VjBasicDialog::addSpacing(int spacing) { VY_FRAME_OR(); f->addSpacing(spacing); }
+
+void VjBasicDialog::addButton(VyButton* btn, int index)
+{
+    VY_FRAME_OR();
+    if (auto* b = qobject_cast<QAbstractButton*>(acceptableWidget(btn)))
+        f->addButton(b, index);
+}
+
+void VjBasicDialog::insertWidget(int index, VyWidget* child, int stretch, int alignment)
+{
+    VY_FRAME_OR();
+    if (QWidget* w = acceptableWidget(child))
+        f->insertWidget(contentIndex(index), w, stretch, Qt::Alignment(alignment));
+}
+
+void VjBasicDialog::insertLayout(int index, VyLayout* layout, int stretch)
+{
+    VY_FRAME_OR();
+    if (QLayout* l = detachedLayout(layout))
+        f->insertLayout(contentIndex(index), l, stretch);
+}
+
+void VjBasicDialog::setAcceptButtonText(const QString& text) { VY_FRAME_OR(); f->setAcceptButtonText(text); }
+void VjBasicDialog::setApplyButtonText(const QString& text) { VY_FRAME_OR(); f->setApplyButtonText(text); }
+void VjBasicDialog::setCancelButtonText(const QString& text) { VY_FRAME_OR(); f->setCancelButtonText(text); }
+void VjBasicDialog::showAcceptButton(bool onOff) { VY_FRAME_OR(); f->showAcceptButton(onOff); }
+void VjBasicDialog::showApplyButton(bool onOff) { VY_FRAME_OR(); f->showApplyButton(onOff); }
+void VjBasicDialog::showCancelButton(bool onOff) { VY_FRAME_OR(); f->showCancelButton(onOff); }
+void VjBasicDialog::showHelpButton(bool onOff) { VY_FRAME_OR(); f->showHelpButton(onOff); }
+void VjBasicDialog::setAcceptButtonEnabled(bool onOff) { VY_FRAME_OR(); f->setAcceptButtonEnabled(onOff); }
+void VjBasicDialog::setApplyButtonEnabled(bool onOff) { VY_FRAME_OR(); f->setApplyButtonEnabled(onOff); }
+void VjBasicDialog::setCancelButtonEnabled(bool onOff) { VY_FRAME_OR(); f->setCancelButtonEnabled(onOff); }
+void VjBasicDialog::setHelpButtonEnabled(bool onOff) { VY_FRAME_OR(); f->setHelpButtonEnabled(onOff); }
+
+void VjBasicDialog::setDefaultButton(VyButton* btn)
+{
+    VY_FRAME_OR();
+    if (auto* b = qobject_cast<QPushButton*>(VyButton::buttonOf(btn)))
+        f->setDefaultButton(b);
+}
+
+void VjBasicDialog::setAcceptButtonAsDefault() { VY_FRAME_OR(); f->setAcceptButtonAsDefault(); }
+void VjBasicDialog::setApplyButtonAsDefault() { VY_FRAME_OR(); f->setApplyButtonAsDefault(); }
+void VjBasicDialog::setCancelButtonAsDefault() { VY_FRAME_OR(); f->setCancelButtonAsDefault(); }
+void VjBasicDialog::setHelpButtonAsDefault() { VY_FRAME_OR(); f->setHelpButtonAsDefault(); }

@@ -1,0 +1,187 @@
+#include "vjdialog.h"
+#include "vjbutton.h"
+
+#include "vyapp.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLayout>
+#include <QPointer>
+
+class VyDialog::Private
+{
+public:
+    // The extension's wrapper (possibly the script's) and its widget, each
+    // guarded: either may go while the other stays.
+    QPointer<VyWidget> extension;
+    QPointer<QWidget> extensionWidget;
+    QSize savedSize{-1, -1};
+    QSize savedMinimum{-1, -1};
+    QSize savedMaximum{-1, -1};
+    // 1 puts the extension to the right, anything else below; horizontal
+    // is where Qt's dialogs started.
+    int orientation = Qt::Horizontal;
+};
+
+namespace {
+QWidget* dialogParent() { return vyApp ? vyApp->getDialogParent() : nullptr; }
+} // namespace
+
+#define VY_DIALOG_OR(fallback) \
+    QDialog* const dlg = dialog(); \
+    if (!dlg) \
+        return fallback
+
+VyDialog::VyDialog() : VyWidget(new QDialog(dialogParent())), d(new Private)
+{
+    init();
+}
+
+VyDialog::VyDialog(QDialog* dialog) : VyWidget(dialog), d(new Private)
+{
+    init();
+}
+
+void VyDialog::init()
+{
+    setObjectName(QStringLiteral("ScriptDialog"));
+}
+
+// The dialog goes with its wrapper, on the next pass of the event loop; the
+// extension's wrapper is left alone.
+VyDialog::~VyDialog()
+{
+    if (QDialog* dlg = dialog())
+        dlg->deleteLater();
+    delete d;
+}
+
+QDialog* VyDialog::dialog() const { return qobject_cast<QDialog*>(widget()); }
+
+bool VyDialog::isDialogOrAncestor(const QWidget* w) const
+{
+    for (const QWidget* p = dialog(); p; p = p->parentWidget()) {
+        if (p == w)
+            return true;
+    }
+    return false;
+}
+
+QString VyDialog::caption() const { VY_DIALOG_OR(QString()); return dlg->windowTitle(); }
+void VyDialog::setCaption(const QString& caption) { VY_DIALOG_OR(); dlg->setWindowTitle(caption); }
+int VyDialog::orientation() const { return d->orientation; }
+void VyDialog::setOrientation(int orientation) { d->orientation = orientation; }
+bool VyDialog::isSizeGripEnabled() const { VY_DIALOG_OR(false); return dlg->isSizeGripEnabled(); }
+void VyDialog::setSizeGripEnabled(bool on) { VY_DIALOG_OR(); dlg->setSizeGripEnabled(on); }
+
+// The modal loop may run scripts that destroy this wrapper or the dialog:
+// nothing of either is touched once it returns.
+bool VyDialog::exec()
+{
+    QPointer<QDialog> dlg = dialog();
+    if (!dlg)
+        return false;
+    // A window of no size is never mapped: its modal loop would block the
+    // host with nothing on screen to close. It gets its size hint first.
+    if (dlg->size().isEmpty()) {
+        const QSize s = dlg->sizeHint().expandedTo(QSize(1, 1));
+        dlg->setMaximumSize(dlg->maximumSize().expandedTo(s));
+        dlg->resize(s.expandedTo(dlg->minimumSize()));
+    }
+    return dlg->exec() == QDialog::Accepted;
+}
+
+bool VyDialog::close() { VY_DIALOG_OR(false); return dlg->close(); }
+
+// Connecting the same button twice would accept twice (and apply twice in
+// a host dialog): one connection per button.
+void VyDialog::setAcceptButton(VyButton* btn)
+{
+    VY_DIALOG_OR();
+    if (QAbstractButton* b = VyButton::buttonOf(btn))
+        connect(b, &QAbstractButton::clicked, dlg, &QDialog::accept, Qt::UniqueConnection);
+}
+
+void VyDialog::setRejectButton(VyButton* btn)
+{
+    VY_DIALOG_OR();
+    if (QAbstractButton* b = VyButton::buttonOf(btn))
+        connect(b, &QAbstractButton::clicked, dlg, &QDialog::reject, Qt::UniqueConnection);
+}
+
+bool VyDialog::extensionShown() const
+{
+    // Shown means not hidden by us, also while the dialog itself is not on
+    // screen: the widget's visible state would stay false then, and showing
+    // twice would grow the dialog twice.
+    return d->extensionWidget && !d->extensionWidget->isHidden();
+}
+
+void VyDialog::setExtension(VyWidget* extension)
+{
+    VY_DIALOG_OR();
+    QWidget* w = widgetOf(extension);
+    // A wrapper whose widget is gone, or a widget that holds the dialog,
+    // cannot become the extension.
+    if (extension && (!w || isDialogOrAncestor(w)))
+        return;
+    // A shown extension is collapsed first, so the dialog gets its size and
+    // limits back before the widget is hidden or replaced.
+    if (extensionShown())
+        showExtension(false);
+    if (d->extension && d->extension != extension)
+        delete d->extension.data();   // its widget stays, a hidden child of the dialog
+    d->extension = extension;
+    d->extensionWidget = w;
+    if (!w)
+        return;
+    if (w->parentWidget() != dlg)
+        w->setParent(dlg);
+    w->hide();
+}
+
+VyWidget* VyDialog::extension()
+{
+    if (!d->extension && d->extensionWidget)
+        d->extension = new VyWidget(d->extensionWidget.data());
+    return d->extension;
+}
+
+void VyDialog::showExtension(bool onOff)
+{
+    VY_DIALOG_OR();
+    QWidget* ext = d->extensionWidget;
+    if (!ext || onOff == extensionShown())
+        return;
+    if (!onOff) {
+        ext->hide();
+        // Sizes are saved by the first show here; an extension the script
+        // showed by itself has none to go back to.
+        if (d->savedSize.isValid()) {
+            dlg->setMinimumSize(d->savedMinimum.expandedTo(QSize(1, 1)));
+            dlg->setMaximumSize(d->savedMaximum);
+            dlg->resize(d->savedSize);
+        }
+        if (dlg->layout())
+            dlg->layout()->setEnabled(true);
+        return;
+    }
+    d->savedSize = dlg->geometry().size();
+    d->savedMinimum = dlg->minimumSize();
+    d->savedMaximum = dlg->maximumSize();
+    if (dlg->layout())
+        dlg->layout()->setEnabled(false);
+    const QSize s = ext->sizeHint().expandedTo(ext->minimumSize()).boundedTo(ext->maximumSize());
+    const int width = dlg->width();
+    const int height = dlg->height();
+    if (d->orientation == Qt::Horizontal) {
+        const int h = qMax(height, s.height());
+        ext->setGeometry(width, 0, s.width(), h);
+        dlg->setFixedSize(width + s.width(), h);
+    } else {
+        const int w = qMax(width, s.width());
+        ext->setGeometry(0, height, w, s.height());
+        dlg->setFixedSize(w, height + s.height());
+    }
+    ext->show();
+}
