@@ -150,6 +150,10 @@ void TestQ3ListView::order()
     Tree t;
     t.run(script);
     QCOMPARE(t.dump(), expected);
+    for (Q3ListViewItem *i : qAsConst(t.items)) {
+        if (!i->listView() && !i->QTreeWidgetItem::parent())
+            delete i;   // taken out and not put back
+    }
 }
 
 void TestQ3ListView::navigation()
