@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -30,15 +31,31 @@ void printLine(FILE* stream, const QString& text)
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
 }
 
-// The platform must be chosen before QApplication exists.
-void applyOffscreenOption(int argc, char** argv)
+// Options QApplication must not see or must be applied before it exists:
+// the platform (--offscreen), and --plugin, which Qt itself would take as
+// its own platform-plugin option. Returns the remaining arguments.
+std::vector<char*> takeEarlyOptions(int argc, char** argv, QString* pluginPath)
 {
+    std::vector<char*> rest{argv[0]};
+    bool positional = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--") == 0)
-            break;
-        if (std::strcmp(argv[i], "--offscreen") == 0)
+        const char* a = argv[i];
+        if (!positional && std::strcmp(a, "--") == 0)
+            positional = true;
+        if (!positional && std::strcmp(a, "--offscreen") == 0)
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!positional && std::strcmp(a, "--plugin") == 0 && i + 1 < argc) {
+            *pluginPath = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        if (!positional && std::strncmp(a, "--plugin=", 9) == 0) {
+            *pluginPath = QString::fromLocal8Bit(a + 9);
+            continue;
+        }
+        rest.push_back(argv[i]);
     }
+    rest.push_back(nullptr);
+    return rest;
 }
 
 QString defaultPluginPath()
@@ -67,13 +84,16 @@ void printClasses(const VyHostPlugin& plugin)
 
 int main(int argc, char** argv)
 {
-    applyOffscreenOption(argc, argv);
-    QApplication app(argc, argv);
+    QString pluginPath;
+    std::vector<char*> args = takeEarlyOptions(argc, argv, &pluginPath);
+    int appArgc = int(args.size()) - 1;
+    QApplication app(appArgc, args.data());
     QApplication::setApplicationName(QStringLiteral("vyhost"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Runs Korvel scripts (.vja) with the Tailorex plug-in."));
     parser.addHelpOption();
+    // Taken before QApplication is made; declared here for --help.
     const QCommandLineOption pluginOpt(QStringLiteral("plugin"), QStringLiteral("Load the plug-in library FILE."), QStringLiteral("FILE"));
     const QCommandLineOption infoOpt(QStringLiteral("info"), QStringLiteral("Print the plug-in's definition and exit."));
     const QCommandLineOption listOpt(QStringLiteral("list-classes"), QStringLiteral("Print each factory's class name and identifier and exit."));
@@ -90,7 +110,8 @@ int main(int argc, char** argv)
         host.setDataRoot(QDir(parser.value(dataOpt)).absolutePath());
 
     VyHostPlugin plugin;
-    const QString pluginPath = parser.isSet(pluginOpt) ? parser.value(pluginOpt) : defaultPluginPath();
+    if (pluginPath.isEmpty())
+        pluginPath = defaultPluginPath();
     if (!plugin.load(pluginPath)) {
         printLine(stderr, QStringLiteral("vyhost: %1").arg(plugin.errorString()));
         return ExitSetupError;
