@@ -93,7 +93,11 @@ int main(int argc, char** argv)
             if (engine.hasUncaughtException())
                 qFatal("%s", qPrintable(engine.uncaughtException().toString()));
             engine.collectGarbage();
+            // Deliver what the new widgets posted (polish requests), as the
+            // event loop of a real run would, before they go.
+            QCoreApplication::sendPostedEvents();
             qDeleteAll(parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
     };
     const qint64 roadPlugin = run(wrapped);

@@ -27,10 +27,12 @@ public:
 
     static EngineRecord* of(QScriptEngine* engine)
     {
-        for (QObject* child : engine->children())
-            if (auto* r = dynamic_cast<EngineRecord*>(child))
-                return r;
-        return new EngineRecord(engine);
+        static const char* const key = "vy_engine_record";
+        if (auto* r = static_cast<EngineRecord*>(engine->property(key).value<QObject*>()))
+            return r;
+        auto* r = new EngineRecord(engine);
+        engine->setProperty(key, QVariant::fromValue<QObject*>(r));
+        return r;
     }
 };
 
