@@ -135,12 +135,13 @@ QByteArrayData* makeStringData(const QByteArray& name)
     return reinterpret_cast<QByteArrayData*>(block);
 }
 
-// Classes live for the whole process, like compiled ones; the registry keeps
-// them reachable.
+// Classes live for the whole process, like compiled ones: the registry is
+// never destroyed, so objects that outlive static destruction still find
+// their meta-object, and it keeps every class reachable.
 QHash<QPair<const QMetaObject*, QByteArray>, NamedClass*>& registry()
 {
-    static QHash<QPair<const QMetaObject*, QByteArray>, NamedClass*> classes;
-    return classes;
+    static auto* classes = new QHash<QPair<const QMetaObject*, QByteArray>, NamedClass*>;
+    return *classes;
 }
 
 } // namespace

@@ -1,0 +1,160 @@
+// Interface file save and load against bare XML streaming of the same files.
+
+#include "vyactionmgr.h"
+#include "vyinterfacefixture.h"
+#include "vypanemgr.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVector>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cstdio>
+
+namespace {
+
+struct Token
+{
+    QXmlStreamReader::TokenType type;
+    QString name;
+    QXmlStreamAttributes attributes;
+    QString text;
+};
+
+QStringList fileNames(const QString& dir)
+{
+    return {dir + "/actions.vjx", dir + "/menus.vjx", dir + "/toolbars.vjx", dir + "/customactions.vjx",
+            dir + "/layout.vjx"};
+}
+
+qint64 saveAll(const VyInterfaceManagers& m, const QStringList& f)
+{
+    QElapsedTimer t;
+    t.start();
+    const bool ok = m.actionMgr->saveActionsFile(f[0]) && m.actionMgr->saveMenusFile(f[1])
+        && m.actionMgr->saveToolBarsFile(f[2]) && m.actionMgr->saveCustomActionsFile(f[3])
+        && m.paneMgr->saveLayout(f[4], QStringLiteral("Bench"));
+    if (!ok)
+        std::fprintf(stderr, "save failed\n");
+    return t.nsecsElapsed();
+}
+
+qint64 loadAll(const VyInterfaceManagers& m, const QStringList& f)
+{
+    QElapsedTimer t;
+    t.start();
+    m.actionMgr->removeAllCustomActions();
+    bool ok = true;
+    for (int i = 0; i < 4; ++i)
+        ok = m.actionMgr->loadInterfaceFile(f[i], false) && ok;
+    ok = m.paneMgr->restoreLayout(f[4], false) && ok;
+    if (!ok)
+        std::fprintf(stderr, "load failed\n");
+    return t.nsecsElapsed();
+}
+
+// The baseline: read every file's tokens with their names, attributes and
+// text (parse), then write the same tokens to a file (write).
+qint64 bareParse(const QStringList& f, QVector<QVector<Token>>& docs)
+{
+    QElapsedTimer t;
+    t.start();
+    docs.clear();
+    for (const QString& path : f) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        QXmlStreamReader r(bytes);
+        QVector<Token> tokens;
+        while (!r.atEnd()) {
+            const auto type = r.readNext();
+            if (type == QXmlStreamReader::StartElement)
+                tokens.append({type, r.name().toString(), r.attributes(), QString()});
+            else if (type == QXmlStreamReader::EndElement)
+                tokens.append({type, QString(), {}, QString()});
+            else if (type == QXmlStreamReader::Characters && !r.isWhitespace())
+                tokens.append({type, QString(), {}, r.text().toString()});
+        }
+        docs.append(tokens);
+    }
+    return t.nsecsElapsed();
+}
+
+qint64 bareWrite(const QStringList& f, const QVector<QVector<Token>>& docs)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < f.size(); ++i) {
+        QFile file(f[i] + ".bare");
+        file.open(QIODevice::WriteOnly);
+        QXmlStreamWriter w(&file);
+        w.setAutoFormatting(true);
+        w.setAutoFormattingIndent(1);
+        w.writeStartDocument();
+        for (const Token& tok : docs[i]) {
+            if (tok.type == QXmlStreamReader::StartElement) {
+                w.writeStartElement(tok.name);
+                for (const QXmlStreamAttribute& a : tok.attributes)
+                    w.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+            } else if (tok.type == QXmlStreamReader::EndElement) {
+                w.writeEndElement();
+            } else {
+                w.writeCharacters(tok.text);
+            }
+        }
+        w.writeEndDocument();
+    }
+    return t.nsecsElapsed();
+}
+
+struct Result
+{
+    double ours = 0, bare = 0; // milliseconds, best of the runs
+};
+
+Result measure(int actions, int menus, int toolBars, int runs)
+{
+    QTemporaryDir dir;
+    QObject owner;
+    VyInterfaceFixtureSpec spec;
+    spec.actions = actions;
+    spec.menus = menus;
+    spec.toolBars = toolBars;
+    spec.activityLayouts = 10;
+    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, spec);
+    const QStringList f = fileNames(dir.path());
+    Result best{1e300, 1e300};
+    QVector<QVector<Token>> docs;
+    for (int r = 0; r < runs; ++r) {
+        const qint64 ours = saveAll(m, f) + loadAll(m, f);
+        const qint64 bare = bareParse(f, docs) + bareWrite(f, docs);
+        best.ours = qMin(best.ours, ours / 1e6);
+        best.bare = qMin(best.bare, bare / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const bool quick = app.arguments().contains(QStringLiteral("--quick"));
+    const int n = quick ? 500 : 5000;
+    const int menus = quick ? 20 : 200;
+    const int bars = quick ? 5 : 50;
+    const int runs = quick ? 1 : 5;
+
+    const Result at1 = measure(n, menus, bars, runs);
+    const Result at4 = measure(4 * n, menus, bars, runs);
+    std::printf("interface files: %d actions, %d menus, %d toolbars (best of %d)\n", n, menus, bars, runs);
+    std::printf("  save+load of the five files: %.1f ms; bare write+parse of the same XML: %.1f ms\n", at1.ours, at1.bare);
+    std::printf("  ratio against bare streaming: %.2f (target: within 2)\n", at1.ours / at1.bare);
+    std::printf("  at %d actions: %.1f ms (bare %.1f ms), ratio %.2f\n", 4 * n, at4.ours, at4.bare, at4.ours / at4.bare);
+    std::printf("  growth from N to 4N: %.2f (linear: about 4; bare %.2f)\n", at4.ours / at1.ours, at4.bare / at1.bare);
+    return 0;
+}
