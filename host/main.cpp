@@ -6,7 +6,10 @@
 #include "vyhostscript.h"
 #include "vyhostsession.h"
 
+#include "vyaction.h"
+#include "vyactionmgr.h"
 #include "vyapp.h"
+#include "vydefaultinterface.h"
 #include "vyclassfactory.h"
 #include "vymainwindow.h"
 #include "vyplugin.h"
@@ -80,6 +83,49 @@ void printClasses(const VyHostPlugin& plugin)
         printLine(stdout, QStringLiteral("%1 %2").arg(QString::fromLatin1(f->className()), f->getClassID().toString()));
 }
 
+// Actions are the host's to place: every factory whose class is a host
+// action makes one, which goes where its group, menu path, toolbar and
+// shortcut say.
+void placePluginActions(const VyHostPlugin& plugin, VyActionMgr* actions)
+{
+    if (!actions)
+        return;
+    for (VyClassFactory* f : plugin.factories()) {
+        if (!f->metaObject()->inherits(&VyAction::staticMetaObject))
+            continue;
+        QObject* made = f->createDefaultInstance();
+        if (auto* action = qobject_cast<VyAction*>(made))
+            actions->addPluginAction(action);   // takes the action, or deletes a duplicate
+        else
+            delete made;
+    }
+}
+
+// A custom action runs its script (a text, or a file) on the host's engine;
+// an error is reported and the host goes on.
+void runCustomActionsOn(QScriptEngine* engine, VyActionMgr* actions)
+{
+    if (!actions)
+        return;
+    QObject::connect(actions, &VyActionMgr::customActionRun, engine,
+                     [engine](const QString& name, const QString& script, bool isFile) {
+        QString program = script;
+        QString fileName = QStringLiteral("custom action %1").arg(name);
+        if (isFile) {
+            QFile file(script);
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                printLine(stderr, QStringLiteral("vyhost: cannot read script %1: %2").arg(script, file.errorString()));
+                return;
+            }
+            program = QString::fromUtf8(file.readAll());
+            fileName = script;
+        }
+        const VyScriptResult result = vyRunScript(engine, program, fileName);
+        if (!result.ok)
+            printLine(stderr, result.error);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -140,11 +186,15 @@ int main(int argc, char** argv)
 
     VyMainWindow mainWindow;
     mainWindow.setWindowTitle(VyApp::getAppName());
+    mainWindow.resize(1024, 700);
     host.setInterface(&mainWindow);
+    vyInstallHostInterface(&mainWindow);
 
     QScriptEngine engine;
     vyInstallHostGlobals(&engine);
     plugin.registerClasses(&engine);
+    placePluginActions(plugin, mainWindow.getActionMgr());
+    runCustomActionsOn(&engine, mainWindow.getActionMgr());
 
     const QStringList scripts = parser.positionalArguments();
     if (scripts.isEmpty()) {
