@@ -166,6 +166,11 @@ void VyDialog::showExtension(bool onOff)
             dlg->layout()->setEnabled(true);
         return;
     }
+    // A dialog that was never shown nor sized still has its placeholder
+    // size: it gets the size its first show would give it, so the area
+    // beside the extension fits the content.
+    if (!dlg->isVisible() && !dlg->testAttribute(Qt::WA_Resized))
+        dlg->adjustSize();
     d->savedSize = dlg->geometry().size();
     d->savedMinimum = dlg->minimumSize();
     d->savedMaximum = dlg->maximumSize();

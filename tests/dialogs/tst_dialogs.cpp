@@ -183,13 +183,19 @@ private slots:
         QCOMPARE(dialog->maximumSize(), QSize(800, 600));
     }
 
-    // The frame's layout stands still while the extension is out.
+    // The frame's layout stands still while the extension is out. Shown
+    // before the dialog ever was, the extension goes beside the size the
+    // dialog's first show would give it.
     void extensionDisablesLayout()
     {
         Fixture f;
-        f.eval(QStringLiteral("var d = new VjBasicDialog(); var e = new VyWidget(d); e.setFixedSize(80, 60);"
-                              "d.setExtension(e); d.showExtension();"));
+        f.eval(QStringLiteral("var d = new VjBasicDialog(); var c = new VyCheckBox(d); c.text = 'An option with a long text';"
+                              "d.addWidget(c); var e = new VyWidget(d); e.setFixedSize(80, 60); d.setExtension(e);"));
         QDialog* dialog = f.dialog(QStringLiteral("d"));
+        const QSize hint = dialog->sizeHint();
+        f.eval(QStringLiteral("d.showExtension();"));
+        QCOMPARE(dialog->width(), hint.width() + 80);
+        QVERIFY(dialog->height() >= qMax(hint.height(), 60));
         QVERIFY(!dialog->layout()->isEnabled());
         f.eval(QStringLiteral("d.hideExtension();"));
         QVERIFY(dialog->layout()->isEnabled());
