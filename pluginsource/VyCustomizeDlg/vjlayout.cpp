@@ -193,16 +193,17 @@ VyBoxLayout::VyBoxLayout(VyWidget* parent, Direction direction)
 
 QBoxLayout* VyBoxLayout::boxLayout() const { return qobject_cast<QBoxLayout*>(layout()); }
 
-VyBoxLayout::Direction VyBoxLayout::direction() const
+int VyBoxLayout::direction() const
 {
     VY_LAYOUT_OR(QBoxLayout, boxLayout, LeftToRight);
-    return Direction(l->direction());
+    return l->direction();
 }
 
-void VyBoxLayout::setDirection(Direction direction)
+void VyBoxLayout::setDirection(int direction)
 {
     VY_LAYOUT_OR(QBoxLayout, boxLayout, );
-    l->setDirection(QBoxLayout::Direction(direction));
+    if (direction >= LeftToRight && direction <= BottomToTop)
+        l->setDirection(QBoxLayout::Direction(direction));
 }
 
 void VyBoxLayout::addSpacing(int size) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addSpacing(size); }

@@ -63,7 +63,9 @@ private:
 class VyBoxLayout : public VyLayout
 {
     Q_OBJECT
-    Q_PROPERTY(Direction direction READ direction WRITE setDirection)
+    // An int, so that a script's out-of-range number never becomes a
+    // Direction value; the Direction enumeration names the valid ones.
+    Q_PROPERTY(int direction READ direction WRITE setDirection)
 public:
     enum Direction {
         LeftToRight = QBoxLayout::LeftToRight,
@@ -76,8 +78,8 @@ public:
     VyBoxLayout(VyLayout* parent, Direction direction = LeftToRight);
     VyBoxLayout(VyWidget* parent, Direction direction = LeftToRight);
 
-    Direction direction() const;
-    void setDirection(Direction direction);
+    int direction() const;
+    void setDirection(int direction);
 
 public slots:
     void addSpacing(int size);

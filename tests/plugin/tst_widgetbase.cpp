@@ -170,8 +170,9 @@ private slots:
         QCOMPARE(nested->count(), 2);
         QCOMPARE(nested->itemAt(0)->layout()->spacing(), 0);
         QCOMPARE(f.eval(QStringLiteral("g.rowCount() + ',' + g.colCount()")).toString(), QStringLiteral("1,1"));
-        f.eval(QStringLiteral("var b = new VyBoxLayout(w); var d0 = b.direction; b.direction = VyBoxLayout.TopToBottom;"));
-        QCOMPARE(f.eval(QStringLiteral("d0 + ',' + b.direction")).toString(), QStringLiteral("0,2"));
+        f.eval(QStringLiteral("var b = new VyBoxLayout(w); var d0 = b.direction; b.direction = VyBoxLayout.TopToBottom;"
+                              "var d1 = b.direction; b.direction = 99;"));
+        QCOMPARE(f.eval(QStringLiteral("d0 + ',' + d1 + ',' + b.direction")).toString(), QStringLiteral("0,2,2"));
         QCOMPARE(first->count(), 2);
     }
 
