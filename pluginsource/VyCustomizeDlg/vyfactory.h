@@ -38,12 +38,23 @@ class VyLayout;
 // The plug-in's definition (built at load, before the first factory).
 VyPlugin* vyPluginDefinition();
 
+// What a constructor function gives when its factory makes no object: null
+// for a plain call. A `new` expression cannot yield null in QtScript (the
+// engine crashes on a constructor without an object), so there the script
+// gets the expression's own empty default object.
+inline QScriptValue vyNoObject(QScriptContext* context, QScriptEngine* engine)
+{
+    if (context && context->isCalledAsConstructor())
+        return context->thisObject();
+    return engine->nullValue();
+}
+
 // Per-class statics: the class's factory and its pointer meta-type id.
 template <class T>
 struct VyScriptClass
 {
     static VyClassFactory* factory;
-    static QScriptEngine::ValueOwnership converterOwnership;
+    static QScriptEngine::ValueOwnership ownership;
     static int typeId;
 
     // Registers "T*" with Qt once per process and returns its id.
@@ -63,9 +74,25 @@ struct VyScriptClass
         return value;
     }
 
+    // The constructor functions of every kind: the factory's object for the
+    // script call, wrapped with the class's ownership; a refusal is either
+    // the construction error or no object.
+    enum Refusal { GiveNoObject, ThrowConstructionError };
+    static QScriptValue construct(QScriptContext* context, QScriptEngine* engine, Refusal refusal)
+    {
+        if (!factory)
+            return QScriptValue();
+        if (T* object = static_cast<T*>(T::staticMetaObject.cast(factory->createInstance(context))))
+            return wrap(engine, object, ownership);
+        if (refusal == ThrowConstructionError)
+            return context->throwError(QStringLiteral("Invalid argument(s) when constructing ")
+                                       + QString::fromLatin1(factory->className()));
+        return vyNoObject(context, engine);
+    }
+
     static QScriptValue toScriptValue(QScriptEngine* engine, T* const& object)
     {
-        return wrap(engine, object, converterOwnership);
+        return wrap(engine, object, ownership);
     }
 
     static void fromScriptValue(const QScriptValue& value, T*& object)
@@ -92,19 +119,8 @@ struct VyScriptClass
     }
 };
 
-// What a constructor function gives when its factory makes no object: null
-// for a plain call. A `new` expression cannot yield null in QtScript (the
-// engine crashes on a constructor without an object), so there the script
-// gets the expression's own empty default object.
-inline QScriptValue vyNoObject(QScriptContext* context, QScriptEngine* engine)
-{
-    if (context && context->isCalledAsConstructor())
-        return context->thisObject();
-    return engine->nullValue();
-}
-
 template <class T> VyClassFactory* VyScriptClass<T>::factory = nullptr;
-template <class T> QScriptEngine::ValueOwnership VyScriptClass<T>::converterOwnership = QScriptEngine::QtOwnership;
+template <class T> QScriptEngine::ValueOwnership VyScriptClass<T>::ownership = QScriptEngine::QtOwnership;
 template <class T> int VyScriptClass<T>::typeId = 0;
 
 // Registers T's pointer type at load; for the classes whose factory is made
@@ -126,7 +142,7 @@ public:
         : VyClassFactory(&T::staticMetaObject, classID), m_ownership(ownership)
     {
         VyScriptClass<T>::factory = this;
-        VyScriptClass<T>::converterOwnership = ownership;
+        VyScriptClass<T>::ownership = ownership;
         vyPluginDefinition()->addClassFactory(this);
     }
 
@@ -146,20 +162,14 @@ public:
     // or null without an error when it makes none.
     static QScriptValue scriptConstructor(QScriptContext* context, QScriptEngine* engine)
     {
-        auto* factory = static_cast<const VyTCustomClassFactory*>(VyScriptClass<T>::factory);
-        if (!factory)
-            return QScriptValue();
-        T* object = static_cast<T*>(T::staticMetaObject.cast(factory->createInstance(context)));
-        if (!object)
-            return vyNoObject(context, engine);
-        return VyScriptClass<T>::wrap(engine, object, factory->ownership());
+        return VyScriptClass<T>::construct(context, engine, VyScriptClass<T>::GiveNoObject);
     }
 
 protected:
     // Kinds whose script objects always go to the engine with script ownership.
     void setScriptOwnedWrappers()
     {
-        VyScriptClass<T>::converterOwnership = QScriptEngine::ScriptOwnership;
+        VyScriptClass<T>::ownership = QScriptEngine::ScriptOwnership;
     }
 
 private:
@@ -244,11 +254,6 @@ protected:
             engine->globalObject().setProperty(m_alias, classValue, QScriptValue::KeepExistingFlags);
     }
 
-    static T* createFromContext(QScriptContext* context)
-    {
-        const VyClassFactory* factory = VyScriptClass<T>::factory;
-        return factory ? static_cast<T*>(T::staticMetaObject.cast(factory->createInstance(context))) : nullptr;
-    }
 
 private:
     QString m_alias;
@@ -276,13 +281,7 @@ public:
     // Widget constructor function: a refused creation is a script error.
     static QScriptValue scriptConstructor(QScriptContext* context, QScriptEngine* engine)
     {
-        if (!VyScriptClass<T>::factory)
-            return QScriptValue();
-        T* object = VyTAliasedScriptFactory<T>::createFromContext(context);
-        if (!object)
-            return context->throwError(QStringLiteral("Invalid argument(s) when constructing ")
-                                       + QString::fromLatin1(VyScriptClass<T>::factory->className()));
-        return VyScriptClass<T>::wrap(engine, object, QScriptEngine::ScriptOwnership);
+        return VyScriptClass<T>::construct(context, engine, VyScriptClass<T>::ThrowConstructionError);
     }
 };
 
@@ -300,12 +299,7 @@ public:
 
     static QScriptValue scriptConstructor(QScriptContext* context, QScriptEngine* engine)
     {
-        if (!VyScriptClass<T>::factory)
-            return QScriptValue();
-        T* object = VyTAliasedScriptFactory<T>::createFromContext(context);
-        if (!object)
-            return vyNoObject(context, engine);
-        return VyScriptClass<T>::wrap(engine, object, QScriptEngine::ScriptOwnership);
+        return VyScriptClass<T>::construct(context, engine, VyScriptClass<T>::GiveNoObject);
     }
 };
 
