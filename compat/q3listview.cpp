@@ -43,6 +43,36 @@ bool isDragEvent(const QEvent *e)
     }
 }
 
+// Moves a drag event's position for the lifetime of this object. Qt keeps
+// the position in a protected member and offers no setter; the drag events
+// of the viewport are handed on in the view's coordinates and back.
+class DragPosShift
+{
+public:
+    DragPosShift(QEvent *e, const QPoint &by)
+        : m_event(e->type() == QEvent::DragLeave ? nullptr : static_cast<QDropEvent *>(e)), m_by(by)
+    {
+        if (m_event)
+            m_event->*position() += m_by;
+    }
+    ~DragPosShift()
+    {
+        if (m_event)
+            m_event->*position() -= m_by;
+    }
+    DragPosShift(const DragPosShift &) = delete;
+    DragPosShift &operator=(const DragPosShift &) = delete;
+
+private:
+    struct Access : QDropEvent {
+        static QPointF QDropEvent::*position() { return &Access::p; }
+    };
+    static QPointF QDropEvent::*position() { return Access::position(); }
+
+    QDropEvent *m_event;
+    QPointF m_by;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -1683,8 +1713,12 @@ void Q3ListView::keyPressEvent(QKeyEvent *e)
 
 bool Q3ListView::viewportEvent(QEvent *e)
 {
-    if (isDragEvent(e))
+    if (isDragEvent(e)) {
+        // Drag handlers take the event as the view's own, in view
+        // coordinates, and map it with viewport()->mapFromParent().
+        const DragPosShift toView(e, viewport()->pos());
         return event(e);
+    }
     if (e->type() == QEvent::ToolTip && d->showToolTips) {
         auto *he = static_cast<QHelpEvent *>(e);
         const QModelIndex index = indexAt(he->pos());
@@ -1721,6 +1755,8 @@ bool Q3ListView::eventFilter(QObject *o, QEvent *e)
 
 void Q3ListView::handleViewportDrag(QEvent *e)
 {
+    // Arrives in view coordinates; the contents hooks work in the viewport's.
+    const DragPosShift toViewport(e, -viewport()->pos());
     switch (e->type()) {
     case QEvent::DragEnter:
         d->dragOver = true;

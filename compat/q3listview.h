@@ -266,19 +266,25 @@ private:
 // Coordinates. Qt3 had contents coordinates (viewport plus scroll offset).
 // Here the contents mouse and drag hooks, itemAt() and itemRect() all use
 // VIEWPORT coordinates, the coordinates of the Qt 5 viewport events as they
-// arrive; do not map them from the parent. Signal positions are global, as
-// Qt3's were.
+// arrive. Signal positions are global, as Qt3's were. The one exception is
+// the drag events that reach event(): see below.
 //
 // Event routing. In Qt 5 the viewport receives the mouse and drag events.
 // Mouse events go to contentsMouse*Event() (whose defaults do the Qt 5 item
 // view handling, start Qt3-style drags and emit the Qt3 signals). The four
 // drag-and-drop events are handed to the view's virtual event(), so a
-// subclass can take them there; Q3ListView::event() (and
-// eventFilter(viewport(), e), as Qt3's scroll view offered it) runs the
-// default drag handling: drag auto-scroll, then contentsDrag*Event() /
-// contentsDropEvent(). The default drag handling accepts a drag over a row
-// whose item is drop-enabled and whose acceptDrop() agrees; the default drop
-// does nothing.
+// subclass can take them there, in the VIEW's coordinates, as if they had
+// reached the view itself: map them with viewport()->mapFromParent(pos)
+// before itemAt(). Q3ListView::event() (and eventFilter(viewport(), e), as
+// Qt3's scroll view offered it; give it the event as event() got it) runs
+// the default drag handling: drag auto-scroll, then contentsDrag*Event() /
+// contentsDropEvent() in viewport coordinates. The default drag handling
+// accepts a drag over a row whose item is drop-enabled and whose
+// acceptDrop() agrees; the default drop does nothing.
+//
+// Qt hands a drag enter that the viewport leaves ignored on to the view
+// itself: an event() override then sees that enter twice, the second time
+// straight from Qt (also in view coordinates). Accept the enter to avoid it.
 //
 // Drags. A left-button move beyond the drag distance on a drag-enabled item
 // calls startDrag(), which runs the object from dragObject() (null by

@@ -1,8 +1,8 @@
 // Qt3-style drag and drop on the list view, offscreen: drags start from a
 // move over a drag-enabled row and run the view's drag object; drag events
-// on the viewport reach event() and the contents hooks in viewport
-// coordinates; a drag from one view drops into another through synthetic
-// events.
+// on the viewport reach event() in the view's coordinates and the contents
+// hooks in viewport coordinates; a drag from one view drops into another
+// through synthetic events.
 
 #include "q3dragobject.h"
 #include "q3listview.h"
@@ -30,11 +30,13 @@ public:
     int made = 0;
     bool keep = false;
     QPointer<Q3DragObject> last;
+    Q3ListViewItem *selectedAtDrag = nullptr;   // views drag their selected row
 
 protected:
     Q3DragObject *dragObject() override
     {
         ++made;
+        selectedAtDrag = selectedItem();
         auto *drag = new Q3StoredDrag(Format, viewport());
         if (Q3ListViewItem *item = currentItem())
             drag->setEncodedData(item->text(0).toUtf8());
@@ -50,8 +52,9 @@ protected:
     }
 };
 
-// Takes the drag events in event(), as the customize views do, runs the
-// default handling for moves and adds the dropped text as a row.
+// Takes the drag events in event(), maps them to the viewport as a view
+// that takes its drags itself must, runs the default handling for moves and
+// adds the dropped text as a row.
 class TargetView : public Q3ListView
 {
 public:
@@ -75,7 +78,7 @@ protected:
             auto *drop = static_cast<QDropEvent *>(e);
             log << "drop";
             lastPos = drop->pos();
-            if (Q3ListViewItem *row = itemAt(drop->pos())) {
+            if (Q3ListViewItem *row = itemAt(viewport()->mapFromParent(drop->pos()))) {
                 auto *added = new Q3ListViewItem(row);
                 added->setText(0, QString::fromUtf8(drop->mimeData()->data(Format)));
                 row->setOpen(true);
@@ -192,6 +195,7 @@ void TestQ3DragDrop::dragStartsOnDragEnabledRows()
 
     pressAndPull(view.viewport(), view.itemRect(view.firstChild()).center());
     QCOMPARE(view.made, 1);
+    QCOMPARE(view.selectedAtDrag, view.firstChild());   // the press selected it
     QVERIFY(view.last);             // handed to a QDrag, which deletes it after the drag
     QTRY_VERIFY(!view.last);
 }
@@ -240,7 +244,7 @@ void TestQ3DragDrop::dragFromOneViewIntoAnother()
     const QPoint onMenu = target.itemRect(menu).center();
     QVERIFY(sendDrag<QDragEnterEvent>(target.viewport(), onMenu, payload.data()));
     QVERIFY(sendDrag<QDragMoveEvent>(target.viewport(), onMenu, payload.data()));
-    QCOMPARE(target.lastPos, onMenu);
+    QCOMPARE(target.lastPos, target.viewport()->mapToParent(onMenu));   // view coordinates
     QVERIFY(sendDrag<QDropEvent>(target.viewport(), onMenu, payload.data()));
     QCOMPARE(target.log.join(' '), QString("enter move drop"));
     QVERIFY(menu->firstChild());
