@@ -1,13 +1,18 @@
 #ifndef Q3GLOBAL_H
 #define Q3GLOBAL_H
 
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
 
+class QAbstractItemView;
+
 // Shared pieces of the Qt3-style layer: the string comparison flags that the
-// list view and the list box use in findItem(), and the matcher behind them.
+// list view and the list box use in findItem(), and the matcher behind them;
+// the selection modes both share; Qt3's icon sizes by class.
 namespace Q3 {
 
 enum StringComparisonMode {
@@ -69,6 +74,18 @@ inline void emitWhile(const std::function<bool()> &alive,
         step();
     }
 }
+
+// Qt3's selection modes (Single, Multi, Extended, NoSelection; the list
+// view and the list box number them alike) on a Qt 5 item view. False, and
+// nothing changes, for a value outside them.
+bool setSelectionMode(QAbstractItemView *view, int mode);
+
+// Qt3 asked an icon for a pixmap by size class, not by pixels. Automatic and
+// Small give the style's small icon size (the size of a list row's icon),
+// Large the style's large icon size.
+enum IconSizeClass { Automatic, Small, Large };
+QPixmap iconPixmap(const QIcon &icon, IconSizeClass size = Automatic,
+                   QIcon::Mode mode = QIcon::Normal, QIcon::State state = QIcon::Off);
 
 } // namespace Q3
 

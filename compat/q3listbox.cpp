@@ -182,13 +182,8 @@ Q3ListBox::SelectionMode Q3ListBox::selectionMode() const
 
 void Q3ListBox::setSelectionMode(SelectionMode mode)
 {
-    static const QAbstractItemView::SelectionMode qt5[] = {
-        SingleSelection, MultiSelection, ExtendedSelection, QAbstractItemView::NoSelection
-    };
-    if (mode < Single || mode > NoSelection)
-        return;
-    d->selectionMode = mode;
-    QAbstractItemView::setSelectionMode(qt5[mode]);
+    if (Q3::setSelectionMode(this, mode))
+        d->selectionMode = mode;
 }
 
 Q3ListBox::LayoutMode Q3ListBox::columnMode() const

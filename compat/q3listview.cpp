@@ -1429,13 +1429,8 @@ Q3ListView::SelectionMode Q3ListView::selectionMode() const
 
 void Q3ListView::setSelectionMode(SelectionMode mode)
 {
-    static const QAbstractItemView::SelectionMode qt5[] = {
-        SingleSelection, MultiSelection, ExtendedSelection, QAbstractItemView::NoSelection
-    };
-    if (mode < Single || mode > NoSelection)
-        return;
-    d->selectionMode = mode;
-    QAbstractItemView::setSelectionMode(qt5[mode]);
+    if (Q3::setSelectionMode(this, mode))
+        d->selectionMode = mode;
 }
 
 Q3ListView::ResizeMode Q3ListView::resizeMode() const
