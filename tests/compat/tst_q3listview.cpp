@@ -96,6 +96,20 @@ QString walk(Q3ListViewItemIterator it)
     return names.join(' ');
 }
 
+// An item with state of its own, read by a receiver through rtti() as the
+// script and customize layers do with their items: a receiver that is handed
+// a half-destroyed item reads freed or foreign state (the sanitizers see it).
+struct DataItem : Q3ListViewItem
+{
+    enum { Rtti = 0x1000 };
+    QMap<QString, QVariant> data;
+    int tag = 42;
+    using Q3ListViewItem::Q3ListViewItem;
+    ~DataItem() override { data.clear(); tag = -1; }
+    int rtti() const override { return Rtti; }
+    static int tagOf(Q3ListViewItem *i) { return i && i->rtti() == Rtti ? static_cast<DataItem *>(i)->tag : 0; }
+};
+
 } // namespace
 
 class TestQ3ListView : public QObject
@@ -116,6 +130,8 @@ private slots:
     void header();
     void iteratorSurvivesDeletion();
     void deletionInsideSignals();
+    void receiverDeletesItem_data();
+    void receiverDeletesItem();
     void misuse();
     void fillBatchesUpdates();
 };
@@ -566,6 +582,94 @@ void TestQ3ListView::deletionInsideSignals()
     new Q3ListViewItem(p);
     p->setOpen(true);
     QCOMPARE(view.childCount(), 0);
+}
+
+// A receiver deletes the item its signal carries (a context menu's "remove",
+// a rename that drops the row, ...), or the view: the view goes on safely.
+void TestQ3ListView::receiverDeletesItem_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : { "context menu", "renamed", "expanded", "collapsed", "return", "double click",
+                             "deleted while renaming", "current and selected", "view in clicked" })
+        QTest::newRow(how) << QString(how);
+}
+
+void TestQ3ListView::receiverDeletesItem()
+{
+    QFETCH(QString, how);
+    auto *view = new Q3ListView;
+    QPointer<Q3ListView> alive(view);
+    view->addColumn("Name");
+    view->setSorting(-1);
+    view->resize(200, 200);
+    Q3ListViewItem *b = new DataItem(view);
+    Q3ListViewItem *a = new DataItem(view);
+    new DataItem(a);
+    a->setText(0, "a");
+    a->setRenameEnabled(0, true);
+    int tags = 0;   // receivers read the items they get
+    connect(view, &Q3ListView::currentChanged, view, [&](Q3ListViewItem *i) { tags += DataItem::tagOf(i); });
+    connect(view, qOverload<Q3ListViewItem *>(&Q3ListView::selectionChanged), view,
+            [&](Q3ListViewItem *i) { tags += DataItem::tagOf(i); });
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    view->activateWindow();
+    view->setFocus();
+
+    QObject receiver;
+    auto dropA = [&](Q3ListViewItem *i) { if (i && i == a) { delete a; a = nullptr; } };
+    const QPoint onA = view->itemRect(a).center();
+    auto startRename = [&] {
+        a->startRename(0);
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit *>(editor));
+        QTest::keyClicks(editor, "zz");
+    };
+    if (how == "context menu") {
+        connect(view, &Q3ListView::contextMenuRequested, &receiver,
+                [&](Q3ListViewItem *i, const QPoint &, int) { dropA(i); });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, onA, view->viewport()->mapToGlobal(onA));
+        QApplication::sendEvent(view->viewport(), &e);
+    } else if (how == "renamed") {
+        connect(view, qOverload<Q3ListViewItem *, int, const QString &>(&Q3ListView::itemRenamed), &receiver,
+                [&](Q3ListViewItem *i, int, const QString &) { dropA(i); });
+        startRename();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else if (how == "expanded") {
+        connect(view, &Q3ListView::expanded, &receiver, dropA);
+        a->setOpen(true);
+    } else if (how == "collapsed") {
+        a->setOpen(true);
+        connect(view, &Q3ListView::collapsed, &receiver, dropA);
+        view->setOpen(a, false);
+    } else if (how == "return") {
+        view->setCurrentItem(a);
+        connect(view, &Q3ListView::returnPressed, &receiver, dropA);
+        QTest::keyClick(view, Qt::Key_Return);
+    } else if (how == "double click") {
+        connect(view, &Q3ListView::doubleClicked, &receiver, [&](Q3ListViewItem *i, const QPoint &, int) { dropA(i); });
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, onA);
+    } else if (how == "deleted while renaming") {
+        startRename();
+        QPointer<QWidget> editor = QApplication::focusWidget();
+        dropA(a);
+        if (editor)
+            QTest::keyClick(editor, Qt::Key_Return);
+    } else if (how == "current and selected") {
+        view->setCurrentItem(a);
+        view->setSelected(a, true);
+        dropA(a);
+        view->setCurrentItem(b);
+        delete b;
+    } else if (how == "view in clicked") {
+        connect(view, qOverload<Q3ListViewItem *>(&Q3ListView::clicked), &receiver, [&] { delete view; });
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onA);
+        QVERIFY(!alive);
+        return;
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(a, nullptr);   // the receiver did run
+    delete view;
 }
 
 void TestQ3ListView::misuse()
