@@ -1167,6 +1167,15 @@ void Q3ListView::setColumnWidthMode(int column, WidthMode mode)
     pushHeaderHints();
 }
 
+void Q3ListView::setColumnWidth(int column, int width)
+{
+    if (column < 0 || column >= columnCount() || width < 0)
+        return;
+    if (columnWidthMode(column) == Maximum)
+        setColumnWidthMode(column, Manual);
+    QTreeWidget::setColumnWidth(column, width);
+}
+
 Q3ListView::WidthMode Q3ListView::columnWidthMode(int column) const
 {
     return column >= 0 && column < d->widthModes.size() ? WidthMode(d->widthModes.at(column)) : Manual;

@@ -316,6 +316,10 @@ public:
     virtual void setColumnAlignment(int column, int alignment);
     int columnAlignment(int column) const;
     virtual void setColumnWidthMode(int column, WidthMode mode);
+    // An explicit width also makes a Maximum column Manual: Qt 5 cannot
+    // size a column to its content from a given width on, and would
+    // otherwise ignore the width.
+    virtual void setColumnWidth(int column, int width);
     WidthMode columnWidthMode(int column) const;
     int columns() const;
     Q3Header *header() const;

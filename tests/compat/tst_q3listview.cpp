@@ -498,6 +498,10 @@ void TestQ3ListView::header()
     view.setSorting(0);
     QVERIFY(!h->isClickEnabled(0));
     QVERIFY(!h->sectionsClickable());
+
+    view.setColumnWidth(1, 77);         // a Maximum column takes an explicit width
+    QCOMPARE(view.columnWidth(1), 77);
+    QCOMPARE(view.columnWidthMode(1), Q3ListView::Manual);
 }
 
 // The actions page deletes matching entries while it walks the list with an
