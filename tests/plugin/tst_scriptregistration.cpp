@@ -68,6 +68,10 @@ private slots:
         QTest::newRow("converted value carries class")
             << "var w = new VyWidget(q); new VyVBoxLayout(w); var l = w.getLayout(); [typeof l.addWidget, l.spacing >= -1].join()"
             << "function,true";
+        QTest::newRow("enums on a converted value")
+            << "var d = new VyDialog(); d.setExtension(new VyWidget(d)); var e = d.extension();"
+               "[e.Horizontal, e.AlignRight, typeof e.getWidget].join()"
+            << "1,2,function";
         QTest::newRow("wrong-class argument arrives as null")
             << "var w = new VyWidget(q); var l = new VyVBoxLayout(w); l.addWidget(l); l.addWidget(null); l.addWidget(7); 'ok'"
             << "ok";
