@@ -13,10 +13,12 @@
 // customize dialog one per row; the last unref() deletes it.
 //
 // Toolbar states: a toolbar is shown when its state is on; a toolbar the
-// layout has no state for is off. The memorized state is what the user
-// changed on screen while the activity was current (panes shown or hidden);
-// clearMemorizedState() forgets it, so the layout starts from its own states
-// the next time it becomes current.
+// layout has no state for is off, and switching one off drops its state, so
+// toolBarStates() holds the shown toolbars only.
+//
+// The memorized state is what the user changed on screen while the activity
+// was current (panes shown or hidden); clearMemorizedState() forgets it, so
+// the layout starts from its own states the next time it becomes current.
 class VYCORE_EXPORT VyActivityLayout : public QObject, public VyRefCountedItem
 {
     Q_OBJECT
@@ -32,7 +34,7 @@ public:
 
     bool isToolBarEnabled(const QString& toolBarName) const;
     void setToolbarEnabled(const QString& toolBarName, bool enabled);
-    // Every toolbar state the layout holds, by toolbar name.
+    // The toolbars the layout shows, by name (every value is true).
     QMap<QString, bool> toolBarStates() const;
     void clearToolBarStates();
 

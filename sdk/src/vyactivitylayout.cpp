@@ -31,10 +31,15 @@ bool VyActivityLayout::isToolBarEnabled(const QString& toolBarName) const { retu
 
 void VyActivityLayout::setToolbarEnabled(const QString& toolBarName, bool enabled)
 {
-    auto it = m_toolBars.find(toolBarName);
-    if (it != m_toolBars.end() && it.value() == enabled)
+    // Off is the same as no state, so only shown toolbars are kept: a layout
+    // whose toolbars were switched off one by one equals one that never had
+    // them, in its files and its dump.
+    if (isToolBarEnabled(toolBarName) == enabled)
         return;
-    m_toolBars.insert(toolBarName, enabled);
+    if (enabled)
+        m_toolBars.insert(toolBarName, true);
+    else
+        m_toolBars.remove(toolBarName);
     emit changed();
 }
 

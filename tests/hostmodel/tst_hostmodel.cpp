@@ -118,6 +118,219 @@ void mutateEverything(const VyInterfaceManagers& m)
     pm->setUseWorkflowAssistance(!pm->getUseWorkflowAssistance());
 }
 
+
+// The customize dialog's pages hold the host's menus, toolbars and
+// activities as trees and write them back through these very calls. A page
+// keeps an action (or custom action) once per menu level or toolbar, at its
+// last place, and gives a custom action entry no default flag.
+struct Row
+{
+    int type = 0;
+    QString name;       // action, custom action, submenu label or widget script
+    bool isDefault = false;
+    int menuType = 0;
+    QList<Row> children;
+};
+
+QList<Row> readMenu(const VyActionMenu* menu)
+{
+    QList<Row> rows;
+    QStringList actions, customs;
+    QListIterator<VyActionMenuItem*> it = menu->itemListIterator();
+    it.toBack();
+    while (it.hasPrevious()) {
+        const VyActionMenuItem* item = it.previous();
+        Row row;
+        row.type = item->type();
+        row.isDefault = item->getDefault();
+        if (item->type() == VyActionMenuItem::SubMenu) {
+            row.name = item->getLabel();
+            row.menuType = item->getSubMenu()->menuType();
+            row.children = readMenu(item->getSubMenu());
+        } else if (item->type() != VyActionMenuItem::Separator) {
+            QStringList& seen = item->type() == VyActionMenuItem::Action ? actions : customs;
+            if (seen.contains(item->getAction()))
+                continue;
+            seen.append(item->getAction());
+            row.name = item->getAction();
+            row.isDefault = row.isDefault && item->type() == VyActionMenuItem::Action;
+        }
+        rows.prepend(row);
+    }
+    return rows;
+}
+
+void writeMenu(VyActionMenu* menu, const QList<Row>& rows)
+{
+    for (const Row& row : rows) {
+        switch (row.type) {
+        case VyActionMenuItem::SubMenu: {
+            auto* sub = new VyActionMenu(row.menuType);
+            menu->insertMenu(row.name, sub, -1);
+            menu->getItem(menu->getNumItems() - 1)->setDefault(row.isDefault);
+            writeMenu(sub, row.children);
+            break;
+        }
+        case VyActionMenuItem::Separator:
+            menu->insertSeparator(-1);
+            menu->getItem(menu->getNumItems() - 1)->setDefault(row.isDefault);
+            break;
+        case VyActionMenuItem::Action:
+            menu->insertAction(row.name, -1);
+            menu->getItem(menu->getNumItems() - 1)->setDefault(row.isDefault);
+            break;
+        default:
+            menu->insertCustomAction(row.name, -1);
+            break;
+        }
+    }
+}
+
+// Every menu the menus page shows: the pane, tool and persistent menus and
+// the main menu.
+QList<VyActionMenu*> pageMenus(const VyInterfaceManagers& m)
+{
+    QList<VyActionMenu*> menus;
+    QListIterator<VyPane*> panes = m.paneMgr->paneListIterator();
+    panes.toBack();
+    while (panes.hasPrevious()) {
+        VyPane* pane = panes.previous();
+        if (pane->inherits("VyToolPane")) {
+            for (int t = 0; t < m.viewportMgr->getNumTools(); ++t) {
+                if (VyActionMenu* menu = m.viewportMgr->getTool(t)->getOptionsMenu())
+                    menus.append(menu);
+            }
+        } else if (pane->getOptionsMenu()) {
+            menus.append(pane->getOptionsMenu());
+        }
+    }
+    for (int i = 0; i < m.actionMgr->getNumPersistentMenus(); ++i)
+        menus.append(m.actionMgr->getPersistentMenu(i)->getActionMenu());
+    menus.append(m.actionMgr->getMenu());
+    return menus;
+}
+
+QList<Row> readToolBar(const VyToolBar* bar)
+{
+    QList<Row> rows;
+    QStringList seen[3];
+    QListIterator<VyToolBarItem*> it = bar->itemListIterator();
+    it.toBack();
+    while (it.hasPrevious()) {
+        const VyToolBarItem* item = it.previous();
+        Row row;
+        row.type = item->type();
+        row.name = item->type() == VyToolBarItem::CustomWidget ? item->getUIScript() : item->getAction();
+        if (row.type >= VyToolBarItem::Action && row.type <= VyToolBarItem::CustomWidget) {
+            QStringList& names = seen[row.type - VyToolBarItem::Action];
+            if (names.contains(row.name))
+                continue;
+            names.append(row.name);
+        }
+        rows.prepend(row);
+    }
+    return rows;
+}
+
+void writeToolBar(VyToolBar* bar, const QList<Row>& rows)
+{
+    bar->clear();
+    for (const Row& row : rows) {
+        switch (row.type) {
+        case VyToolBarItem::Separator: bar->insertSeparator(-1); break;
+        case VyToolBarItem::Action: bar->insertAction(row.name, -1); break;
+        case VyToolBarItem::CustomAction: bar->insertCustomAction(row.name, -1); break;
+        case VyToolBarItem::CustomWidget: bar->insertCustomWidget(row.name, -1); break;
+        case VyToolBarItem::ViewportAlignmentSpacer: bar->insertViewportAlignmentSpacer(Qt::AlignLeft, -1); break;
+        default: bar->insertViewportCenterAlignSpacer(-1); break;
+        }
+    }
+    bar->close();
+}
+
+// Fills every page from the host and applies it unchanged, as Apply in the
+// customize dialog does without edits.
+void applyPagesUnchanged(const VyInterfaceManagers& m)
+{
+    VyActionMgr* am = m.actionMgr;
+    VyPaneMgr* pm = m.paneMgr;
+    VyViewportMgr* vp = m.viewportMgr;
+
+    // Actions page.
+    for (int i = 0; i < am->getNumActions(); ++i) {
+        VyAction* action = am->getAction(i);
+        if (action->text().isEmpty())
+            continue;
+        am->setAccel(action->metaObject()->className(), action->shortcut());
+        action->setIcon(action->getIconFile());
+        action->setShowTextWithIcon(action->getShowTextWithIcon());
+    }
+    for (int i = 0; i < am->getNumCustomActions(); ++i) {
+        const QString name = am->getCustomActionName(i);
+        QString script;
+        bool isFile = true;
+        am->getCustomActionScript(am->findCustomAction(name), script, isFile);
+        const QString text = am->getCustomActionText(i);
+        const QString description = am->getCustomActionDescription(i);
+        const QKeySequence accel(am->getCustomActionShortcut(i));
+        const QString icon = am->getCustomActionIcon(i);
+        const bool showText = am->getCustomAction(i)->getShowTextWithIcon();
+        const int index = am->getCustomAction(name);
+        am->setCustomActionText(index, text);
+        am->setCustomActionDescription(index, description);
+        am->setCustomActionScript(index, script, isFile);
+        am->setCustomActionAccel(index, accel);
+        am->setCustomActionIcon(index, icon);
+        am->setCustomActionShowTextWithIcon(index, showText);
+    }
+
+    // Viewport page: everything is written back.
+    for (int op = 1; op <= 7; ++op)
+        vp->setMouseBtnAccelerator(op, vp->getMouseBtnAccelerator(op));
+    vp->setInvertMouseWheel(vp->getInvertMouseWheel());
+    for (int t = 0; t < vp->getNumTools(); ++t) {
+        VyViewTool* tool = vp->getTool(t);
+        for (int i = 0; i < tool->getNumMouseModifiers(); ++i)
+            tool->getMouseModifier(i)->setModifier(tool->getMouseModifier(i)->getModifierKey());
+    }
+
+    // Menus page.
+    for (VyActionMenu* menu : pageMenus(m)) {
+        const QList<Row> rows = readMenu(menu);
+        menu->clear();
+        writeMenu(menu, rows);
+    }
+    if (VyViewTool* active = vp->getActiveTool())
+        active->emitRebuildMenu();
+
+    // Toolbars page.
+    QList<QPair<QString, QList<Row>>> bars;
+    for (int i = 0; i < pm->getNumToolBars(); ++i)
+        bars.append({pm->getToolBar(i)->windowTitle(), readToolBar(pm->getToolBar(i))});
+    pm->removeAllToolBars();
+    for (const auto& bar : bars) {
+        VyToolBar* target = pm->findToolBar(bar.first);
+        writeToolBar(target ? target : pm->createToolBar(bar.first), bar.second);
+    }
+
+    // Activities page: the rows hold their layouts while the list is rebuilt.
+    QList<VyTSharedPointer<VyActivityLayout>> rows;
+    for (int i = 0; i < pm->getNumActivityLayouts(); ++i)
+        rows.append(VyTSharedPointer<VyActivityLayout>(pm->getActivityLayout(i)));
+    const bool barEnabled = pm->isActivityBarEnabled();
+    pm->removeAllActivityLayouts();
+    for (const VyTSharedPointer<VyActivityLayout>& layout : qAsConst(rows)) {
+        layout->setLabel(layout->label());
+        for (int b = pm->getNumToolBars() - 1; b >= 0; --b) {
+            const QString bar = pm->getToolBar(b)->windowTitle();
+            layout->setToolbarEnabled(bar, layout->isToolBarEnabled(bar));
+        }
+        layout->clearMemorizedState();
+        pm->addActivityLayout(layout.data());
+    }
+    pm->enableActivityBar(barEnabled);
+}
+
 } // namespace
 
 class TestHostModel : public QObject
@@ -128,6 +341,8 @@ private slots:
     void actionVirtualsAndTrigger();
     void roundTrip_data();
     void roundTrip();
+    void applyWithoutEditsKeepsModel_data();
+    void applyWithoutEditsKeepsModel();
     void textsRoundTrip_data();
     void textsRoundTrip();
     void badFilesChangeNothing_data();
@@ -244,6 +459,36 @@ void TestHostModel::roundTrip()
     // Twice in a row changes nothing more.
     QVERIFY(snap.rollBack(m));
     QCOMPARE(dumpOf(m), before);
+}
+
+void TestHostModel::applyWithoutEditsKeepsModel_data()
+{
+    QTest::addColumn<bool>("synthetic");
+    QTest::newRow("default interface") << false;
+    QTest::newRow("synthetic interface") << true;
+}
+
+// The pages read the host through its getters and rebuild it through its
+// inserts with index -1; without edits, and once the memorized pane states
+// the write-back forgets are gone, that must give back the same model.
+void TestHostModel::applyWithoutEditsKeepsModel()
+{
+    QFETCH(bool, synthetic);
+    QObject owner;
+    VyInterfaceFixtureSpec spec;
+    spec.actions = 60;
+    const VyInterfaceManagers m = synthetic ? VyInterfaceFixture::build(&owner, spec) : vyCreateDefaultInterface(&owner);
+    if (!synthetic) {
+        const int c = m.actionMgr->getCustomAction(QStringLiteral("Mine"));
+        m.actionMgr->setCustomActionAccel(c, QKeySequence(QStringLiteral("Ctrl+Shift+F7")));
+    }
+    for (int i = 0; i < m.paneMgr->getNumActivityLayouts(); ++i)
+        m.paneMgr->getActivityLayout(i)->clearMemorizedState();
+    m.paneMgr->setCurrentActivityLayout(m.paneMgr->getNumActivityLayouts() - 1);
+    const QString before = VyInterfaceFixture::dump(m, true);
+
+    applyPagesUnchanged(m);
+    QCOMPARE(VyInterfaceFixture::dump(m, true), before);
 }
 
 void TestHostModel::textsRoundTrip_data()
