@@ -55,6 +55,18 @@ bool VyActionMgr::addAction(VyAction* action)
     action->setParent(this);
     d->actions.append(action);
     d->byClass.insert(className, action);
+    // A script may delete an action it can reach (deleteLater is a slot);
+    // the lists must not keep it then.
+    connect(action, &QObject::destroyed, this, [this, action] {
+        d->actions.removeAll(action);
+        for (auto it = d->byClass.begin(); it != d->byClass.end();) {
+            if (it.value() == action)
+                it = d->byClass.erase(it);
+            else
+                ++it;
+        }
+        emit actionsChanged();
+    });
     action->init();
     emit actionsChanged();
     return true;
@@ -106,6 +118,10 @@ int VyActionMgr::getCustomAction(const QString& name)
         emit customActionRun(action->getName(), script, isFile);
     });
     connect(action, &QAction::changed, this, &VyActionMgr::customActionsChanged);
+    connect(action, &QObject::destroyed, this, [this, action] {
+        if (d->customs.removeAll(action))
+            emit customActionsChanged();
+    });
     d->customs.append(action);
     emit customActionsChanged();
     return d->customs.size() - 1;
@@ -231,6 +247,10 @@ void VyActionMgr::addPersistentMenu(VyPersistentMenu* menu)
         return;
     menu->setParent(this);
     d->persistent.append(menu);
+    connect(menu, &QObject::destroyed, this, [this, menu] {
+        d->persistent.removeAll(menu);
+        emit menusChanged();
+    });
     connect(menu->getActionMenu(), &VyActionMenu::changed, this, &VyActionMgr::menusChanged);
     emit menusChanged();
 }

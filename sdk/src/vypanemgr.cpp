@@ -2,6 +2,7 @@
 #include "vyactionmgr.h"
 #include "vyactivitylayout.h"
 #include "vyapp.h"
+#include "vyforgetdeleted_p.h"
 #include "vyinterfacefile.h"
 #include "vypane.h"
 #include "vytoolbar.h"
@@ -33,9 +34,17 @@ VyPaneMgr::VyPaneMgr(QObject* parent) : QObject(parent), d(new Private) {}
 
 VyPaneMgr::~VyPaneMgr()
 {
-    for (VyActivityLayout* layout : qAsConst(d->layouts))
+    // The lists are emptied first, so the destroyed hooks below find nothing
+    // to edit while their objects go.
+    const QList<VyActivityLayout*> layouts = d->layouts;
+    const QList<VyToolBar*> toolBars = d->toolBars;
+    d->layouts.clear();
+    d->toolBars.clear();
+    for (VyActivityLayout* layout : layouts) {
+        disconnect(layout, nullptr, this, nullptr);
         layout->unref();
-    qDeleteAll(d->toolBars);
+    }
+    qDeleteAll(toolBars);
     // Panes the main window has not destroyed yet.
     const QList<VyPane*> panes = d->panes;
     d->panes.clear();
@@ -56,8 +65,8 @@ void VyPaneMgr::addPane(VyPane* pane)
     if (!pane || d->panes.contains(pane))
         return;
     d->panes.append(pane);
-    connect(pane, &QObject::destroyed, this, [this](QObject* gone) {
-        d->panes.removeAll(static_cast<VyPane*>(gone));
+    connect(pane, &QObject::destroyed, this, [this, pane] {
+        d->panes.removeAll(pane);
         emit panesChanged();
     });
     emit panesChanged();
@@ -98,6 +107,12 @@ VyToolBar* VyPaneMgr::createToolBar(const QString& name)
     auto* bar = new VyToolBar(name);
     d->toolBars.append(bar);
     connect(bar, &VyToolBar::changed, this, &VyPaneMgr::toolBarsChanged);
+    // Toolbars and layouts are QObjects a script can delete; the lists drop
+    // them then instead of keeping a dangling pointer.
+    connect(bar, &QObject::destroyed, this, [this, bar] {
+        if (d->toolBars.removeAll(bar))
+            emit toolBarsChanged();
+    });
     emit toolBarsChanged();
     return bar;
 }
@@ -135,6 +150,15 @@ void VyPaneMgr::addActivityLayout(VyActivityLayout* layout)
     layout->ref();
     d->layouts.append(layout);
     connect(layout, &VyActivityLayout::changed, this, &VyPaneMgr::activityLayoutsChanged);
+    // Deleted outright rather than through unref.
+    connect(layout, &QObject::destroyed, this, [this, layout] {
+        bool currentChanged = false;
+        if (!vyForgetDeleted(d->layouts, layout, d->current, &currentChanged))
+            return;
+        emit activityLayoutsChanged();
+        if (currentChanged)
+            emit currentActivityChanged(d->current);
+    });
     emit activityLayoutsChanged();
     // Rebuilding the list keeps the activity the user was in.
     if (d->current < 0 || (d->restoringCurrent && layout->label() == d->lastCurrentLabel)) {

@@ -1,5 +1,6 @@
 #include "vyviewportmgr.h"
 #include "vyviewtool.h"
+#include "vyforgetdeleted_p.h"
 
 #include <QKeySequence>
 #include <QStringList>
@@ -47,7 +48,12 @@ VyViewportMgr::VyViewportMgr(QObject* parent) : QObject(parent), d(new Private) 
 
 VyViewportMgr::~VyViewportMgr()
 {
-    qDeleteAll(d->tools);
+    const QList<VyViewTool*> tools = d->tools;
+    d->tools.clear();
+    for (VyViewTool* tool : tools) {
+        disconnect(tool, nullptr, this, nullptr);
+        delete tool;
+    }
     delete d;
 }
 
@@ -58,6 +64,14 @@ void VyViewportMgr::addTool(VyViewTool* tool)
     tool->setParent(nullptr);
     d->tools.append(tool);
     connect(tool, &VyViewTool::modifiersChanged, this, &VyViewportMgr::changed);
+        connect(tool, &QObject::destroyed, this, [this, tool] {
+        bool activeChanged = false;
+        if (!vyForgetDeleted(d->tools, tool, d->activeTool, &activeChanged))
+            return;
+        emit changed();
+        if (activeChanged)
+            emit activeToolChanged(d->activeTool);
+    });
     if (d->activeTool < 0)
         d->activeTool = 0;
     emit changed();

@@ -352,6 +352,8 @@ private slots:
     void customActionLookup();
     void entriesOutliveTheirCustomAction();
     void refCountingKeepsLayoutAlive();
+    void deletedObjectsLeaveTheManagers_data();
+    void deletedObjectsLeaveTheManagers();
     void toolBarsAndMenus();
     void defaultInterface();
     void shippedLayouts();
@@ -816,6 +818,77 @@ void TestHostModel::refCountingKeepsLayoutAlive()
     layout->clearMemorizedState();
     QVERIFY(layout->memorizedPanes().isEmpty());
     QVERIFY(layout->isToolBarEnabled(QStringLiteral("T")));
+}
+
+void TestHostModel::deletedObjectsLeaveTheManagers_data()
+{
+    QTest::addColumn<QString>("what");
+    for (const char* what : {"action", "custom action", "toolbar", "current activity layout", "first activity layout",
+                             "active view tool", "persistent menu"})
+        QTest::newRow(what) << QString::fromLatin1(what);
+}
+
+// Scripts reach these objects and may delete them (deleteLater is a slot):
+// the managers must forget them, keep their current indices on live
+// objects, and go on saving and loading.
+void TestHostModel::deletedObjectsLeaveTheManagers()
+{
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    VyActionMgr* am = m.actionMgr;
+    VyPaneMgr* pm = m.paneMgr;
+    VyViewportMgr* vp = m.viewportMgr;
+    am->getCustomAction(QStringLiteral("Doomed"));
+    pm->setCurrentActivityLayout(1);
+    vp->setActiveTool(1);
+    const int actions = am->getNumActions(), bars = pm->getNumToolBars(), layouts = pm->getNumActivityLayouts();
+    const int tools = vp->getNumTools(), persistent = am->getNumPersistentMenus();
+    const QString className = QString::fromLatin1(am->getAction(2)->metaObject()->className());
+    VyActivityLayout* second = pm->getActivityLayout(1);
+    VyViewTool* firstTool = vp->getTool(0);
+    VyViewTool* activeTool = vp->getTool(1);
+    VyViewTool* thirdTool = vp->getTool(2);
+
+    QObject* victim = nullptr;
+    if (what == "action")
+        victim = am->getAction(2);
+    else if (what == "custom action")
+        victim = am->getCustomAction(0);
+    else if (what == "toolbar")
+        victim = pm->getToolBar(0);
+    else if (what == "current activity layout")
+        victim = pm->getActivityLayout(1);
+    else if (what == "first activity layout")
+        victim = pm->getActivityLayout(0);
+    else if (what == "active view tool")
+        victim = vp->getTool(1);
+    else
+        victim = am->getPersistentMenu(0);
+    QPointer<QObject> watch(victim);
+    victim->deleteLater();
+    QTRY_VERIFY(!watch);
+
+    QCOMPARE(am->getNumActions(), actions - (what == "action" ? 1 : 0));
+    QCOMPARE(am->findAction(className) != nullptr, what != "action");
+    QCOMPARE(am->findCustomAction(QStringLiteral("Doomed")), what == "custom action" ? -1 : 0);
+    QCOMPARE(pm->getNumToolBars(), bars - (what == "toolbar" ? 1 : 0));
+    QCOMPARE(pm->getNumActivityLayouts(), layouts - (what.endsWith("activity layout") ? 1 : 0));
+    if (what == "first activity layout")
+        QCOMPARE(pm->getActivityLayout(pm->getCurrentActivityLayout()), second); // still the same one
+    else
+        QCOMPARE(pm->getCurrentActivityLayout(), 1);
+    QCOMPARE(vp->getNumTools(), tools - (what == "active view tool" ? 1 : 0));
+    QCOMPARE(vp->getActiveTool(), what == "active view tool" ? thirdTool : activeTool); // the next one takes over
+    QCOMPARE(vp->getTool(0), firstTool);
+    QCOMPARE(am->getNumPersistentMenus(), persistent - (what == "persistent menu" ? 1 : 0));
+
+    const Snapshot snap(dir.path());
+    QVERIFY(snap.save(m));
+    const QString before = dumpOf(m);
+    QVERIFY(snap.rollBack(m));
+    QCOMPARE(dumpOf(m), before);
 }
 
 void TestHostModel::toolBarsAndMenus()
