@@ -17,6 +17,9 @@ struct VYCORE_EXPORT VyInterfaceManagers
     VyViewportMgr* viewportMgr = nullptr;
 };
 
+// Creates the three managers, empty, as Qt children of owner, and links them.
+VYCORE_EXPORT VyInterfaceManagers vyCreateInterfaceManagers(QObject* owner);
+
 // Creates the host's managers as Qt children of owner, with the host's own
 // actions (file, edit, create, view, render, help and workspace groups),
 // panes (among them the "Tool Settings" tool pane), persistent menus and view

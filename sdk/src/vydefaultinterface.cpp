@@ -141,7 +141,7 @@ void addTools(VyViewportMgr* mgr)
 
 } // namespace
 
-VyInterfaceManagers vyCreateDefaultInterface(QObject* owner)
+VyInterfaceManagers vyCreateInterfaceManagers(QObject* owner)
 {
     VyInterfaceManagers m;
     m.actionMgr = new VyActionMgr(owner);
@@ -150,6 +150,12 @@ VyInterfaceManagers vyCreateDefaultInterface(QObject* owner)
     m.actionMgr->setPaneMgr(m.paneMgr);
     m.actionMgr->setViewportMgr(m.viewportMgr);
     m.paneMgr->setActionMgr(m.actionMgr);
+    return m;
+}
+
+VyInterfaceManagers vyCreateDefaultInterface(QObject* owner)
+{
+    const VyInterfaceManagers m = vyCreateInterfaceManagers(owner);
 
     addActions(m.actionMgr);
     addPanes(m.paneMgr);

@@ -379,6 +379,14 @@ public:
         w.writeStartElement(name);
     }
     void endSection() { w.writeEndElement(); }
+    // One element named name around what body writes.
+    template <class Body>
+    void inSection(const QString& name, Body body)
+    {
+        section(name);
+        body();
+        endSection();
+    }
 
     QXmlStreamWriter& raw() { return w; }
 
@@ -954,19 +962,11 @@ void writeKind(Writer& w, VyInterfaceFile::Kind kind, VyActionMgr* mgr, VyPaneMg
         break;
     case VyInterfaceFile::Layout:
         w.attr(QStringLiteral("name"), layoutName);
-        w.section(QStringLiteral("Actions"));
-        w.actions(mgr);
-        w.endSection();
-        w.section(QStringLiteral("Menus"));
-        w.menus(mgr, paneMgr);
-        w.endSection();
+        w.inSection(QStringLiteral("Actions"), [&] { w.actions(mgr); });
+        w.inSection(QStringLiteral("Menus"), [&] { w.menus(mgr, paneMgr); });
         if (paneMgr) {
-            w.section(QStringLiteral("ToolBars"));
-            w.toolBars(paneMgr);
-            w.endSection();
-            w.section(QStringLiteral("Activities"));
-            w.activities(paneMgr);
-            w.endSection();
+            w.inSection(QStringLiteral("ToolBars"), [&] { w.toolBars(paneMgr); });
+            w.inSection(QStringLiteral("Activities"), [&] { w.activities(paneMgr); });
         }
         break;
     }
@@ -1065,15 +1065,9 @@ QString VyInterfaceFile::dump(VyActionMgr* actionMgr, VyPaneMgr* paneMgr, VyView
     Writer w(&buffer, true);
     w.begin(QStringLiteral("VyDump"));
     if (actionMgr) {
-        w.section(QStringLiteral("Actions"));
-        w.actions(actionMgr);
-        w.endSection();
-        w.section(QStringLiteral("CustomActions"));
-        w.customActions(actionMgr);
-        w.endSection();
-        w.section(QStringLiteral("Menus"));
-        w.menus(actionMgr, paneMgr);
-        w.endSection();
+        w.inSection(QStringLiteral("Actions"), [&] { w.actions(actionMgr); });
+        w.inSection(QStringLiteral("CustomActions"), [&] { w.customActions(actionMgr); });
+        w.inSection(QStringLiteral("Menus"), [&] { w.menus(actionMgr, paneMgr); });
     }
     if (paneMgr) {
         w.section(QStringLiteral("Panes"));
@@ -1087,12 +1081,8 @@ QString VyInterfaceFile::dump(VyActionMgr* actionMgr, VyPaneMgr* paneMgr, VyView
             w.raw().writeEndElement();
         }
         w.endSection();
-        w.section(QStringLiteral("ToolBars"));
-        w.toolBars(paneMgr);
-        w.endSection();
-        w.section(QStringLiteral("Activities"));
-        w.activities(paneMgr);
-        w.endSection();
+        w.inSection(QStringLiteral("ToolBars"), [&] { w.toolBars(paneMgr); });
+        w.inSection(QStringLiteral("Activities"), [&] { w.activities(paneMgr); });
     }
     if (viewportMgr && includeViewport) {
         w.section(QStringLiteral("Viewport"));

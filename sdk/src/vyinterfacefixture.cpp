@@ -47,13 +47,7 @@ QString VyInterfaceFixture::actionClassName(int index)
 
 VyInterfaceManagers VyInterfaceFixture::build(QObject* owner, const VyInterfaceFixtureSpec& spec)
 {
-    VyInterfaceManagers m;
-    m.actionMgr = new VyActionMgr(owner);
-    m.paneMgr = new VyPaneMgr(owner);
-    m.viewportMgr = new VyViewportMgr(owner);
-    m.actionMgr->setPaneMgr(m.paneMgr);
-    m.actionMgr->setViewportMgr(m.viewportMgr);
-    m.paneMgr->setActionMgr(m.actionMgr);
+    const VyInterfaceManagers m = vyCreateInterfaceManagers(owner);
 
     const int actions = qMax(1, spec.actions);
     const int customs = spec.customActions < 0 ? actions / 10 : spec.customActions;
