@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QScriptEngine>
 #include <QSize>
+#include <QColor>
 #include <QLayout>
 #include <QWidget>
 
@@ -61,6 +62,30 @@ void rectFrom(const QScriptValue& v, QRect& r)
               v.property(QStringLiteral("width")).toInt32(), v.property(QStringLiteral("height")).toInt32());
 }
 
+// Colours reach scripts as their name, "#rrggbb" (or "#aarrggbb" when not
+// opaque); scripts may pass a name ("red", "#ff0000", "#80ff0000") or an
+// object {r, g, b, a} with 0-255 channels (a defaults to 255).
+QScriptValue colorTo(QScriptEngine* e, const QColor& c)
+{
+    if (!c.isValid())
+        return QScriptValue(e, QString());
+    return QScriptValue(e, c.name(c.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb));
+}
+void colorFrom(const QScriptValue& v, QColor& c)
+{
+    if (v.isString()) {
+        c = QColor(v.toString());
+    } else if (v.isVariant()) {
+        c = v.toVariant().value<QColor>();
+    } else if (v.isObject()) {
+        const QScriptValue a = v.property(QStringLiteral("a"));
+        c = QColor(v.property(QStringLiteral("r")).toInt32(), v.property(QStringLiteral("g")).toInt32(),
+                   v.property(QStringLiteral("b")).toInt32(), a.isNumber() ? a.toInt32() : 255);
+    } else {
+        c = QColor();
+    }
+}
+
 const char* const installedFlag = "vyValueTypesInstalled";
 
 } // namespace
@@ -81,4 +106,5 @@ void vyRegisterValueTypes(QScriptEngine* engine)
     qScriptRegisterMetaType<QPointF>(engine, pointFTo, pointFFrom);
     qScriptRegisterMetaType<QSize>(engine, sizeTo, sizeFrom);
     qScriptRegisterMetaType<QRect>(engine, rectTo, rectFrom);
+    qScriptRegisterMetaType<QColor>(engine, colorTo, colorFrom);
 }

@@ -98,6 +98,11 @@ private slots:
         QVERIFY(w->setProperty("paletteBackgroundColor", QColor(Qt::red)));
         QCOMPARE(f.top.palette().color(f.top.backgroundRole()), QColor(Qt::red));
         QCOMPARE(w->property("paletteBackgroundColor").value<QColor>(), QColor(Qt::red));
+        // Scripts give colours by name or channels and read them back as names.
+        QCOMPARE(f.eval(QStringLiteral("w.paletteForegroundColor = 'blue'; w.paletteForegroundColor")).toString(),
+                 QStringLiteral("#0000ff"));
+        QCOMPARE(f.eval(QStringLiteral("w.paletteForegroundColor = {r: 1, g: 2, b: 3, a: 128}; w.paletteForegroundColor")).toString(),
+                 QStringLiteral("#80010203"));
         QCOMPARE(f.eval(QStringLiteral("w.paletteBackgroundPixmap = w.grab(0, 0, 4, 4);"
                                        "w.paletteBackgroundPixmap.isNull ? 1 : 0")).isValid(), true);
         QVERIFY(f.eval(QStringLiteral("w.paletteBackgroundPixmap")).toVariant().value<QPixmap>().isNull());
