@@ -8,6 +8,7 @@
 #include "vjbutton.h"
 #include "vjdialog.h"
 #include "vjlayout.h"
+#include "vjuiloader.h"
 #include "vjwidget.h"
 
 #include "vyplugin.h"
@@ -59,6 +60,7 @@ struct Factories
     VY_CLASS(VyWidget, VyWidgetFactory, "E5CCC58F-7432-467b-AB0F-E9D4B9F86FE5")
     VY_CLASS_ALIAS(VjBasicDialog, VyTAliasFactory<VjBasicDialog>, "2F6B391E-D19A-4f2f-BBF0-768E194C31BA", "VyBasicDialog")
     VY_CLASS_AT_LOAD(VyDialog, VyDialogFactory, "87431BD3-F966-4715-AC64-82858537A482")
+    VY_CLASS_AT_LOAD(VyUiLoader, VyUiLoaderFactory, "83206CF9-7853-4a48-AC4C-B668BF4420CF")
 };
 
 Factories factories VY_INIT(VY_INIT_FACTORIES);
