@@ -8,6 +8,8 @@
 #include "vjbutton.h"
 #include "vjdialog.h"
 #include "vjlayout.h"
+#include "vjpopupmenu.h"
+#include "vjtextedit.h"
 #include "vjuiloader.h"
 #include "vjwidget.h"
 
@@ -55,8 +57,11 @@ struct Factories
     VY_CLASS(VyVBoxLayout, VyTScriptLayoutFactory<VyVBoxLayout>, "9022FDD5-8BD0-433c-977D-5D4D1FD427F7")
     VY_CLASS_AT_LOAD(VyButton, VyButtonFactory, "35D8B7DD-800F-48D7-BF76-F5D33FBC0A8A")
     VY_CLASS(VyCheckBox, VyTScriptWidgetFactory<VyCheckBox>, "D75F62FB-7631-426c-A537-2F43B593FD9F")
+    VY_CLASS(VyPopupMenu, VyTScriptWidgetFactory<VyPopupMenu>, "7DA12DE5-7646-422e-A4CB-531A5C217B59")
     VY_CLASS(VyPushButton, VyTScriptWidgetFactory<VyPushButton>, "49E8C4BF-A86D-4e33-B143-2ACC717BFB69")
     VY_CLASS(VyRadioButton, VyTScriptWidgetFactory<VyRadioButton>, "7436E8F2-D89D-4fe5-A65D-F7533DB70123")
+    VY_CLASS(VyTextBrowser, VyTScriptWidgetFactory<VyTextBrowser>, "994CEBFC-C619-4a50-A872-9C164E8FA4A7")
+    VY_CLASS(VyTextEdit, VyTScriptWidgetFactory<VyTextEdit>, "B2EB292B-386B-46d2-9C8A-A263097763A2")
     VY_CLASS(VyWidget, VyWidgetFactory, "E5CCC58F-7432-467b-AB0F-E9D4B9F86FE5")
     VY_CLASS_ALIAS(VjBasicDialog, VyTAliasFactory<VjBasicDialog>, "2F6B391E-D19A-4f2f-BBF0-768E194C31BA", "VyBasicDialog")
     VY_CLASS_AT_LOAD(VyDialog, VyDialogFactory, "87431BD3-F966-4715-AC64-82858537A482")
