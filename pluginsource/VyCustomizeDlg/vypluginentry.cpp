@@ -6,8 +6,13 @@
 
 #include "vjbasicdialog.h"
 #include "vjbutton.h"
+#include "vjclipboard.h"
+#include "vjcolordialog.h"
 #include "vjdialog.h"
+#include "vjfiledialog.h"
 #include "vjlayout.h"
+#include "vjmessagebox.h"
+#include "vjprocess.h"
 #include "vjpopupmenu.h"
 #include "vjtextedit.h"
 #include "vjuiloader.h"
@@ -66,6 +71,11 @@ struct Factories
     VY_CLASS_ALIAS(VjBasicDialog, VyTAliasFactory<VjBasicDialog>, "2F6B391E-D19A-4f2f-BBF0-768E194C31BA", "VyBasicDialog")
     VY_CLASS_AT_LOAD(VyDialog, VyDialogFactory, "87431BD3-F966-4715-AC64-82858537A482")
     VY_CLASS_AT_LOAD(VyUiLoader, VyUiLoaderFactory, "83206CF9-7853-4a48-AC4C-B668BF4420CF")
+    VY_CLASS_AT_LOAD(VyClipboard, VyClipboardFactory, "34BEC6A4-97B3-4B26-A082-716A71BC207E")
+    VY_CLASS_AT_LOAD(VyProcess, VyProcessFactory, "A6C6EE92-0ECB-464d-9349-6306549B5A25")
+    VY_CLASS(VJMessageBox, VyNoScriptCreationScriptPluginFactory<VJMessageBox>, "078447D4-61D9-4772-9E43-C1C919785A71")
+    VY_CLASS(VJFileDialog, VyNoScriptCreationScriptPluginFactory<VJFileDialog>, "C5EF63C9-F352-46B0-B258-C4C0EAAACEBB")
+    VY_CLASS(VJColorDialog, VyNoScriptCreationScriptPluginFactory<VJColorDialog>, "31CC2E61-3E8C-4396-833F-562C6831533F")
 };
 
 Factories factories VY_INIT(VY_INIT_FACTORIES);

@@ -1,0 +1,72 @@
+#include "vjclipboard.h"
+
+#include <QGuiApplication>
+#include <QScriptEngine>
+
+namespace {
+
+bool isClipboardMode(int mode) { return mode >= QClipboard::Clipboard && mode <= QClipboard::LastMode; }
+
+QScriptValue modeToScript(QScriptEngine*, const VyClipboard::Mode& mode) { return QScriptValue(int(mode)); }
+
+// A number outside QClipboard's modes (a script may call the signal itself)
+// becomes the clipboard mode rather than an invalid enumeration value.
+void modeFromScript(const QScriptValue& value, VyClipboard::Mode& mode)
+{
+    const int n = value.toInt32();
+    mode = isClipboardMode(n) ? VyClipboard::Mode(n) : VyClipboard::Clipboard;
+}
+
+} // namespace
+
+// Members return `fallback` when there is no clipboard (no GUI application)
+// or the mode is not one of QClipboard's.
+#define VY_CLIPBOARD_OR(mode, fallback) \
+    QClipboard* const cb = clipboard(); \
+    if (!cb || !isClipboardMode(mode)) \
+        return fallback
+
+VyClipboard::VyClipboard() : VyScriptWrappedObject(QGuiApplication::clipboard())
+{
+    setObjectName(QStringLiteral("Clipboard"));
+    if (QClipboard* cb = clipboard()) {
+        connect(cb, &QClipboard::changed, this, &VyClipboard::emitChanged);
+        connect(cb, &QClipboard::findBufferChanged, this, &VyClipboard::findBufferChanged);
+        connect(cb, &QClipboard::dataChanged, this, &VyClipboard::dataChanged);
+    }
+}
+
+void VyClipboard::registerModeType(QScriptEngine* engine)
+{
+    qRegisterMetaType<VyClipboard::Mode>("VyClipboard::Mode");
+    if (engine)
+        qScriptRegisterMetaType<VyClipboard::Mode>(engine, &modeToScript, &modeFromScript);
+}
+
+QClipboard* VyClipboard::clipboard() const { return qobject_cast<QClipboard*>(wrappedObject()); }
+
+void VyClipboard::emitChanged(QClipboard::Mode mode) { emit changed(Mode(mode)); }
+
+void VyClipboard::clear(int mode) { VY_CLIPBOARD_OR(mode, ); cb->clear(QClipboard::Mode(mode)); }
+
+bool VyClipboard::supportsFindBuffer() { VY_CLIPBOARD_OR(Clipboard, false); return cb->supportsFindBuffer(); }
+
+QString VyClipboard::text(int mode) { VY_CLIPBOARD_OR(mode, QString()); return cb->text(QClipboard::Mode(mode)); }
+
+QString VyClipboard::text(const QString& subType, int mode)
+{
+    VY_CLIPBOARD_OR(mode, QString());
+    QString sub = subType;
+    return cb->text(sub, QClipboard::Mode(mode));
+}
+
+void VyClipboard::setText(const QString& text, int mode)
+{
+    VY_CLIPBOARD_OR(mode, );
+    cb->setText(text, QClipboard::Mode(mode));
+}
+
+QImage VyClipboard::image() { VY_CLIPBOARD_OR(Clipboard, QImage()); return cb->image(); }
+QPixmap VyClipboard::pixmap() { VY_CLIPBOARD_OR(Clipboard, QPixmap()); return cb->pixmap(); }
+void VyClipboard::setImage(const QImage& image) { VY_CLIPBOARD_OR(Clipboard, ); cb->setImage(image); }
+void VyClipboard::setPixmap(const QPixmap& pixmap) { VY_CLIPBOARD_OR(Clipboard, ); cb->setPixmap(pixmap); }
