@@ -7,7 +7,13 @@
 #include "vyapp.h"
 
 #include <QBoxLayout>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -47,6 +53,14 @@ struct WarningLog
 };
 
 const QString fixtures = QStringLiteral(VY_UI_FIXTURES);
+
+// The lines a script prints.
+QStringList g_printed;
+QScriptValue collectPrint(QScriptContext* context, QScriptEngine*)
+{
+    g_printed.append(context->argument(0).toString());
+    return QScriptValue();
+}
 
 } // namespace
 
@@ -301,6 +315,39 @@ private slots:
         f.eval(QStringLiteral("l = null;"));
         f.collect();
         QVERIFY(loader.isNull());
+    }
+
+    // The example script: its form in the dialog, OK enabled by a name, and
+    // the entries printed when the dialog is accepted.
+    void example()
+    {
+        QFile file(QStringLiteral(VY_EXAMPLES "/uiloader.vja"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        Fixture f;
+        g_printed.clear();
+        f.engine->globalObject().setProperty(QStringLiteral("print"), f.engine->newFunction(collectPrint));
+        bool okWasDisabled = false;
+        QTimer::singleShot(20, [&okWasDisabled] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            QTimer::singleShot(3000, dialog, [dialog] { dialog->reject(); });
+            QPushButton* ok = nullptr;
+            for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                if (b->text() == QLatin1String("OK"))
+                    ok = b;
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
+            if (!ok || !name)
+                return;
+            okWasDisabled = !ok->isEnabled();
+            name->setText(QStringLiteral("Ada Lovelace"));
+            ok->click();
+        });
+        f.engine->evaluate(QString::fromUtf8(file.readAll()), file.fileName());
+        QVERIFY2(!f.engine->hasUncaughtException(), qPrintable(f.engine->uncaughtException().toString()));
+        QVERIFY(okWasDisabled);
+        QCOMPARE(g_printed.mid(0, 3), (QStringList{"accepted: true", "name: Ada Lovelace", "e-mail: "}));
+        QCOMPARE(g_printed.size(), 7);
     }
 };
 
