@@ -1,10 +1,13 @@
 #include "vyvaluetypes.h"
 
+#include "vyfloatcolor.h"
+
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QScriptEngine>
 #include <QSize>
+#include <QTime>
 #include <QColor>
 #include <QLayout>
 #include <QWidget>
@@ -86,6 +89,42 @@ void colorFrom(const QScriptValue& v, QColor& c)
     }
 }
 
+// QtScript hands a QTime to scripts as a variant object but cannot take one
+// back: reads stay that object, writes accept it, a Date (its local time)
+// or a text "hh:mm[:ss[.zzz]]".
+QScriptValue timeTo(QScriptEngine* e, const QTime& t)
+{
+    return e->newVariant(QVariant(t));
+}
+void timeFrom(const QScriptValue& v, QTime& t)
+{
+    if (v.isDate())
+        t = v.toDateTime().time();
+    else if (v.isString())
+        t = QTime::fromString(v.toString(), Qt::ISODateWithMs);
+    else if (v.isVariant())
+        t = v.toVariant().toTime();
+    else
+        t = QTime();
+}
+
+// The host's float colours as {r, g, b, a} with float channels.
+QScriptValue floatColorTo(QScriptEngine* e, const VyFloatColor& c)
+{
+    QScriptValue v = e->newObject();
+    v.setProperty(QStringLiteral("r"), double(c.red()));
+    v.setProperty(QStringLiteral("g"), double(c.green()));
+    v.setProperty(QStringLiteral("b"), double(c.blue()));
+    v.setProperty(QStringLiteral("a"), double(c.alpha()));
+    return v;
+}
+void floatColorFrom(const QScriptValue& v, VyFloatColor& c)
+{
+    const QScriptValue a = v.property(QStringLiteral("a"));
+    c = VyFloatColor(float(v.property(QStringLiteral("r")).toNumber()), float(v.property(QStringLiteral("g")).toNumber()),
+                     float(v.property(QStringLiteral("b")).toNumber()), a.isNumber() ? float(a.toNumber()) : 1.0f);
+}
+
 const char* const installedFlag = "vyValueTypesInstalled";
 
 } // namespace
@@ -96,6 +135,7 @@ void vyRegisterValueTypes(QScriptEngine* engine)
     static const bool pointerTypes = [] {
         qRegisterMetaType<QLayout*>("QLayout*");
         qRegisterMetaType<QWidget*>("QWidget*");
+        qRegisterMetaType<VyFloatColor>("VyFloatColor");
         return true;
     }();
     Q_UNUSED(pointerTypes);
@@ -106,5 +146,7 @@ void vyRegisterValueTypes(QScriptEngine* engine)
     qScriptRegisterMetaType<QPointF>(engine, pointFTo, pointFFrom);
     qScriptRegisterMetaType<QSize>(engine, sizeTo, sizeFrom);
     qScriptRegisterMetaType<QRect>(engine, rectTo, rectFrom);
+    qScriptRegisterMetaType<QTime>(engine, timeTo, timeFrom);
     qScriptRegisterMetaType<QColor>(engine, colorTo, colorFrom);
+    qScriptRegisterMetaType<VyFloatColor>(engine, floatColorTo, floatColorFrom);
 }

@@ -1,0 +1,357 @@
+#include "vyslider.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <cmath>
+
+class VySlider::Private
+{
+public:
+    QLabel* label = nullptr;
+    QSlider* slider = nullptr;
+    QLineEdit* text = nullptr;
+    bool textVisible = true;
+    bool showLabel = false;
+    bool clamped = true;
+    bool restorable = true;
+    bool editing = false;
+    bool fullLength = false;
+    bool indeterminate = false;
+    QString indeterminateText;
+};
+
+VySlider::VySlider(QWidget* parent, const QString& name) : QWidget(parent), d(new Private)
+{
+    setObjectName(name);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    d->label = new QLabel(this);
+    d->slider = new QSlider(Qt::Horizontal, this);
+    d->text = new QLineEdit(this);
+    d->text->setMaximumWidth(80);
+    row->addWidget(d->label);
+    row->addWidget(d->slider, 1);
+    row->addWidget(d->text);
+    d->label->hide();
+    d->slider->installEventFilter(this);
+    d->label->installEventFilter(this);
+    d->text->installEventFilter(this);
+
+    connect(d->slider, &QSlider::sliderPressed, this, &VySlider::beginEdit);
+    connect(d->slider, &QSlider::sliderReleased, this, &VySlider::finishEdit);
+    connect(d->slider, &QSlider::valueChanged, this, [this](int position) {
+        if (position != sliderPosition())
+            setValueFromSlider(position);
+    });
+    connect(d->text, &QLineEdit::textEdited, this, &VySlider::beginEdit);
+    connect(d->text, &QLineEdit::returnPressed, this, &VySlider::commitText);
+}
+
+VySlider::~VySlider()
+{
+    delete d;
+}
+
+void VySlider::setTextVisible(bool visible) { d->textVisible = visible; d->text->setVisible(visible); }
+bool VySlider::isTextVisible() const { return d->textVisible; }
+void VySlider::setTextEditable(bool editable) { d->text->setReadOnly(!editable); }
+bool VySlider::isTextEditable() const { return !d->text->isReadOnly(); }
+void VySlider::setClamped(bool clamped) { d->clamped = clamped; }
+bool VySlider::isClamped() const { return d->clamped; }
+void VySlider::setShowLabel(bool show) { d->showLabel = show; d->label->setVisible(show); }
+bool VySlider::showingLabel() const { return d->showLabel; }
+void VySlider::setLabel(const QString& label) { d->label->setText(label); }
+QString VySlider::getLabel() const { return d->label->text(); }
+QString VySlider::getText() const { return d->indeterminate ? d->indeterminateText : valueText(); }
+void VySlider::setRestorable(bool restorable) { d->restorable = restorable; }
+bool VySlider::isRestorable() const { return d->restorable; }
+bool VySlider::isEditing() const { return d->editing; }
+void VySlider::setFullLengthTextEdit(bool on) { d->fullLength = on; }
+bool VySlider::getFullLengthTextEdit() const { return d->fullLength; }
+
+void VySlider::setIndeterminateText(bool on, const QString& text)
+{
+    d->indeterminate = on;
+    d->indeterminateText = text;
+    refresh();
+}
+
+bool VySlider::isIndeterminateShown() const { return d->indeterminate; }
+
+void VySlider::refresh()
+{
+    const QSignalBlocker block(d->slider);
+    d->slider->setRange(0, sliderSteps());
+    d->slider->setSingleStep(qMax(1, pageStep()));
+    d->slider->setValue(sliderPosition());
+    if (!d->text->hasFocus() || !d->editing)
+        d->text->setText(getText());
+}
+
+void VySlider::beginEdit()
+{
+    if (d->editing)
+        return;
+    d->editing = true;
+    if (d->fullLength && sender() == d->text) {
+        d->label->hide();
+        d->slider->hide();
+    }
+    emit editStart();
+}
+
+void VySlider::finishEdit()
+{
+    if (!d->editing)
+        return;
+    d->editing = false;
+    d->label->setVisible(d->showLabel);
+    d->slider->show();
+    refresh();
+    emit editEnd();
+}
+
+void VySlider::cancelEdit()
+{
+    if (!d->editing)
+        return;
+    d->editing = false;
+    d->label->setVisible(d->showLabel);
+    d->slider->show();
+    refresh();
+    emit editCancelled();
+}
+
+void VySlider::commitText()
+{
+    beginEdit();
+    if (!setValueFromText(d->text->text()))
+        d->text->setText(getText());
+    finishEdit();
+}
+
+bool VySlider::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && d->restorable && (watched == d->label || watched == d->slider)) {
+        beginEdit();
+        restoreDefault();
+        finishEdit();
+        return true;
+    }
+    if (watched == d->text && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && d->editing) {
+        cancelEdit();
+        return true;
+    }
+    if (watched == d->text && event->type() == QEvent::FocusOut && d->editing)
+        commitText();
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+
+VyIntSlider::VyIntSlider(QWidget* parent, const QString& name) : VySlider(parent, name) { refresh(); }
+VyIntSlider::~VyIntSlider() = default;
+
+int VyIntSlider::getValue() const { return m_value; }
+
+void VyIntSlider::setValue(int value)
+{
+    if (isClamped())
+        value = qBound(m_min, value, qMax(m_min, m_max));
+    const bool wasIndeterminate = isIndeterminateShown();
+    if (value == m_value && !wasIndeterminate)
+        return;
+    m_value = value;
+    if (wasIndeterminate)
+        setIndeterminateText(false, QString());
+    refresh();
+    emit valueChanged(m_value);
+}
+
+int VyIntSlider::getDefaultValue() const { return m_default; }
+void VyIntSlider::setDefaultValue(int value) { m_default = value; }
+int VyIntSlider::getSensitivity() const { return m_sensitivity; }
+void VyIntSlider::setSensitivity(int step) { m_sensitivity = qMax(1, step); refresh(); }
+int VyIntSlider::getMin() const { return m_min; }
+void VyIntSlider::setMin(int min) { m_min = min; if (m_max < min) m_max = min; setValue(m_value); refresh(); }
+int VyIntSlider::getMax() const { return m_max; }
+void VyIntSlider::setMax(int max) { m_max = max; if (m_min > max) m_min = max; setValue(m_value); refresh(); }
+bool VyIntSlider::getIndeterminate() const { return isIndeterminateShown(); }
+void VyIntSlider::setIndeterminate(bool on, const QString& text) { setIndeterminateText(on, text); }
+bool VyIntSlider::getDisplayAsPercent() const { return m_percent; }
+void VyIntSlider::setDisplayAsPercent(bool on) { m_percent = on; refresh(); }
+
+QString VyIntSlider::valueText() const
+{
+    return m_percent ? QStringLiteral("%1%").arg(m_value) : QString::number(m_value);
+}
+
+bool VyIntSlider::setValueFromText(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1Char('%')))
+        t.chop(1);
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (ok)
+        setValue(v);
+    return ok;
+}
+
+int VyIntSlider::sliderSteps() const { return qMax(0, m_max - m_min); }
+int VyIntSlider::sliderPosition() const { return qBound(0, m_value - m_min, sliderSteps()); }
+void VyIntSlider::setValueFromSlider(int position) { setValue(m_min + position); }
+int VyIntSlider::pageStep() const { return m_sensitivity; }
+void VyIntSlider::restoreDefault() { setValue(m_default); }
+
+// ---------------------------------------------------------------------------
+
+VyEnumSlider::VyEnumSlider(QWidget* parent, const QString& name) : VyIntSlider(parent, name)
+{
+    setTextEditable(false);
+    itemsChanged();
+}
+
+VyEnumSlider::~VyEnumSlider() = default;
+
+int VyEnumSlider::getNumValues() const { return m_items.size(); }
+
+void VyEnumSlider::itemsChanged()
+{
+    setMin(0);
+    setMax(qMax(0, m_items.size() - 1));
+    refresh();
+}
+
+void VyEnumSlider::clear()
+{
+    m_items.clear();
+    itemsChanged();
+}
+
+int VyEnumSlider::addItem(const QString& label)
+{
+    m_items.append(label);
+    itemsChanged();
+    return m_items.size() - 1;
+}
+
+void VyEnumSlider::removeItem(int which)
+{
+    if (which < 0 || which >= m_items.size())
+        return;
+    m_items.removeAt(which);
+    itemsChanged();
+}
+
+void VyEnumSlider::renameItem(int which, const QString& label)
+{
+    if (which < 0 || which >= m_items.size())
+        return;
+    m_items[which] = label;
+    refresh();
+}
+
+void VyEnumSlider::moveItem(int which, int idx)
+{
+    if (which < 0 || which >= m_items.size())
+        return;
+    m_items.move(which, qBound(0, idx, m_items.size() - 1));
+    refresh();
+}
+
+QString VyEnumSlider::getItem(int which) const { return m_items.value(which); }
+
+QString VyEnumSlider::valueText() const { return m_items.value(getValue()); }
+
+bool VyEnumSlider::setValueFromText(const QString& text)
+{
+    const int at = m_items.indexOf(text.trimmed());
+    if (at < 0)
+        return false;
+    setValue(at);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+VyFloatSlider::VyFloatSlider(QWidget* parent, const QString& name) : VySlider(parent, name) { refresh(); }
+VyFloatSlider::~VyFloatSlider() = default;
+
+float VyFloatSlider::getValue() const { return m_value; }
+
+void VyFloatSlider::setValue(float value)
+{
+    if (std::isnan(value))
+        return;
+    if (isClamped())
+        value = qBound(m_min, value, qMax(m_min, m_max));
+    const bool wasIndeterminate = isIndeterminateShown();
+    if (value == m_value && !wasIndeterminate)
+        return;
+    m_value = value;
+    if (wasIndeterminate)
+        setIndeterminateText(false, QString());
+    refresh();
+    emit valueChanged(m_value);
+}
+
+float VyFloatSlider::getDefaultValue() const { return m_default; }
+void VyFloatSlider::setDefaultValue(float value) { m_default = value; }
+float VyFloatSlider::getSensitivity() const { return m_sensitivity; }
+void VyFloatSlider::setSensitivity(float step) { m_sensitivity = step > 0.0f ? step : m_sensitivity; refresh(); }
+float VyFloatSlider::getMin() const { return m_min; }
+void VyFloatSlider::setMin(float min) { m_min = min; if (m_max < min) m_max = min; setValue(m_value); refresh(); }
+float VyFloatSlider::getMax() const { return m_max; }
+void VyFloatSlider::setMax(float max) { m_max = max; if (m_min > max) m_min = max; setValue(m_value); refresh(); }
+bool VyFloatSlider::getIndeterminate() const { return isIndeterminateShown(); }
+void VyFloatSlider::setIndeterminate(bool on, const QString& text) { setIndeterminateText(on, text); }
+bool VyFloatSlider::getDisplayAsPercent() const { return m_percent; }
+void VyFloatSlider::setDisplayAsPercent(bool on) { m_percent = on; refresh(); }
+
+QString VyFloatSlider::valueText() const
+{
+    return m_percent ? QStringLiteral("%1%").arg(double(m_value) * 100.0, 0, 'f', 1)
+                     : QString::number(double(m_value), 'f', 3);
+}
+
+bool VyFloatSlider::setValueFromText(const QString& text)
+{
+    QString t = text.trimmed();
+    const bool percent = t.endsWith(QLatin1Char('%'));
+    if (percent)
+        t.chop(1);
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (ok && std::isfinite(v))
+        setValue(float(percent ? v / 100.0 : v));
+    return ok && std::isfinite(v);
+}
+
+int VyFloatSlider::sliderPosition() const
+{
+    const double span = double(m_max) - double(m_min);
+    if (span <= 0.0)
+        return 0;
+    return qBound(0, int(std::lround((double(m_value) - m_min) / span * sliderSteps())), sliderSteps());
+}
+
+void VyFloatSlider::setValueFromSlider(int position)
+{
+    setValue(float(double(m_min) + (double(m_max) - m_min) * position / sliderSteps()));
+}
+
+int VyFloatSlider::pageStep() const
+{
+    const double span = double(m_max) - double(m_min);
+    return span > 0.0 ? qMax(1, int(std::lround(m_sensitivity / span * sliderSteps()))) : 1;
+}
+
+void VyFloatSlider::restoreDefault() { setValue(m_default); }
