@@ -9,13 +9,20 @@
 #include "vjclipboard.h"
 #include "vjcolordialog.h"
 #include "vjcolorwgt.h"
+#include "vjdatetimeedit.h"
+#include "vjdial.h"
 #include "vjdialog.h"
+#include "vjlcdnumber.h"
+#include "vjscrollarea.h"
+#include "vjscrollview.h"
 #include "vjslider.h"
 #include "vjfiledialog.h"
 #include "vjlayout.h"
 #include "vjmessagebox.h"
 #include "vjprocess.h"
 #include "vjpopupmenu.h"
+#include "vjsplitter.h"
+#include "vjtabwidget.h"
 #include "vjtextedit.h"
 #include "vjuiloader.h"
 #include "vjwidget.h"
@@ -64,11 +71,20 @@ struct Factories
     VY_CLASS(VyVBoxLayout, VyTScriptLayoutFactory<VyVBoxLayout>, "9022FDD5-8BD0-433c-977D-5D4D1FD427F7")
     VY_CLASS_AT_LOAD(VyButton, VyButtonFactory, "35D8B7DD-800F-48D7-BF76-F5D33FBC0A8A")
     VY_CLASS(VyCheckBox, VyTScriptWidgetFactory<VyCheckBox>, "D75F62FB-7631-426c-A537-2F43B593FD9F")
+    VY_CLASS(VyDateEdit, VyTScriptWidgetFactory<VyDateEdit>, "20C271B9-DF38-43d2-A544-B58E9C0C42D2")
+    VY_CLASS(VyDateTimeEdit, VyTScriptWidgetFactory<VyDateTimeEdit>, "36008324-24AF-45d4-A482-A3EB0B562A00")
+    VY_CLASS(VyDial, VyTScriptWidgetFactory<VyDial>, "4211D5D4-2CC4-4f43-A629-AB68752CC661")
+    VY_CLASS(VyLCDNumber, VyTScriptWidgetFactory<VyLCDNumber>, "69AF0919-1BC0-4c45-8167-1D59FCBB98DE")
     VY_CLASS(VyPopupMenu, VyTScriptWidgetFactory<VyPopupMenu>, "7DA12DE5-7646-422e-A4CB-531A5C217B59")
     VY_CLASS(VyPushButton, VyTScriptWidgetFactory<VyPushButton>, "49E8C4BF-A86D-4e33-B143-2ACC717BFB69")
     VY_CLASS(VyRadioButton, VyTScriptWidgetFactory<VyRadioButton>, "7436E8F2-D89D-4fe5-A65D-F7533DB70123")
+    VY_CLASS(VyScrollArea, VyTScriptWidgetFactory<VyScrollArea>, "8DBBFD88-274B-49CF-B035-DB76CAFB94F1")
+    VY_CLASS(VyScrollView, VyTScriptWidgetFactory<VyScrollView>, "659E98D0-9142-4e2c-B979-F6C58E7C4762")
+    VY_CLASS(VySplitter, VyTScriptWidgetFactory<VySplitter>, "A05F6A86-67B4-43ab-BC37-376AE6D0C8D9")
+    VY_CLASS(VyTabWidget, VyTScriptWidgetFactory<VyTabWidget>, "4D3BF763-12AD-4e82-BFC4-288984957B23")
     VY_CLASS(VyTextBrowser, VyTScriptWidgetFactory<VyTextBrowser>, "994CEBFC-C619-4a50-A872-9C164E8FA4A7")
     VY_CLASS(VyTextEdit, VyTScriptWidgetFactory<VyTextEdit>, "B2EB292B-386B-46d2-9C8A-A263097763A2")
+    VY_CLASS(VyTimeEdit, VyTScriptWidgetFactory<VyTimeEdit>, "63CFC33C-CB00-42d7-9ED2-E8ABC68BFD02")
     VY_CLASS(VyWidget, VyWidgetFactory, "E5CCC58F-7432-467b-AB0F-E9D4B9F86FE5")
     VY_CLASS_ALIAS(VjColorWgt, VyTScriptWidgetFactory<VjColorWgt>, "506E0D15-4E51-4fd1-8F26-E39FEF83564C", "VyColorWgt")
     VY_CLASS_ALIAS(VjEnumSlider, VyTScriptWidgetFactory<VjEnumSlider>, "E0A091AF-75CF-49e6-85D1-B7AC1DFE5F0F", "VyEnumSlider")

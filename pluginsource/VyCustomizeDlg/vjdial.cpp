@@ -1,0 +1,54 @@
+#include "vjdial.h"
+
+#include <QDial>
+
+#define VY_DIAL_OR(fallback) \
+    QDial* const d = dial(); \
+    if (!d) \
+        return fallback
+
+// Qt 5's dial reports presses, moves and releases under the slider names;
+// scripts know them by the dial names.
+VyDial::VyDial(VyWidget* parent) : VyWidget(new QDial(widgetOf(parent)))
+{
+    setObjectName(QStringLiteral("Dial"));
+    QDial* d = dial();
+    connect(d, &QDial::valueChanged, this, &VyDial::valueChanged);
+    connect(d, &QDial::sliderPressed, this, &VyDial::dialPressed);
+    connect(d, &QDial::sliderMoved, this, &VyDial::dialMoved);
+    connect(d, &QDial::sliderReleased, this, &VyDial::dialReleased);
+}
+
+QDial* VyDial::dial() const { return qobject_cast<QDial*>(widget()); }
+
+int VyDial::value() const { VY_DIAL_OR(0); return d->value(); }
+void VyDial::setValue(int value) { VY_DIAL_OR(); d->setValue(value); }
+int VyDial::min() const { VY_DIAL_OR(0); return d->minimum(); }
+void VyDial::setMin(int min) { VY_DIAL_OR(); d->setMinimum(min); }
+int VyDial::max() const { VY_DIAL_OR(0); return d->maximum(); }
+void VyDial::setMax(int max) { VY_DIAL_OR(); d->setMaximum(max); }
+bool VyDial::notchesVisible() const { VY_DIAL_OR(false); return d->notchesVisible(); }
+void VyDial::setNotchesVisible(bool visible) { VY_DIAL_OR(); d->setNotchesVisible(visible); }
+bool VyDial::tracking() const { VY_DIAL_OR(false); return d->hasTracking(); }
+void VyDial::setTracking(bool on) { VY_DIAL_OR(); d->setTracking(on); }
+bool VyDial::wrapping() const { VY_DIAL_OR(false); return d->wrapping(); }
+void VyDial::setWrapping(bool on) { VY_DIAL_OR(); d->setWrapping(on); }
+int VyDial::lineStep() const { VY_DIAL_OR(0); return d->singleStep(); }
+int VyDial::pageStep() const { VY_DIAL_OR(0); return d->pageStep(); }
+int VyDial::notchSize() const { VY_DIAL_OR(0); return d->notchSize(); }
+double VyDial::notchTarget() const { VY_DIAL_OR(0.0); return d->notchTarget(); }
+void VyDial::setNotchTarget(double target) { VY_DIAL_OR(); d->setNotchTarget(target); }
+
+void VyDial::setLineStep(int step)
+{
+    VY_DIAL_OR();
+    if (step > 0)
+        d->setSingleStep(step);
+}
+
+void VyDial::setPageStep(int step)
+{
+    VY_DIAL_OR();
+    if (step > 0)
+        d->setPageStep(step);
+}
