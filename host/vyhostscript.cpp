@@ -1,5 +1,7 @@
 #include "vyhostscript.h"
 
+#include "vysettings.h"
+
 #include <QScriptEngine>
 #include <QStringList>
 
@@ -23,6 +25,8 @@ QScriptValue print(QScriptContext* context, QScriptEngine*)
 void vyInstallHostGlobals(QScriptEngine* engine)
 {
     engine->globalObject().setProperty(QStringLiteral("print"), engine->newFunction(print));
+    // Settings records, which scripts hand to the validating widgets.
+    vyInstallSettingsClass(engine);
 }
 
 VyScriptResult vyRunScript(QScriptEngine* engine, const QString& program, const QString& fileName)

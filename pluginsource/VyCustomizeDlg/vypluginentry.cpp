@@ -9,10 +9,14 @@
 #include "vjclipboard.h"
 #include "vjcolordialog.h"
 #include "vjcolorwgt.h"
+#include "vjcombobox.h"
 #include "vjdatetimeedit.h"
+#include "vjdesktopwidget.h"
 #include "vjdial.h"
 #include "vjdialog.h"
+#include "vjlabel.h"
 #include "vjlcdnumber.h"
+#include "vjlineedit.h"
 #include "vjscrollarea.h"
 #include "vjscrollview.h"
 #include "vjslider.h"
@@ -71,10 +75,13 @@ struct Factories
     VY_CLASS(VyVBoxLayout, VyTScriptLayoutFactory<VyVBoxLayout>, "9022FDD5-8BD0-433c-977D-5D4D1FD427F7")
     VY_CLASS_AT_LOAD(VyButton, VyButtonFactory, "35D8B7DD-800F-48D7-BF76-F5D33FBC0A8A")
     VY_CLASS(VyCheckBox, VyTScriptWidgetFactory<VyCheckBox>, "D75F62FB-7631-426c-A537-2F43B593FD9F")
+    VY_CLASS(VyComboBox, VyTScriptWidgetFactory<VyComboBox>, "2E2DAA34-C218-40d9-B35E-CC30C9B5563C")
     VY_CLASS(VyDateEdit, VyTScriptWidgetFactory<VyDateEdit>, "20C271B9-DF38-43d2-A544-B58E9C0C42D2")
     VY_CLASS(VyDateTimeEdit, VyTScriptWidgetFactory<VyDateTimeEdit>, "36008324-24AF-45d4-A482-A3EB0B562A00")
     VY_CLASS(VyDial, VyTScriptWidgetFactory<VyDial>, "4211D5D4-2CC4-4f43-A629-AB68752CC661")
     VY_CLASS(VyLCDNumber, VyTScriptWidgetFactory<VyLCDNumber>, "69AF0919-1BC0-4c45-8167-1D59FCBB98DE")
+    VY_CLASS(VyLabel, VyTScriptWidgetFactory<VyLabel>, "9CAA09F1-3652-45a7-9E21-65482D888FB8")
+    VY_CLASS(VyLineEdit, VyTScriptWidgetFactory<VyLineEdit>, "8F006F5A-2508-4387-9E6B-8DB8BD1C5E0B")
     VY_CLASS(VyPopupMenu, VyTScriptWidgetFactory<VyPopupMenu>, "7DA12DE5-7646-422e-A4CB-531A5C217B59")
     VY_CLASS(VyPushButton, VyTScriptWidgetFactory<VyPushButton>, "49E8C4BF-A86D-4e33-B143-2ACC717BFB69")
     VY_CLASS(VyRadioButton, VyTScriptWidgetFactory<VyRadioButton>, "7436E8F2-D89D-4fe5-A65D-F7533DB70123")
@@ -91,6 +98,7 @@ struct Factories
     VY_CLASS_ALIAS(VjFloatSlider, VyTScriptWidgetFactory<VjFloatSlider>, "ECF28BC1-D712-4899-9CE2-5607BD27EDF3", "VyFloatSlider")
     VY_CLASS_ALIAS(VjIntSlider, VyTScriptWidgetFactory<VjIntSlider>, "E8E605D6-3E56-49f5-9E39-54F0107B0FEF", "VyIntSlider")
     VY_CLASS_ALIAS(VjBasicDialog, VyTAliasFactory<VjBasicDialog>, "2F6B391E-D19A-4f2f-BBF0-768E194C31BA", "VyBasicDialog")
+    VY_CLASS_AT_LOAD(VyDesktopWidget, VyDesktopWidgetFactory, "C7DD89D4-DE87-47EA-8F44-0814189DE3BE")
     VY_CLASS_AT_LOAD(VyDialog, VyDialogFactory, "87431BD3-F966-4715-AC64-82858537A482")
     VY_CLASS_AT_LOAD(VyUiLoader, VyUiLoaderFactory, "83206CF9-7853-4a48-AC4C-B668BF4420CF")
     VY_CLASS_AT_LOAD(VyClipboard, VyClipboardFactory, "34BEC6A4-97B3-4B26-A082-716A71BC207E")

@@ -1,0 +1,297 @@
+#include "vjvalidator.h"
+
+#include "vyinitorder.h"
+
+#include "vysettings.h"
+#include "vyvalidators.h"
+
+#include <QDoubleValidator>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QRegExpValidator>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+// The record's key names, built before every other static of the plug-in
+// (in this order) and destroyed after all of them.
+struct ValidatorKeys
+{
+    const QString validator = QStringLiteral("validator");
+    const QString bottom = QStringLiteral("bottom");
+    const QString top = QStringLiteral("top");
+    const QString decimals = QStringLiteral("decimals");
+    const QString scientific = QStringLiteral("scientific");
+    const QString expression = QStringLiteral("expression");
+    const QString caseSensitive = QStringLiteral("caseSensitive");
+    const QString noSpaces = QStringLiteral("noSpaces");
+    const QString noMultiSpaces = QStringLiteral("noMultiSpaces");
+    const QString multiSpaceIsIntermediate = QStringLiteral("multiSpaceIsIntermediate");
+    const QString noSpaceSlash = QStringLiteral("noSpaceSlash");
+    const QString noDotSlash = QStringLiteral("noDotSlash");
+    const QString multiSlashIsIntermediate = QStringLiteral("multiSlashIsIntermediate");
+    const QString illegalCharactersExpression = QStringLiteral("illegalCharactersExpression");
+    const QString noDots = QStringLiteral("noDots");
+    const QString noLeadingDot = QStringLiteral("noLeadingDot");
+    const QString noMultiDots = QStringLiteral("noMultiDots");
+    const QString noSlashes = QStringLiteral("noSlashes");
+    const QString emptyIsIntermediate = QStringLiteral("emptyIsIntermediate");
+};
+
+const ValidatorKeys keys VY_INIT(VY_INIT_VALIDATOR_KEYS);
+
+// A bool option of a host validator: its key, getter and setter.
+template <class V>
+struct BoolOption
+{
+    const QString ValidatorKeys::*key;
+    bool (V::*get)() const;
+    void (V::*set)(bool);
+};
+
+const BoolOption<VyPathValidator> pathOptions[] = {
+    {&ValidatorKeys::noSpaces, &VyPathValidator::getDisallowWhitespace, &VyPathValidator::setDisallowWhitespace},
+    {&ValidatorKeys::noMultiSpaces, &VyPathValidator::getDisallowConsecutiveWhitespace,
+     &VyPathValidator::setDisallowConsecutiveWhitespace},
+    {&ValidatorKeys::multiSpaceIsIntermediate, &VyPathValidator::getConsecutiveWhitespaceIsIntermediate,
+     &VyPathValidator::setConsecutiveWhitespaceIsIntermediate},
+    {&ValidatorKeys::noSpaceSlash, &VyPathValidator::getDisallowSpacesAndSlashes,
+     &VyPathValidator::setDisallowSpacesAndSlashes},
+    {&ValidatorKeys::noDotSlash, &VyPathValidator::getDisallowDotsAndSlashes,
+     &VyPathValidator::setDisallowDotsAndSlashes},
+    {&ValidatorKeys::multiSlashIsIntermediate, &VyPathValidator::getConsecutiveSlashIsIntermediate,
+     &VyPathValidator::setConsecutiveSlashIsIntermediate},
+};
+
+const BoolOption<VyFileNameValidator> fileNameOptions[] = {
+    {&ValidatorKeys::noDots, &VyFileNameValidator::getDisallowDots, &VyFileNameValidator::setDisallowDots},
+    {&ValidatorKeys::noLeadingDot, &VyFileNameValidator::getDisallowLeadingDot,
+     &VyFileNameValidator::setDisallowLeadingDot},
+    {&ValidatorKeys::noMultiDots, &VyFileNameValidator::getDisallowConsecutiveDots,
+     &VyFileNameValidator::setDisallowConsecutiveDots},
+    {&ValidatorKeys::noSlashes, &VyFileNameValidator::getDisallowSlashes, &VyFileNameValidator::setDisallowSlashes},
+    {&ValidatorKeys::emptyIsIntermediate, &VyFileNameValidator::getEmptyIsIntermediate,
+     &VyFileNameValidator::setEmptyIsIntermediate},
+};
+
+// Sets each option the record names, the validator's value as the default.
+template <class V, size_t N>
+void readOptions(V* v, const VySettings* s, const BoolOption<V> (&options)[N])
+{
+    for (const BoolOption<V>& o : options)
+        if (s->hasKey(keys.*o.key))
+            (v->*o.set)(s->getBoolValue(keys.*o.key, (v->*o.get)()));
+}
+
+template <class V, size_t N>
+void writeOptions(const V* v, VySettings* s, const BoolOption<V> (&options)[N])
+{
+    for (const BoolOption<V>& o : options)
+        s->setBoolValue(keys.*o.key, (v->*o.get)());
+}
+
+template <class T>
+const T* as(const QObject* o)
+{
+    return o ? static_cast<const T*>(T::staticMetaObject.cast(o)) : nullptr;
+}
+
+// The current bottom and top of a new double validator are infinite, which
+// narrows to single precision exactly.
+QValidator* buildDouble(const VySettings* s)
+{
+    auto* v = new QDoubleValidator;
+    if (s->hasKey(keys.bottom))
+        v->setBottom(s->getFloatValue(keys.bottom, float(v->bottom())));
+    if (s->hasKey(keys.top))
+        v->setTop(s->getFloatValue(keys.top, float(v->top())));
+    v->setDecimals(s->getIntValue(keys.decimals, v->decimals()));
+    const bool scientific = s->getBoolValue(keys.scientific, v->notation() == QDoubleValidator::ScientificNotation);
+    v->setNotation(scientific ? QDoubleValidator::ScientificNotation : QDoubleValidator::StandardNotation);
+    return v;
+}
+
+QValidator* buildInt(const VySettings* s)
+{
+    auto* v = new QIntValidator;
+    if (s->hasKey(keys.bottom))
+        v->setBottom(s->getIntValue(keys.bottom, v->bottom()));
+    if (s->hasKey(keys.top))
+        v->setTop(s->getIntValue(keys.top, v->top()));
+    return v;
+}
+
+QValidator* buildRegExp(const VySettings* s)
+{
+    const QString pattern = s->getStringValue(keys.expression, QString());
+    const bool caseSensitive = s->getBoolValue(keys.caseSensitive, true);
+    return new QRegularExpressionValidator(
+        QRegularExpression(pattern, caseSensitive ? QRegularExpression::NoPatternOption
+                                                  : QRegularExpression::CaseInsensitiveOption));
+}
+
+QValidator* buildPath(VyPathValidator* v, const VySettings* s)
+{
+    if (auto* fileName = qobject_cast<VyFileNameValidator*>(v))
+        readOptions(fileName, s, fileNameOptions);
+    readOptions(v, s, pathOptions);
+    if (s->hasKey(keys.illegalCharactersExpression))
+        v->setIllegalCharactersExpression(
+            s->getStringValue(keys.illegalCharactersExpression, v->getIllegalCharactersExpression()));
+    return v;
+}
+
+void describePath(const VyPathValidator* v, VySettings* s)
+{
+    s->setStringValue(keys.validator, QStringLiteral("path"));
+    writeOptions(v, s, pathOptions);
+    s->setStringValue(keys.illegalCharactersExpression, v->getIllegalCharactersExpression());
+    if (as<VySubPathValidator>(v))
+        s->setStringValue(keys.validator, QStringLiteral("subpath"));
+    if (const auto* fileName = as<VyFileNameValidator>(v)) {
+        s->setStringValue(keys.validator, QStringLiteral("filename"));
+        writeOptions(fileName, s, fileNameOptions);
+    }
+    if (as<VyNodeNameValidator>(v))
+        s->setStringValue(keys.validator, QStringLiteral("nodename"));
+    else if (as<VyNodeLabelValidator>(v))
+        s->setStringValue(keys.validator, QStringLiteral("nodelabel"));
+}
+
+void describeRegExp(const QString& pattern, bool caseSensitive, VySettings* s)
+{
+    s->setStringValue(keys.validator, QStringLiteral("regexp"));
+    s->setStringValue(keys.expression, pattern);
+    s->setBoolValue(keys.caseSensitive, caseSensitive);
+}
+
+const QValidator* validatorOf(QObject* widget)
+{
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(widget))
+        return lineEdit->validator();
+    return nullptr;
+}
+
+// Marks the validators this unit made, which it may delete once replaced.
+const char* const madeHere = "vyValidatorMadeForWidget";
+
+} // namespace
+
+QValidator* createValidatorFromSettings(const VySettings* settings)
+{
+    if (!settings)
+        return nullptr;
+    const QString kind = settings->getStringValue(keys.validator, QString()).toLower();
+    if (kind.isEmpty())
+        return nullptr;
+    if (kind == QLatin1String("float"))
+        return buildDouble(settings);
+    if (kind == QLatin1String("int"))
+        return buildInt(settings);
+    if (kind == QLatin1String("regexp"))
+        return buildRegExp(settings);
+    if (kind == QLatin1String("path"))
+        return buildPath(new VyPathValidator(nullptr), settings);
+    if (kind == QLatin1String("subpath"))
+        return buildPath(new VySubPathValidator(nullptr), settings);
+    if (kind == QLatin1String("filename"))
+        return buildPath(new VyFileNameValidator(nullptr), settings);
+    if (kind == QLatin1String("nodename"))
+        return buildPath(new VyNodeNameValidator(nullptr), settings);
+    if (kind == QLatin1String("nodelabel"))
+        return buildPath(new VyNodeLabelValidator(nullptr), settings);
+    return nullptr;
+}
+
+void validatorToSettings(VySettings* settings, const QObject* validator)
+{
+    if (!settings || !validator)
+        return;
+    settings->clear();
+    if (const auto* d = as<QDoubleValidator>(validator)) {
+        settings->setStringValue(keys.validator, QStringLiteral("float"));
+        settings->setFloatValue(keys.bottom, d->bottom());
+        settings->setFloatValue(keys.top, d->top());
+        settings->setIntValue(keys.decimals, d->decimals());
+        settings->setBoolValue(keys.scientific, d->notation() == QDoubleValidator::ScientificNotation);
+    } else if (const auto* i = as<QIntValidator>(validator)) {
+        // Integer bounds as integers: building reads them back unchanged.
+        settings->setStringValue(keys.validator, QStringLiteral("int"));
+        settings->setIntValue(keys.bottom, i->bottom());
+        settings->setIntValue(keys.top, i->top());
+    } else if (const auto* p = as<VyPathValidator>(validator)) {
+        describePath(p, settings);
+    } else if (const auto* r = as<QRegularExpressionValidator>(validator)) {
+        const QRegularExpression& re = r->regularExpression();
+        describeRegExp(re.pattern(), !(re.patternOptions() & QRegularExpression::CaseInsensitiveOption), settings);
+    } else if (const auto* r = as<QRegExpValidator>(validator)) {
+        describeRegExp(r->regExp().pattern(), r->regExp().caseSensitivity() == Qt::CaseSensitive, settings);
+    }
+}
+
+void mergeValidatorSettings(const QObject* oldValidator, VySettings* settings)
+{
+    if (!settings)
+        return;
+    VySettings old;
+    validatorToSettings(&old, oldValidator);
+    if (!old.hasKey(keys.validator) || !settings->hasKey(keys.validator)
+        || old.getStringValue(keys.validator, QString()) != settings->getStringValue(keys.validator, QString()))
+        return;
+    for (int i = 0; i < old.getNumValues(); ++i) {
+        const QString key = old.getKey(i);
+        if (!settings->hasKey(key))
+            old.copySetting(key, settings);
+    }
+}
+
+void vyInstallValidator(QLineEdit* lineEdit, QValidator* validator)
+{
+    if (!lineEdit) {
+        delete validator;
+        return;
+    }
+    const QPointer<QValidator> old = const_cast<QValidator*>(lineEdit->validator());
+    lineEdit->setValidator(validator);
+    if (validator) {
+        validator->setProperty(madeHere, true);
+        QObject::connect(lineEdit, &QObject::destroyed, validator, &QObject::deleteLater);
+    }
+    if (old && old != validator && old->property(madeHere).toBool())
+        old->deleteLater();
+}
+
+void applyValidatorSettings(QObject* widget, VySettings* settings)
+{
+    // Widgets of other kinds (the host's combo edit) join here with their
+    // own validator accessors.
+    auto* lineEdit = qobject_cast<QLineEdit*>(widget);
+    if (!lineEdit)
+        return;
+    if (const QValidator* current = lineEdit->validator())
+        mergeValidatorSettings(current, settings);
+    vyInstallValidator(lineEdit, createValidatorFromSettings(settings));
+}
+
+void VyValidatorSettingsKeeper::setValidator(QObject* wrapper, QObject* widget, const VySettings* settings)
+{
+    if (!settings && m_settings) {
+        delete m_settings.data();
+        m_settings = nullptr;
+    }
+    if (!m_settings) {
+        m_settings = new VySettings(settings);
+        m_settings->setParent(wrapper);
+    } else {
+        m_settings->replaceWithSettings(settings);
+    }
+    applyValidatorSettings(widget, m_settings);
+}
+
+VySettings* VyValidatorSettingsKeeper::getValidatorSettings(QObject* widget)
+{
+    if (!m_settings)
+        return nullptr;
+    validatorToSettings(m_settings, validatorOf(widget));
+    return m_settings;
+}
