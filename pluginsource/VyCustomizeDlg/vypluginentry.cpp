@@ -6,6 +6,7 @@
 
 #include "vjbasicdialog.h"
 #include "vjbutton.h"
+#include "vjbuttongroup.h"
 #include "vjclipboard.h"
 #include "vjcolordialog.h"
 #include "vjcolorwgt.h"
@@ -21,6 +22,7 @@
 #include "vjscrollview.h"
 #include "vjslider.h"
 #include "vjfiledialog.h"
+#include "vjgroupbox.h"
 #include "vjlayout.h"
 #include "vjmessagebox.h"
 #include "vjprocess.h"
@@ -74,11 +76,14 @@ struct Factories
     VY_CLASS(VyHBoxLayout, VyTScriptLayoutFactory<VyHBoxLayout>, "52F460DA-D798-40ee-957A-52C5F8B95F35")
     VY_CLASS(VyVBoxLayout, VyTScriptLayoutFactory<VyVBoxLayout>, "9022FDD5-8BD0-433c-977D-5D4D1FD427F7")
     VY_CLASS_AT_LOAD(VyButton, VyButtonFactory, "35D8B7DD-800F-48D7-BF76-F5D33FBC0A8A")
+    VY_CLASS(VyButtonGroup, VyTScriptWidgetFactory<VyButtonGroup>, "4270E2D3-23B1-4004-9D4B-A0C10D6A7754")
     VY_CLASS(VyCheckBox, VyTScriptWidgetFactory<VyCheckBox>, "D75F62FB-7631-426c-A537-2F43B593FD9F")
     VY_CLASS(VyComboBox, VyTScriptWidgetFactory<VyComboBox>, "2E2DAA34-C218-40d9-B35E-CC30C9B5563C")
     VY_CLASS(VyDateEdit, VyTScriptWidgetFactory<VyDateEdit>, "20C271B9-DF38-43d2-A544-B58E9C0C42D2")
     VY_CLASS(VyDateTimeEdit, VyTScriptWidgetFactory<VyDateTimeEdit>, "36008324-24AF-45d4-A482-A3EB0B562A00")
     VY_CLASS(VyDial, VyTScriptWidgetFactory<VyDial>, "4211D5D4-2CC4-4f43-A629-AB68752CC661")
+    VY_CLASS(VyGroupBox, VyTScriptWidgetFactory<VyGroupBox>, "787A05BD-8A14-4752-8CE8-C13A4B921613")
+    VY_CLASS(VyHGroupBox, VyTScriptWidgetFactory<VyHGroupBox>, "06960C38-AEC9-4fb8-995D-02F9879E9A4A")
     VY_CLASS(VyLCDNumber, VyTScriptWidgetFactory<VyLCDNumber>, "69AF0919-1BC0-4c45-8167-1D59FCBB98DE")
     VY_CLASS(VyLabel, VyTScriptWidgetFactory<VyLabel>, "9CAA09F1-3652-45a7-9E21-65482D888FB8")
     VY_CLASS(VyLineEdit, VyTScriptWidgetFactory<VyLineEdit>, "8F006F5A-2508-4387-9E6B-8DB8BD1C5E0B")
@@ -92,7 +97,10 @@ struct Factories
     VY_CLASS(VyTextBrowser, VyTScriptWidgetFactory<VyTextBrowser>, "994CEBFC-C619-4a50-A872-9C164E8FA4A7")
     VY_CLASS(VyTextEdit, VyTScriptWidgetFactory<VyTextEdit>, "B2EB292B-386B-46d2-9C8A-A263097763A2")
     VY_CLASS(VyTimeEdit, VyTScriptWidgetFactory<VyTimeEdit>, "63CFC33C-CB00-42d7-9ED2-E8ABC68BFD02")
+    VY_CLASS(VyVGroupBox, VyTScriptWidgetFactory<VyVGroupBox>, "BCE4B996-FC42-456d-A8A0-B2FCCA3543DD")
     VY_CLASS(VyWidget, VyWidgetFactory, "E5CCC58F-7432-467b-AB0F-E9D4B9F86FE5")
+    VY_CLASS_ALIAS(VyHButtonGroup, VyTScriptWidgetFactory<VyHButtonGroup>, "F48F1221-9208-4bae-8F4A-753B6AC85C9A", "VJHButtonGroup")
+    VY_CLASS_ALIAS(VyVButtonGroup, VyTScriptWidgetFactory<VyVButtonGroup>, "295A11E0-C3B4-4a5b-A86F-CFC72BE3A863", "VJVButtonGroup")
     VY_CLASS_ALIAS(VjColorWgt, VyTScriptWidgetFactory<VjColorWgt>, "506E0D15-4E51-4fd1-8F26-E39FEF83564C", "VyColorWgt")
     VY_CLASS_ALIAS(VjEnumSlider, VyTScriptWidgetFactory<VjEnumSlider>, "E0A091AF-75CF-49e6-85D1-B7AC1DFE5F0F", "VyEnumSlider")
     VY_CLASS_ALIAS(VjFloatSlider, VyTScriptWidgetFactory<VjFloatSlider>, "ECF28BC1-D712-4899-9CE2-5607BD27EDF3", "VyFloatSlider")
