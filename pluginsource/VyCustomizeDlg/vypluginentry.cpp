@@ -15,9 +15,13 @@
 #include "vjdesktopwidget.h"
 #include "vjdial.h"
 #include "vjdialog.h"
+#include "vjheader.h"
 #include "vjlabel.h"
 #include "vjlcdnumber.h"
 #include "vjlineedit.h"
+#include "vjlistbox.h"
+#include "vjlistview.h"
+#include "vjlistviewitem.h"
 #include "vjscrollarea.h"
 #include "vjscrollview.h"
 #include "vjslider.h"
@@ -84,9 +88,12 @@ struct Factories
     VY_CLASS(VyDial, VyTScriptWidgetFactory<VyDial>, "4211D5D4-2CC4-4f43-A629-AB68752CC661")
     VY_CLASS(VyGroupBox, VyTScriptWidgetFactory<VyGroupBox>, "787A05BD-8A14-4752-8CE8-C13A4B921613")
     VY_CLASS(VyHGroupBox, VyTScriptWidgetFactory<VyHGroupBox>, "06960C38-AEC9-4fb8-995D-02F9879E9A4A")
+    VY_CLASS(VyHeader, VyTScriptWidgetFactory<VyHeader>, "0919A3E8-85F8-44a9-A5C2-1AB774F94065")
     VY_CLASS(VyLCDNumber, VyTScriptWidgetFactory<VyLCDNumber>, "69AF0919-1BC0-4c45-8167-1D59FCBB98DE")
     VY_CLASS(VyLabel, VyTScriptWidgetFactory<VyLabel>, "9CAA09F1-3652-45a7-9E21-65482D888FB8")
     VY_CLASS(VyLineEdit, VyTScriptWidgetFactory<VyLineEdit>, "8F006F5A-2508-4387-9E6B-8DB8BD1C5E0B")
+    VY_CLASS(VyListBox, VyTScriptWidgetFactory<VyListBox>, "8EB3BCDD-2CCA-4499-B7CE-2B8B9871F856")
+    VY_CLASS(VyListView, VyTScriptWidgetFactory<VyListView>, "8A0C0718-52DF-4daf-8801-8937693EE693")
     VY_CLASS(VyPopupMenu, VyTScriptWidgetFactory<VyPopupMenu>, "7DA12DE5-7646-422e-A4CB-531A5C217B59")
     VY_CLASS(VyPushButton, VyTScriptWidgetFactory<VyPushButton>, "49E8C4BF-A86D-4e33-B143-2ACC717BFB69")
     VY_CLASS(VyRadioButton, VyTScriptWidgetFactory<VyRadioButton>, "7436E8F2-D89D-4fe5-A65D-F7533DB70123")
@@ -99,6 +106,8 @@ struct Factories
     VY_CLASS(VyTimeEdit, VyTScriptWidgetFactory<VyTimeEdit>, "63CFC33C-CB00-42d7-9ED2-E8ABC68BFD02")
     VY_CLASS(VyVGroupBox, VyTScriptWidgetFactory<VyVGroupBox>, "BCE4B996-FC42-456d-A8A0-B2FCCA3543DD")
     VY_CLASS(VyWidget, VyWidgetFactory, "E5CCC58F-7432-467b-AB0F-E9D4B9F86FE5")
+    VY_CLASS_AT_LOAD(VyCheckListItem, VyCheckListItemFactory, "6D3418A7-93F8-4261-85D5-F3E22CDD1FA2")
+    VY_CLASS_AT_LOAD(VyListViewItem, VyListViewItemFactory, "D46E14FF-2ADC-4140-9BF7-516D8077FADB")
     VY_CLASS_ALIAS(VyHButtonGroup, VyTScriptWidgetFactory<VyHButtonGroup>, "F48F1221-9208-4bae-8F4A-753B6AC85C9A", "VJHButtonGroup")
     VY_CLASS_ALIAS(VyVButtonGroup, VyTScriptWidgetFactory<VyVButtonGroup>, "295A11E0-C3B4-4a5b-A86F-CFC72BE3A863", "VJVButtonGroup")
     VY_CLASS_ALIAS(VjColorWgt, VyTScriptWidgetFactory<VjColorWgt>, "506E0D15-4E51-4fd1-8F26-E39FEF83564C", "VyColorWgt")

@@ -1,0 +1,53 @@
+#include "vjheader.h"
+
+#include "q3header.h"
+
+// Members return `fallback` when the header is gone.
+#define VY_HEADER_OR(fallback) \
+    Q3Header* const h = header(); \
+    if (!h) \
+        return fallback
+
+VyHeader::VyHeader(VyWidget* parent) : VyWidget(new Q3Header(widgetOf(parent)))
+{
+    init(header());
+}
+
+VyHeader::VyHeader(Q3Header* header) : VyWidget(header ? header : new Q3Header)
+{
+    m_ownsHeader = !header;
+    init(this->header());
+}
+
+VyHeader::~VyHeader()
+{
+    if (m_ownsHeader)
+        delete header();
+}
+
+void VyHeader::init(Q3Header* header)
+{
+    setObjectName(QStringLiteral("Header"));
+    if (!header)
+        return;
+    // clicked and pressed overload QAbstractItemView's index signals.
+    connect(header, qOverload<int>(&Q3Header::clicked), this, &VyHeader::clicked);
+    connect(header, qOverload<int>(&Q3Header::pressed), this, &VyHeader::pressed);
+    connect(header, &Q3Header::released, this, &VyHeader::released);
+    connect(header, &Q3Header::sizeChange, this, &VyHeader::sizeChange);
+    connect(header, &Q3Header::indexChange, this, &VyHeader::indexChange);
+    connect(header, &Q3Header::sectionHandleDoubleClicked, this, &VyHeader::sectionHandleDoubleClicked);
+}
+
+Q3Header* VyHeader::header() const { return qobject_cast<Q3Header*>(widget()); }
+
+bool VyHeader::isMovingEnabled() const { VY_HEADER_OR(false); return h->isMovingEnabled(); }
+void VyHeader::setMovingEnabled(bool on) { VY_HEADER_OR(); h->setMovingEnabled(on); }
+bool VyHeader::isStretchEnabled() const { VY_HEADER_OR(false); return h->isStretchEnabled(); }
+void VyHeader::setStretchEnabled(bool on) { VY_HEADER_OR(); h->setStretchEnabled(on); }
+void VyHeader::setClickEnabled(bool yesNo, int section) { VY_HEADER_OR(); h->setClickEnabled(yesNo, section); }
+void VyHeader::setResizeEnabled(bool yesNo, int section) { VY_HEADER_OR(); h->setResizeEnabled(yesNo, section); }
+void VyHeader::setStretchEnabled(bool yesNo, int section) { VY_HEADER_OR(); h->setStretchEnabled(yesNo, section); }
+bool VyHeader::isClickEnabled(int section) const { VY_HEADER_OR(false); return h->isClickEnabled(section); }
+bool VyHeader::isResizeEnabled(int section) const { VY_HEADER_OR(false); return h->isResizeEnabled(section); }
+bool VyHeader::isStretchEnabled(int section) const { VY_HEADER_OR(false); return h->isStretchEnabled(section); }
