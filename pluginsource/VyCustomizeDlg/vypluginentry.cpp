@@ -35,6 +35,7 @@
 #include "vjtabwidget.h"
 #include "vjtextedit.h"
 #include "vjuiloader.h"
+#include "vjvideoplayer.h"
 #include "vjwidget.h"
 
 #include "vyplugin.h"
@@ -105,6 +106,7 @@ struct Factories
     VY_CLASS(VyTextEdit, VyTScriptWidgetFactory<VyTextEdit>, "B2EB292B-386B-46d2-9C8A-A263097763A2")
     VY_CLASS(VyTimeEdit, VyTScriptWidgetFactory<VyTimeEdit>, "63CFC33C-CB00-42d7-9ED2-E8ABC68BFD02")
     VY_CLASS(VyVGroupBox, VyTScriptWidgetFactory<VyVGroupBox>, "BCE4B996-FC42-456d-A8A0-B2FCCA3543DD")
+    VY_CLASS(VyVideoPlayer, VyTScriptWidgetFactory<VyVideoPlayer>, "C26F95B3-0089-4A92-B6CE-56CA03A2D47E")
     VY_CLASS(VyWidget, VyWidgetFactory, "E5CCC58F-7432-467b-AB0F-E9D4B9F86FE5")
     VY_CLASS_AT_LOAD(VyCheckListItem, VyCheckListItemFactory, "6D3418A7-93F8-4261-85D5-F3E22CDD1FA2")
     VY_CLASS_AT_LOAD(VyListViewItem, VyListViewItemFactory, "D46E14FF-2ADC-4140-9BF7-516D8077FADB")
