@@ -371,6 +371,8 @@ void VyInterfaceView::buildPanes()
             d->optionButtons.insert(pane->getName(), options);
             const Qt::DockWidgetArea area = pane->inherits("VyToolPane") ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
             d->window->addDockWidget(area, dock);
+            // Panes start narrow so the viewport has most of the window.
+            d->window->resizeDocks({dock}, {area == Qt::LeftDockWidgetArea ? 160 : 260}, Qt::Horizontal);
             if (previous && area == Qt::RightDockWidgetArea)
                 d->window->tabifyDockWidget(previous, dock);
             if (area == Qt::RightDockWidgetArea)
