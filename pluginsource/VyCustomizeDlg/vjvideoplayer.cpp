@@ -200,6 +200,7 @@ void VyVideoPlayerWgt::stateChanged(Phonon::State newstate, Phonon::State)
         return;
     switch (newstate) {
     case Phonon::LoadingState:
+        m_playedSinceLoad = false;
         m_rewindBtn->setEnabled(false);
         break;
     case Phonon::StoppedState:
@@ -208,6 +209,7 @@ void VyVideoPlayerWgt::stateChanged(Phonon::State newstate, Phonon::State)
         setButtonsEnabled(hasSource());
         break;
     case Phonon::PlayingState:
+        m_playedSinceLoad = true;
         m_playPauseBtn->setEnabled(true);
         setPlayIcon(QStyle::SP_MediaPause);
         m_rewindBtn->setEnabled(true);
@@ -221,6 +223,10 @@ void VyVideoPlayerWgt::stateChanged(Phonon::State newstate, Phonon::State)
     }
 }
 
+// A normal error pauses the media only when it had played since it began
+// loading: pausing media that failed to load makes the backend load it
+// again, which fails again, and so on without end.
+//
 // The box runs a modal loop in which anything may happen to this widget:
 // the box is watched rather than owned, and nothing here is touched after
 // the loop once this widget is gone.
@@ -241,7 +247,7 @@ void VyVideoPlayerWgt::showError()
     }
     if (fatal)
         setButtonsEnabled(false);
-    else
+    else if (m_playedSinceLoad)
         m_player->pause();
 }
 

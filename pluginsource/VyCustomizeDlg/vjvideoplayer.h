@@ -67,6 +67,7 @@ private:
     QLabel* m_progressLbl = nullptr;
     int m_position = 0;         // seconds: last tick, or where a seek-slider drag began
     bool m_seeking = false;     // a seek-slider drag is in progress
+    bool m_playedSinceLoad = false;
 };
 #endif
 

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QUrl>
 #include <QWidget>
 
 #ifdef VY_HAVE_PHONON
@@ -279,6 +280,105 @@ private slots:
         QVERIFY(!rewind->isEnabled() && !playPause->isEnabled());
         QCOMPARE(playPause->icon().pixmap(16).toImage(), iconOf(QStyle::SP_MediaPlay));
         QVERIFY(m_app->loggedMessageBoxes().isEmpty());
+    }
+
+    // Load, play, pause, seek by script and by the seek slider, the end of
+    // the media, and play/pause there starting over.
+    void playback()
+    {
+        needClip();
+        Fixture f;
+        f.engine->globalObject().setProperty(QStringLiteral("clip"), m_clip);
+        f.eval(QStringLiteral("var ticks = 0; v.tick.connect(function(t) { ++ticks; });"
+                              "var total = 0; v.totalTimeChanged.connect(function(t) { total = t; });"));
+        auto* playPause = f.part<QPushButton>("VideoPlayerPlayPauseBtn");
+        auto* rewind = f.part<QPushButton>("VideoPlayerRewindBtn");
+        auto* seek = f.part<VyIntSlider>("VideoPlayerSeekSlider");
+        auto* endTime = f.part<QTimeEdit>("VideoPlayerStopTimeEdit");
+
+        f.eval(QStringLiteral("v.load(clip)"));
+        QVERIFY(f.waitFor(QStringLiteral("states.indexOf(v.LoadingState) >= 0 && v.state() == v.StoppedState")));
+        QVERIFY(playPause->isEnabled() && rewind->isEnabled());
+
+        f.eval(QStringLiteral("v.play()"));
+        QVERIFY(f.waitFor(QStringLiteral("v.state() == v.PlayingState && v.isPlaying() && ticks > 0")));
+        QVERIFY(f.eval(QStringLiteral("states[states.length - 1] == VyVideoPlayer.PlayingState")).toBool());
+        const qint64 total = qint64(f.eval(QStringLiteral("v.totalTime()")).toNumber());
+        QVERIFY2(total >= 1500 && total <= 2500, qPrintable(QString::number(total)));
+        QCOMPARE(qint64(f.eval(QStringLiteral("total")).toNumber()), total);
+        QCOMPARE(endTime->time(), QTime(0, 0, 0).addMSecs(int(total)));
+        QCOMPARE(seek->getMax(), int(total / 1000));
+        QVERIFY(f.eval(QStringLiteral("v.hasVideo()")).toBool());
+
+        QTest::mouseClick(playPause, Qt::LeftButton);   // playing: pauses
+        QVERIFY(f.waitFor(QStringLiteral("v.state() == v.PausedState && v.isPaused()")));
+
+        // A slider drag moves the player when it ends.
+        QMetaObject::invokeMethod(seek, "editStart");
+        seek->setValue(1);
+        QMetaObject::invokeMethod(seek, "editEnd");
+        QVERIFY(f.waitFor(QStringLiteral("Math.abs(v.currentTime() - 1000) < 200")));
+
+        QTest::mouseClick(playPause, Qt::LeftButton);   // paused: plays on to the end
+        QVERIFY(f.waitFor(QStringLiteral("finished == 1 && v.state() == v.StoppedState")));
+        QVERIFY(playPause->isEnabled());
+
+        // At the end, play/pause starts over from the beginning.
+        QTest::mouseClick(playPause, Qt::LeftButton);
+        QVERIFY(f.waitFor(QStringLiteral("v.state() == v.PlayingState")));
+        QVERIFY(f.eval(QStringLiteral("v.currentTime() < 1000")).toBool());
+        f.eval(QStringLiteral("v.stop()"));
+        QVERIFY(f.waitFor(QStringLiteral("v.state() == v.StoppedState")));
+        QVERIFY(m_app->loggedMessageBoxes().isEmpty());
+    }
+
+    // A file that is not there: no crash, the error state, one warning box,
+    // then stopped and finished.
+    void missingFile()
+    {
+#ifndef VY_HAVE_PHONON
+        QSKIP("built without Phonon");
+#endif
+        Fixture f;
+        f.engine->globalObject().setProperty(QStringLiteral("gone"), m_dir.filePath(QStringLiteral("none.mp4")));
+        f.eval(QStringLiteral("v.play(gone)"));
+        QVERIFY2(f.waitFor(QStringLiteral("states.indexOf(v.ErrorState) >= 0 && v.state() == v.StoppedState"
+                                          " && finished == 1")),
+                 qPrintable(f.eval(QStringLiteral("states.join() + ' state ' + v.state() + ' finished ' + finished")).toString()
+                            + QString::number(m_app->loggedMessageBoxes().size())));
+        // ... and stays there: the failed media is not loaded again.
+        const int seen = f.eval(QStringLiteral("states.length")).toInt32();
+        QTest::qWait(300);
+        QCOMPARE(f.eval(QStringLiteral("states.length")).toInt32(), seen);
+        QVERIFY(!f.eval(QStringLiteral("v.isPlaying()")).toBool());
+        const QList<VyMessageBoxLogEntry> boxes = m_app->loggedMessageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().kind, QStringLiteral("MessageBox::Warning"));
+        QCOMPARE(boxes.first().title, QStringLiteral("Phonon Video Player"));
+        QCOMPARE(boxes.first().buttons, QStringList{QStringLiteral("Close")});
+    }
+
+    // The player's widgets deleted while it plays (given a file URL), and
+    // the wrapper dropped by the script while another plays: no crash, and
+    // the wrapper then answers defaults.
+    void destroyedWhilePlaying()
+    {
+        needClip();
+        Fixture f;
+        f.engine->globalObject().setProperty(QStringLiteral("clip"), QUrl::fromLocalFile(m_clip).toString());
+        f.eval(QStringLiteral("var other = new VyVideoPlayer(w); other.play(clip); v.play(clip);"));
+        QVERIFY(f.waitFor(QStringLiteral("v.isPlaying() && other.isPlaying()")));
+        f.eval(QStringLiteral("other = null;"));
+        f.collect();
+        QPointer<QWidget> wgt = f.playerWgt();
+        QObject* wrapper = f.eval(QStringLiteral("v")).toQObject();
+        delete f.top;
+        QVERIFY(!wgt);
+        QTest::qWait(100);
+        QCOMPARE(f.eval(QStringLiteral("[v.state(), v.isPlaying(), v.currentTime(), v.errorString()].join()")).toString(),
+                 QStringLiteral("1,false,0,"));
+        QVERIFY(vySweepObject(wrapper) > 40);
+        f.collect();
     }
 #endif
 };
