@@ -13,6 +13,7 @@
 // Meant for small, trivially copyable elements such as pointers.
 //
 // Failures:
+// - Construction never throws (see the constructor).
 // - A block or table allocation that fails throws the plain character
 //   pointer "Out of memory in VyTStack::addBlocks". The stack is left as it
 //   was before the call: a push that throws has pushed nothing, and blocks
@@ -27,7 +28,18 @@ template <class T>
 class VyTStack
 {
 public:
-    VyTStack() : m_blockSize(initialBlockSize()) { addBlocks(1); }
+    // A first block that cannot be had is not fatal: the stack starts
+    // without blocks and takes one at its first push (which throws then if
+    // memory is still short). Stacks are often statics built at load, where
+    // nothing could catch the throw.
+    VyTStack() : m_blockSize(initialBlockSize())
+    {
+        try {
+            addBlocks(1);
+        } catch (const char* message) {
+            qWarning("%s(%d): %s", __FILE__, __LINE__, message);
+        }
+    }
     ~VyTStack()
     {
         if (!m_blocks)

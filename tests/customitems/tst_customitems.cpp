@@ -297,6 +297,7 @@ private slots:
     void applyWithoutEditsKeepsModel();
     void applyWritesExactlyTheEdits_data();
     void applyWritesExactlyTheEdits();
+    void emptyAndDuplicateContainers();
     void failuresAreReportedAndTheWalkGoesOn_data();
     void failuresAreReportedAndTheWalkGoesOn();
     void nestedMenuOutOfMemory();
@@ -585,6 +586,17 @@ void TestCustomItems::blockStackOutOfMemory()
     stack.push(&values[32]);   // memory is back
     QCOMPARE(stack.count(), 33);
 
+    // A stack built without memory starts empty and takes its block later.
+    vyFailAllocations(0, 1);
+    QTest::ignoreMessage(QtWarningMsg, warning("Out of memory in VyTStack::addBlocks"));
+    VyTStack<int*> late;
+    QCOMPARE(late.numBlocks(), 0);
+    QTest::ignoreMessage(QtWarningMsg, warning("Empty stack in VyTStack::current()"));
+    QCOMPARE(late.current(), nullptr);
+    late.push(&values[0]);
+    QCOMPARE(late.numBlocks(), 1);
+    QCOMPARE(late.current(), &values[0]);
+
     // The second of three blocks fails: the first is given back.
     vyFailAllocations(1, 1);
     bool threw = false;
@@ -726,6 +738,28 @@ void TestCustomItems::applyWritesExactlyTheEdits()
     edit(pages);
     pages.apply(m);
     QCOMPARE(trimmedDump(m), expected);
+}
+
+// A container without entries leaves its host menu empty; a second toolbar
+// row of the same name refills the toolbar the first one made.
+void TestCustomItems::emptyAndDuplicateContainers()
+{
+    const VyInterfaceManagers m = useFixture();
+    PageView menus;
+    new VyUIMainMenuBarItem(&menus);
+    VyUICustomItem::applyTree(&menus);
+    QCOMPARE(m.actionMgr->getMenu()->getNumItems(), 0);
+
+    PageView bars;
+    new VyUIToolbarSeparatorItem(new VyUIToolbarItem(&bars, "Same"));
+    new VyUIToolbarCustomWidgetItem("/first.vja", new VyUIToolbarItem(&bars, "Same"));
+    m.paneMgr->removeAllToolBars();
+    VyUICustomItem::applyTree(&bars);
+    QCOMPARE(m.paneMgr->getNumToolBars(), 1);
+    VyToolBar* bar = m.paneMgr->findToolBar("Same");
+    QCOMPARE(bar->getNumItems(), 1);
+    QCOMPARE(bar->getItem(0)->type(), int(VyToolBarItem::Separator));
+    QVERIFY(!bar->isVisible());
 }
 
 void TestCustomItems::failuresAreReportedAndTheWalkGoesOn_data()
