@@ -4,6 +4,7 @@
 #include "vyinitorder.h"
 #include "vyfactory.h"
 
+#include "vjassetview.h"
 #include "vjbasicdialog.h"
 #include "vjbutton.h"
 #include "vjbuttongroup.h"
@@ -110,6 +111,8 @@ struct Factories
     VY_CLASS(VyWidget, VyWidgetFactory, "E5CCC58F-7432-467b-AB0F-E9D4B9F86FE5")
     VY_CLASS_AT_LOAD(VyCheckListItem, VyCheckListItemFactory, "6D3418A7-93F8-4261-85D5-F3E22CDD1FA2")
     VY_CLASS_AT_LOAD(VyListViewItem, VyListViewItemFactory, "D46E14FF-2ADC-4140-9BF7-516D8077FADB")
+    VY_CLASS(VyAssetContainerListView, VyAssetViewFactory<VyAssetContainerListView>, "A18CA2FA-8C0B-4693-87A0-EBEBC4ED8905")
+    VY_CLASS(VyAssetListView, VyAssetViewFactory<VyAssetListView>, "2C0E8FE3-246E-48F4-AE05-53EEF813A9B8")
     VY_CLASS_ALIAS(VyHButtonGroup, VyTScriptWidgetFactory<VyHButtonGroup>, "F48F1221-9208-4bae-8F4A-753B6AC85C9A", "VJHButtonGroup")
     VY_CLASS_ALIAS(VyVButtonGroup, VyTScriptWidgetFactory<VyVButtonGroup>, "295A11E0-C3B4-4a5b-A86F-CFC72BE3A863", "VJVButtonGroup")
     VY_CLASS_ALIAS(VjColorWgt, VyTScriptWidgetFactory<VjColorWgt>, "506E0D15-4E51-4fd1-8F26-E39FEF83564C", "VyColorWgt")
