@@ -1,5 +1,6 @@
 #include "vyhostscript.h"
 
+#include "vyscene.h"
 #include "vysettings.h"
 
 #include <QScriptEngine>
@@ -27,6 +28,8 @@ void vyInstallHostGlobals(QScriptEngine* engine)
     engine->globalObject().setProperty(QStringLiteral("print"), engine->newFunction(print));
     // Settings records, which scripts hand to the validating widgets.
     vyInstallSettingsClass(engine);
+    // The scene that the selection drop-downs pick from, as "Scene".
+    vyInstallScene(engine);
 }
 
 VyScriptResult vyRunScript(QScriptEngine* engine, const QString& program, const QString& fileName)

@@ -16,6 +16,7 @@
 #include "vjdesktopwidget.h"
 #include "vjdial.h"
 #include "vjdialog.h"
+#include "vjdynamicdivider.h"
 #include "vjheader.h"
 #include "vjlabel.h"
 #include "vjlcdnumber.h"
@@ -25,6 +26,8 @@
 #include "vjlistviewitem.h"
 #include "vjscrollarea.h"
 #include "vjscrollview.h"
+#include "vjselectioncombobox.h"
+#include "vjsettingswidget.h"
 #include "vjslider.h"
 #include "vjfiledialog.h"
 #include "vjgroupbox.h"
@@ -111,6 +114,10 @@ struct Factories
     VY_CLASS(VyWidget, VyWidgetFactory, "E5CCC58F-7432-467b-AB0F-E9D4B9F86FE5")
     VY_CLASS_AT_LOAD(VyCheckListItem, VyCheckListItemFactory, "6D3418A7-93F8-4261-85D5-F3E22CDD1FA2")
     VY_CLASS_AT_LOAD(VyListViewItem, VyListViewItemFactory, "D46E14FF-2ADC-4140-9BF7-516D8077FADB")
+    VY_CLASS(VyNodeSelectionComboBox, VyNodeSelectionComboBoxFactory, "2FA4A6E3-49CB-4980-B5BB-4DDDF8558978")
+    VY_CLASS(VyPropertySelectionComboBox, VyTScriptWidgetFactory<VyPropertySelectionComboBox>, "DB562581-ADD5-4169-811E-2CE44CE214F8")
+    VY_CLASS(VyMorphSelectionComboBox, VyTScriptWidgetFactory<VyMorphSelectionComboBox>, "C753F292-EDA1-4921-B205-43ED7FBDCA62")
+    VY_CLASS(VySettingsWidget, VyTScriptWidgetFactory<VySettingsWidget>, "4761BF1E-4CCD-4192-AE4D-56B943CFEB67")
     VY_CLASS(VyAssetContainerListView, VyAssetViewFactory<VyAssetContainerListView>, "A18CA2FA-8C0B-4693-87A0-EBEBC4ED8905")
     VY_CLASS(VyAssetListView, VyAssetViewFactory<VyAssetListView>, "2C0E8FE3-246E-48F4-AE05-53EEF813A9B8")
     VY_CLASS_ALIAS(VyHButtonGroup, VyTScriptWidgetFactory<VyHButtonGroup>, "F48F1221-9208-4bae-8F4A-753B6AC85C9A", "VJHButtonGroup")
@@ -119,6 +126,7 @@ struct Factories
     VY_CLASS_ALIAS(VjEnumSlider, VyTScriptWidgetFactory<VjEnumSlider>, "E0A091AF-75CF-49e6-85D1-B7AC1DFE5F0F", "VyEnumSlider")
     VY_CLASS_ALIAS(VjFloatSlider, VyTScriptWidgetFactory<VjFloatSlider>, "ECF28BC1-D712-4899-9CE2-5607BD27EDF3", "VyFloatSlider")
     VY_CLASS_ALIAS(VjIntSlider, VyTScriptWidgetFactory<VjIntSlider>, "E8E605D6-3E56-49f5-9E39-54F0107B0FEF", "VyIntSlider")
+    VY_CLASS_ALIAS(VjDynamicDividerWgt, VjDynamicDividerWgtFactory, "F93D42DF-15EE-45EF-A03B-B6D4E3071A18", "VyDynamicDividerWgt")
     VY_CLASS_ALIAS(VjBasicDialog, VyTAliasFactory<VjBasicDialog>, "2F6B391E-D19A-4f2f-BBF0-768E194C31BA", "VyBasicDialog")
     VY_CLASS_AT_LOAD(VyDesktopWidget, VyDesktopWidgetFactory, "C7DD89D4-DE87-47EA-8F44-0814189DE3BE")
     VY_CLASS_AT_LOAD(VyDialog, VyDialogFactory, "87431BD3-F966-4715-AC64-82858537A482")
