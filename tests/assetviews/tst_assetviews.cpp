@@ -312,6 +312,22 @@ private slots:
         QVERIFY(!poses);
         QVERIFY(f.str("kept[0].getName()").startsWith(QLatin1String("Error:")));
     }
+
+    // The in-memory library refuses entries that would make a reference
+    // cycle, and views follow its changes.
+    void library()
+    {
+        Fixture f;
+        QVERIFY(!f.root->appendContainer(f.root.data()));
+        auto* deep = qobject_cast<VyTypeAssetContainer*>(f.poses->getChildContainer(0).data());
+        QVERIFY(deep);
+        QVERIFY(!deep->appendContainer(f.root.data()));
+        QVERIFY(!f.root->appendAsset(nullptr));
+        QCOMPARE(f.str("poses.addAsset('Jump', '/lib/jump.pose'); av.selectAssets(['jump.pose'])"), QStringLiteral("true"));
+        f.poses->clear();
+        QCOMPARE(f.assetView()->model()->rowCount(), 0);
+        QCOMPARE(f.str("[av.selectAssets(['jump.pose']), av.getNumPages()].join()"), QStringLiteral("false,1"));
+    }
 };
 
 QTEST_MAIN(TestAssetViews)
