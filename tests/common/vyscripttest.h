@@ -11,6 +11,7 @@
 #include <QMetaMethod>
 #include <QScriptEngine>
 #include <QString>
+#include <QWidget>
 #include <QtTest>
 
 #include <memory>
@@ -64,8 +65,29 @@ public:
         }
     }
 
+    // The value's text, or the error's ("Error: message"): what a table row
+    // of (script, expected) compares.
+    QString str(const QString& code)
+    {
+        const QScriptValue v = eval(code);
+        return lastError.isEmpty() ? v.toString() : lastError;
+    }
+
     std::unique_ptr<QScriptEngine> engine;
     QString lastError;
+};
+
+// A fixture with a parent for widget wrappers: the top-level widget `top`,
+// seen by scripts as `q`, and `w`, a VyWidget wrapping it.
+struct VyParentFixture : VyScriptFixture
+{
+    QWidget top;
+    VyParentFixture()
+    {
+        top.setObjectName(QStringLiteral("q"));
+        engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
+        eval(QStringLiteral("var w = new VyWidget(q);"));
+    }
 };
 
 // Calls every public slot and writes/reads every property of object, with
