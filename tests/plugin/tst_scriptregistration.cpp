@@ -17,16 +17,10 @@ class TestScriptRegistration : public QObject
     VyApp* m_app = nullptr;
 
     // A fixture with a parent widget "q" and a host line edit "cloud" as globals.
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
         VyCloudLineEdit* cloud = new VyCloudLineEdit(&top);
-        Fixture()
-        {
-            top.setObjectName(QStringLiteral("q"));
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
-            engine->globalObject().setProperty(QStringLiteral("cloud"), engine->newQObject(cloud));
-        }
+        Fixture() { engine->globalObject().setProperty(QStringLiteral("cloud"), engine->newQObject(cloud)); }
     };
 
 private slots:
@@ -84,8 +78,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, expected);
         Fixture f;
-        const QScriptValue v = f.eval(script);
-        QCOMPARE(f.lastError.isEmpty() ? v.toString() : f.lastError, expected);
+        QCOMPARE(f.str(script), expected);
     }
 
     void services_have_no_global()

@@ -33,15 +33,9 @@ class TestWidgetBase : public QObject
     Q_OBJECT
     VyApp* m_app = nullptr;
 
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
-        Fixture()
-        {
-            top.setObjectName(QStringLiteral("q"));
-            top.resize(300, 200);
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
-        }
+        Fixture() { top.resize(300, 200); }
         QWidget* widget(const QString& expr)
         {
             return qobject_cast<QWidget*>(eval(expr).toQObject());

@@ -14,15 +14,7 @@ class TestSliders : public QObject
     Q_OBJECT
     VyApp* m_app = nullptr;
 
-    struct Fixture : VyScriptFixture
-    {
-        QWidget top;
-        Fixture()
-        {
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
-            eval(QStringLiteral("var w = new VyWidget(q);"));
-        }
-    };
+    using Fixture = VyParentFixture;
 
 private slots:
     void initTestCase() { m_app = new VyApp(this); }
@@ -89,8 +81,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, expected);
         Fixture f;
-        const QScriptValue v = f.eval(script);
-        QCOMPARE(f.lastError.isEmpty() ? v.toString() : f.lastError, expected);
+        QCOMPARE(f.str(script), expected);
     }
 
     // Wrapper tags, the host widgets under the parent, and the user's edits
