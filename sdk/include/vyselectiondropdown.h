@@ -20,7 +20,8 @@ class QMenu;
 // - Only an object the pop-up offers can be selected: setting another one is
 //   ignored, null clears. When a change of the nodes or of a filter stops
 //   offering the selected object, the selection is cleared. Every change of
-//   the selection, by the user or a call, emits the selection signal once.
+//   the selection, by the user or a call, emits the selection signal once;
+//   so does the deletion of the selected object, which clears it.
 // - The pop-up is a menu filled when it opens; hidePopup closes it.
 class VYCORE_EXPORT VySceneSelectionDropDown : public VyStyledButton
 {
@@ -53,10 +54,13 @@ protected:
     virtual void fillPopup(QMenu* menu) = 0;
     // Clears the selection when it is no longer offered.
     virtual void revalidateSelection() = 0;
-    // Shows the selected object's name on the button.
-    void showSelection(const QObject* selected);
+    // Shows the selected object's name on the button, and watches it: its
+    // deletion calls selectionGone().
+    void showSelection(QObject* selected);
+    virtual void selectionGone() = 0;
 
 private:
+    QMetaObject::Connection m_watch;
     QList<QPointer<VyNode>> m_nodes;
     QPointer<QMenu> m_popup;
     int m_popUpMinWidth = 0;
@@ -87,6 +91,7 @@ signals:
 protected:
     void fillPopup(QMenu* menu) override;
     void revalidateSelection() override;
+    void selectionGone() override;
 
 private:
     QString m_nodeType;
@@ -135,6 +140,7 @@ protected:
     virtual bool offers(const VyProperty* property) const;
     void fillPopup(QMenu* menu) override;
     void revalidateSelection() override;
+    void selectionGone() override;
 
 private:
     void setFilter(bool& filter, bool onOff);

@@ -93,10 +93,16 @@ void VySceneSelectionDropDown::hidePopup()
         m_popup->hide();
 }
 
-void VySceneSelectionDropDown::showSelection(const QObject* selected)
+void VySceneSelectionDropDown::showSelection(QObject* selected)
 {
     const QVariant name = selected ? selected->property("name") : QVariant();
     setText(name.isValid() ? name.toString() : tr("None"));
+    disconnect(m_watch);
+    if (selected)
+        m_watch = connect(selected, &QObject::destroyed, this, [this] {
+            showSelection(nullptr);
+            selectionGone();
+        });
 }
 
 // ---------------------------------------------------------------------------
@@ -139,6 +145,8 @@ void VyNodeSelectionDropDown::fillPopup(QMenu* menu)
     for (VyNode* node : getOfferedNodes())
         addEntry(menu, node, this, &VyNodeSelectionDropDown::setSelectedNode);
 }
+
+void VyNodeSelectionDropDown::selectionGone() { emit nodeSelectionChanged(); }
 
 void VyNodeSelectionDropDown::revalidateSelection()
 {
@@ -219,6 +227,8 @@ void VyPropertySelectionDropDown::fillPopup(QMenu* menu)
                 addEntry(menu, p, this, &VyPropertySelectionDropDown::setSelectedProperty);
     }
 }
+
+void VyPropertySelectionDropDown::selectionGone() { emit propertySelectionChanged(); }
 
 void VyPropertySelectionDropDown::revalidateSelection()
 {

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -175,6 +176,15 @@ private slots:
         QTest::newRow("node list that drops the selection clears it")
             << "var c = new VyNodeSelectionComboBox(w); var n = 0; c.nodeSelectionChanged.connect(function() { n++; });"
                "c.setSelectedNode(a); c.setNodes([b]); [String(c.getSelectedNode()), n].join()"
+            << "null,2";
+        QTest::newRow("deleting the selected node clears the selection")
+            << "var c = new VyNodeSelectionComboBox(w); var n = 0; c.nodeSelectionChanged.connect(function() { n++; });"
+               "c.setSelectedNode(b); var t = c.getWidget().text; Scene.removeNode(b); Scene.removeNode(a);"
+               "[t, String(c.getSelectedNode()), n, c.getWidget().text].join()"
+            << "Cam,null,2,None";
+        QTest::newRow("deleting the selected property's node clears the selection")
+            << "var c = new VyMorphSelectionComboBox(w); var n = 0; c.propertySelectionChanged.connect(function() { n++; });"
+               "c.setNodes([b, a]); c.setSelectedMorph(smile); Scene.clear(); [String(c.getSelectedMorph()), n].join()"
             << "null,2";
         QTest::newRow("node pop-up: scene, type, none entry")
             << "var c = new VyNodeSelectionComboBox(w); c.showPopup(); var all = popupEntries(); c.hidePopup();"
@@ -409,6 +419,36 @@ private slots:
         f.eval(QStringLiteral("d.resizeType = d.RTStretchBoth; d.swapFirstAndSecondWidgets(); d.moveDivider(-24);"));
         QVERIFY(!divider->getFirstWidget());
         QCOMPARE(f.str(QStringLiteral("d.preferredDividerPercent")), QStringLiteral("50"));
+    }
+
+    // The user drags the bar (unless moves are disabled) and double-clicks
+    // it to collapse a side.
+    void dividerBarByMouse()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var d = new VjDynamicDividerWgt(w, w1, w2); d.show(); d.width = 210; d.height = 100;"));
+        auto* divider = qobject_cast<VyDynamicDividerWgt*>(f.eval(QStringLiteral("d.getWidget()")).toQObject());
+        QVERIFY(divider);
+        QWidget* bar = divider->getDividerBar();
+        auto drag = [bar](int dx) {
+            const QPoint from(4, 50);
+            QMouseEvent press(QEvent::MouseButtonPress, from, bar->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(bar, &press);
+            const QPoint to = from + QPoint(dx, 0);
+            QMouseEvent move(QEvent::MouseMove, to, bar->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(bar, &move);
+            QMouseEvent release(QEvent::MouseButtonRelease, to, bar->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(bar, &release);
+        };
+        drag(30);
+        QCOMPARE(divider->getFirstWidget()->width(), 129);
+        f.eval(QStringLiteral("d.moveDisabled = true;"));
+        drag(-50);
+        QCOMPARE(divider->getFirstWidget()->width(), 129);
+        QTest::mouseDClick(bar, Qt::LeftButton);
+        QCOMPARE(f.str(QStringLiteral("d.minimized")), QStringLiteral("true"));
     }
 
     // The editor's fields follow the record's types; edits are written back,
