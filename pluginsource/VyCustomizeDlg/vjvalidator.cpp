@@ -2,6 +2,7 @@
 
 #include "vyinitorder.h"
 
+#include "vycomboedit.h"
 #include "vysettings.h"
 #include "vyvalidators.h"
 
@@ -169,6 +170,8 @@ const QValidator* validatorOf(QObject* widget)
 {
     if (auto* lineEdit = qobject_cast<QLineEdit*>(widget))
         return lineEdit->validator();
+    if (auto* comboEdit = qobject_cast<VyComboEdit*>(widget))
+        return comboEdit->getValidator();
     return nullptr;
 }
 
@@ -245,32 +248,48 @@ void mergeValidatorSettings(const QObject* oldValidator, VySettings* settings)
     }
 }
 
-void vyInstallValidator(QLineEdit* lineEdit, QValidator* validator)
+namespace {
+
+// The widget's validator accessors, for the two kinds of text field.
+const QValidator* currentValidator(const QLineEdit* e) { return e->validator(); }
+const QValidator* currentValidator(const VyComboEdit* e) { return e->getValidator(); }
+
+template <class W>
+void installValidator(W* widget, QValidator* validator)
 {
-    if (!lineEdit) {
+    if (!widget) {
         delete validator;
         return;
     }
-    const QPointer<QValidator> old = const_cast<QValidator*>(lineEdit->validator());
-    lineEdit->setValidator(validator);
+    const QPointer<QValidator> old = const_cast<QValidator*>(currentValidator(widget));
+    widget->setValidator(validator);
     if (validator) {
         validator->setProperty(madeHere, true);
-        QObject::connect(lineEdit, &QObject::destroyed, validator, &QObject::deleteLater);
+        QObject::connect(widget, &QObject::destroyed, validator, &QObject::deleteLater);
     }
     if (old && old != validator && old->property(madeHere).toBool())
         old->deleteLater();
 }
 
+template <class W>
+void applyTo(W* widget, VySettings* settings)
+{
+    if (const QValidator* current = currentValidator(widget))
+        mergeValidatorSettings(current, settings);
+    installValidator(widget, createValidatorFromSettings(settings));
+}
+
+} // namespace
+
+void vyInstallValidator(QLineEdit* lineEdit, QValidator* validator) { installValidator(lineEdit, validator); }
+void vyInstallValidator(VyComboEdit* comboEdit, QValidator* validator) { installValidator(comboEdit, validator); }
+
 void applyValidatorSettings(QObject* widget, VySettings* settings)
 {
-    // Widgets of other kinds (the host's combo edit) join here with their
-    // own validator accessors.
-    auto* lineEdit = qobject_cast<QLineEdit*>(widget);
-    if (!lineEdit)
-        return;
-    if (const QValidator* current = lineEdit->validator())
-        mergeValidatorSettings(current, settings);
-    vyInstallValidator(lineEdit, createValidatorFromSettings(settings));
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(widget))
+        applyTo(lineEdit, settings);
+    else if (auto* comboEdit = qobject_cast<VyComboEdit*>(widget))
+        applyTo(comboEdit, settings);
 }
 
 void VyValidatorSettingsKeeper::setValidator(QObject* wrapper, QObject* widget, const VySettings* settings)

@@ -18,6 +18,7 @@
 class QObject;
 class QLineEdit;
 class QValidator;
+class VyComboEdit;
 class VySettings;
 
 // A new validator, without a Qt parent, built from the record; null for a
@@ -33,13 +34,16 @@ void validatorToSettings(VySettings* settings, const QObject* validator);
 void mergeValidatorSettings(const QObject* oldValidator, VySettings* settings);
 
 // Builds a validator from the record, merged with the widget's current one,
-// and installs it on a QLineEdit; other widgets are left alone.
+// and installs it on a QLineEdit or a host combo edit; other widgets are
+// left alone.
 void applyValidatorSettings(QObject* widget, VySettings* settings);
 
-// Installs validator on a line edit in place of its current one. Validators
-// that the plug-in made for a widget go with that widget, and one that is
-// replaced is deleted later, once nothing uses it; others are left alone.
+// Installs validator on a line edit or a host combo edit in place of its
+// current one. Validators that the plug-in made for a widget go with that
+// widget, and one that is replaced is deleted later, once nothing uses it;
+// others are left alone.
 void vyInstallValidator(QLineEdit* lineEdit, QValidator* validator);
+void vyInstallValidator(VyComboEdit* comboEdit, QValidator* validator);
 
 // The validator record that a widget wrapper keeps (its setValidator and
 // getValidatorSettings slots). The record is a Qt child of the wrapper.

@@ -12,6 +12,7 @@
 #include "vjcolordialog.h"
 #include "vjcolorwgt.h"
 #include "vjcombobox.h"
+#include "vjcomboedit.h"
 #include "vjdatetimeedit.h"
 #include "vjdesktopwidget.h"
 #include "vjdial.h"
@@ -127,6 +128,7 @@ struct Factories
     VY_CLASS_ALIAS(VjFloatSlider, VyTScriptWidgetFactory<VjFloatSlider>, "ECF28BC1-D712-4899-9CE2-5607BD27EDF3", "VyFloatSlider")
     VY_CLASS_ALIAS(VjIntSlider, VyTScriptWidgetFactory<VjIntSlider>, "E8E605D6-3E56-49f5-9E39-54F0107B0FEF", "VyIntSlider")
     VY_CLASS_ALIAS(VjDynamicDividerWgt, VjDynamicDividerWgtFactory, "F93D42DF-15EE-45EF-A03B-B6D4E3071A18", "VyDynamicDividerWgt")
+    VY_CLASS_ALIAS(VjComboEdit, VjComboEditFactory, "ADD81B61-0ADC-446F-AA3F-CDFC006F1305", "VyComboEdit")
     VY_CLASS_ALIAS(VjBasicDialog, VyTAliasFactory<VjBasicDialog>, "2F6B391E-D19A-4f2f-BBF0-768E194C31BA", "VyBasicDialog")
     VY_CLASS_AT_LOAD(VyDesktopWidget, VyDesktopWidgetFactory, "C7DD89D4-DE87-47EA-8F44-0814189DE3BE")
     VY_CLASS_AT_LOAD(VyDialog, VyDialogFactory, "87431BD3-F966-4715-AC64-82858537A482")
