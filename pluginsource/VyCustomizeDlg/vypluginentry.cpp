@@ -35,6 +35,7 @@
 #include "vjlayout.h"
 #include "vjmessagebox.h"
 #include "vjprocess.h"
+#include "vjpathcombobox.h"
 #include "vjpopupmenu.h"
 #include "vjsplitter.h"
 #include "vjtabwidget.h"
@@ -129,6 +130,7 @@ struct Factories
     VY_CLASS_ALIAS(VjIntSlider, VyTScriptWidgetFactory<VjIntSlider>, "E8E605D6-3E56-49f5-9E39-54F0107B0FEF", "VyIntSlider")
     VY_CLASS_ALIAS(VjDynamicDividerWgt, VjDynamicDividerWgtFactory, "F93D42DF-15EE-45EF-A03B-B6D4E3071A18", "VyDynamicDividerWgt")
     VY_CLASS_ALIAS(VjComboEdit, VjComboEditFactory, "ADD81B61-0ADC-446F-AA3F-CDFC006F1305", "VyComboEdit")
+    VY_CLASS_ALIAS(VjPathComboBox, VjPathComboBoxFactory, "33B07B7F-BA74-4BD0-B34E-F4E094CBD120", "VyPathComboBox")
     VY_CLASS_ALIAS(VjBasicDialog, VyTAliasFactory<VjBasicDialog>, "2F6B391E-D19A-4f2f-BBF0-768E194C31BA", "VyBasicDialog")
     VY_CLASS_AT_LOAD(VyDesktopWidget, VyDesktopWidgetFactory, "C7DD89D4-DE87-47EA-8F44-0814189DE3BE")
     VY_CLASS_AT_LOAD(VyDialog, VyDialogFactory, "87431BD3-F966-4715-AC64-82858537A482")
