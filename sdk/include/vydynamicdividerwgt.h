@@ -56,10 +56,13 @@ public:
     int getSpacing() const;
     void setSpacing(int spacing);
 
+    // The first widget's part of the room as laid out; before there is any
+    // room, the preferred percentage (0 or 100 while collapsed).
     double getActualDividerPercent() const;
     double getPreferredDividerPercent() const;
     void setPreferredDividerPercent(double percent);
     WidgetType getPreferredWidget() const;
+    // The kept widget's extent; 0 in the percentage form.
     int getPreferredWidgetExtent() const;
     // which is LeftOrTop or RightOrBottom; other values change nothing.
     void setPreferredWidgetExtent(WidgetType which, int extent);
