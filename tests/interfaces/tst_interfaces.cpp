@@ -31,8 +31,11 @@ const QMetaObject* classMeta(const QString& className)
     return nullptr;
 }
 
-bool knownType(const QByteArray& name)
+// A pointer to const converts as the plain pointer does.
+bool knownType(QByteArray name)
 {
+    if (name.startsWith("const ") && name.endsWith('*'))
+        name = name.mid(6);
     return name.isEmpty() || name == "void" || QMetaType::type(name.constData()) != QMetaType::UnknownType;
 }
 
@@ -73,6 +76,277 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("members");
 
+        QTest::newRow("VyButton") << "VyButton" << R"(
+p autoExclusive bool rw
+p autoRepeat bool rw
+p checkable bool rw
+p checked bool rw
+p down bool rw
+p autoRepeatDelay int rw
+p autoRepeatInterval int rw
+p icon QIcon rw
+p iconSize QSize rw
+p shortcut QKeySequence rw
+p text QString rw
+p pixmap QPixmap rw
+p toggleButton bool r
+p exclusiveToggle bool r
+p on bool r
+p toggleState int r
+p toggleType int r
+e VJToggleState Off=0,NoChange=1,On=2
+e VJToggleType SingleShot=0,Toggle=1,Tristate=2
+s pressed()
+s released()
+s clicked()
+s toggled(bool)
+s stateChanged(int)
+f toggle()
+)";
+        QTest::newRow("VyPushButton") << "VyPushButton" << R"(
+p autoDefault bool rw
+p default bool rw
+p flat bool rw
+p buttonStyle int rw
+p buttonTextFormat int rw
+p primitive QString rw
+p downArrowPrimitive QString rw
+p textStyle QString rw
+p elideMode int rw
+p displayDownArrow bool rw
+p iconMetric QString rw
+p downArrowMetric QString rw
+p sizedFromIcon bool rw
+p collapseEmptySpace bool rw
+p minimumWidthText QString rw
+e ButtonStyle BCommand=0,BTool=1,BDefault=2,BBasic=3,BNoFrame=4,BCustom=5
+s buttonStyleChanged(int)
+s buttonTextFormatChanged(int)
+s primitiveChanged(QString)
+s downArrowPrimitiveChanged(QString)
+s textStyleChanged(QString)
+s elideModeChanged(int)
+s displayDownArrowChanged(bool)
+s iconMetricChanged(QString)
+s downArrowMetricChanged(QString)
+s sizedFromIconChanged(bool)
+s collapseEmptySpaceChanged(bool)
+f setToggleButton(bool)
+f setCheckable(bool)
+)";
+        QTest::newRow("VyCheckBox") << "VyCheckBox" << R"(
+p checked bool rw
+p tristate bool rw
+)";
+        QTest::newRow("VyRadioButton") << "VyRadioButton" << R"(
+p checked bool rw
+)";
+        QTest::newRow("VyGroupBox") << "VyGroupBox" << R"(
+p alignment int rw
+p checkable bool rw
+p checked bool rw
+p flat bool rw
+p title QString rw
+p columns int rw
+p orientation int rw
+p insideMargin int rw
+p insideSpacing int rw
+s clicked(bool)
+s clicked()
+s toggled(bool)
+f addSpace(int)
+)";
+        QTest::newRow("VyHGroupBox") << "VyHGroupBox" << "";
+        QTest::newRow("VyVGroupBox") << "VyVGroupBox" << "";
+        QTest::newRow("VyButtonGroup") << "VyButtonGroup" << R"(
+p exclusive bool rw
+p radioButtonExclusive bool rw
+p selected int rw
+p count int r
+s pressed(int)
+s released(int)
+s clicked(int)
+f addButton(VyButton*,int=)
+f insert(VyButton*,int=) int
+f button(int) VyButton*
+f buttons() QObjectList
+f checkedButton() VyButton*
+f id(VyButton*) int
+f removeButton(VyButton*)
+f remove(VyButton*)
+)";
+        QTest::newRow("VyHButtonGroup") << "VyHButtonGroup" << "";
+        QTest::newRow("VyVButtonGroup") << "VyVButtonGroup" << "";
+        QTest::newRow("VyDialog") << "VyDialog" << R"(
+p caption QString rw
+p orientation int rw
+p sizeGripEnabled bool rw
+f exec() bool
+f close() bool
+f setAcceptButton(VyButton*)
+f setRejectButton(VyButton*)
+f setExtension(VyWidget*)
+f extension() VyWidget*
+f showExtension()
+f hideExtension()
+f showExtension(bool)
+)";
+        QTest::newRow("VjBasicDialog") << "VjBasicDialog" << R"(
+s applyClicked()
+f addLayout(VyLayout*,int=)
+f addWidget(VyWidget*,int=,int=)
+f addStretch(int=)
+f addSpacing(int)
+f addButton(VyButton*,int=)
+f insertWidget(int,VyWidget*,int=,int=)
+f insertLayout(int,VyLayout*,int=)
+f setAcceptButtonText(QString)
+f setApplyButtonText(QString)
+f setCancelButtonText(QString)
+f showAcceptButton(bool)
+f showApplyButton(bool)
+f showCancelButton(bool)
+f showHelpButton(bool)
+f enableApplyButton(bool)
+f enableCancelButton(bool)
+f enableHelpButton(bool)
+f setAcceptButtonEnabled(bool)
+f setApplyButtonEnabled(bool)
+f setCancelButtonEnabled(bool)
+f setHelpButtonEnabled(bool)
+f setDefaultButton(VyButton*)
+f setAcceptButtonAsDefault()
+f setApplyButtonAsDefault()
+f setCancelButtonAsDefault()
+f setHelpButtonAsDefault()
+)";
+        QTest::newRow("VyDesktopWidget") << "VyDesktopWidget" << R"(
+p primaryScreen int r
+p screenCount int r
+p virtualDesktop bool r
+s resized(int)
+s screenCountChanged(int)
+s workAreaResized(int)
+f availableGeometry(int=) QRect
+f availableGeometry(const QWidget*) QRect
+f availableGeometry(QPoint) QRect
+f screenGeometry(int=) QRect
+f screenGeometry(const QWidget*) QRect
+f screenGeometry(QPoint) QRect
+f screenNumber(const QWidget*=) int
+f screenNumber(QPoint) int
+f screen(int=) QVariantMap
+)";
+        QTest::newRow("VyLabel") << "VyLabel" << R"(
+p alignment int rw
+p hasSelectedText bool r
+p indent int rw
+p openExternalLinks bool rw
+p pixmap QPixmap rw
+p scaledContents bool rw
+p selectedText QString r
+p text QString rw
+p textFormat int rw
+p textInteractionFlags int rw
+p wordWrap bool rw
+p primitive QString rw
+p textStyle QString rw
+p elideMode int rw
+e TextFormat PlainText=0,RichText=1,AutoText=2
+s textFormatChanged(int)
+s textInteractionFlagsChanged(int)
+s primitiveChanged(QString)
+s textStyleChanged(QString)
+s elideModeChanged(int)
+f clear()
+f buddy() VyWidget*
+f setBuddy(VyWidget*)
+)";
+        QTest::newRow("VyLineEdit") << "VyLineEdit" << R"(
+p acceptableInput bool r
+p alignment int rw
+p cursorPosition int rw
+p echoMode int rw
+p frame bool rw
+p hasSelectedText bool r
+p inputMask QString rw
+p maxLength int rw
+p modified bool rw
+p placeholderText QString rw
+p readOnly bool rw
+p redoAvailable bool r
+p selectedText QString r
+p text QString rw
+p undoAvailable bool r
+e EchoMode Normal=0,NoEcho=1,Password=2,PasswordEchoOnEdit=3
+s lostFocus()
+s cursorPositionChanged(int,int)
+s editingFinished()
+s returnPressed()
+s selectionChanged()
+s textChanged(QString)
+s textEdited(QString)
+f hasAcceptableInput() bool
+f hasSelectedText() bool
+f selectedText() QString
+f backspace()
+f clearModified()
+f cursorBackward(bool=,int=)
+f cursorForward(bool=,int=)
+f cursorWordBackward(bool=,int=)
+f cursorWordForward(bool=,int=)
+f del()
+f deselect()
+f end(bool=)
+f home(bool=)
+f selectionStart() int
+f setSelection(int,int)
+f clear()
+f copy()
+f cut()
+f paste()
+f redo()
+f selectAll()
+f undo()
+f setDoubleValidator(double,double,int,bool=)
+f setIntValidator(int,int)
+f setRegExValidator(QString,bool=)
+f setValidator(VySettings*)
+f getValidatorSettings() VySettings*
+)";
+        QTest::newRow("VyComboBox") << "VyComboBox" << R"(
+p count int r
+p currentItem int rw
+p currentText QString rw
+p maxVisibleItems int rw
+p minimumContentsLength int rw
+p insertPolicy int rw
+p sizeAdjustPolicy int rw
+e InsertPolicy NoInsert=0,InsertAtTop=1,InsertAtCurrent=2,InsertAtBottom=3,InsertAfterCurrent=4,InsertBeforeCurrent=5,InsertAlphabetically=6
+e SizeAdjustPolicy AdjustToContents=0,AdjustToContentsOnFirstShow=1,AdjustToMinimumContentsLength=2,AdjustToMinimumContentsLengthWithIcon=3
+s activated(int)
+s activated(QString)
+s currentIndexChanged(int)
+s currentIndexChanged(QString)
+s highlighted(int)
+s highlighted(QString)
+s textChanged(QString)
+f addItem(QString,QString=)
+f addItems(QStringList)
+f findData(QString) int
+f findText(QString) int
+f insertItem(int,QString,QString=)
+f insertItems(int,QStringList)
+f insertSeparator(int)
+f removeItem(int)
+f setItemText(int,QString)
+f clear()
+f itemData(int) QString
+f itemText(int) QString
+f text(int) QString
+f setItemData(int,QString)
+f insertItem(QString)
+)";
         QTest::newRow("VyListView") << "VyListView" << R"(
 p columns int r
 p childCount int r
@@ -537,8 +811,13 @@ f setMuted(bool)
                 }
             } else {
                 const bool isSignal = kind == QLatin1String("s");
-                const QStringList forms = isSignal ? QStringList{t.at(1)} : expandShortForms(t.at(1));
-                const QByteArray result = QMetaObject::normalizedType(t.size() > 2 ? t.at(2).toLatin1().constData() : "void");
+                // The signature runs to its closing parenthesis (a parameter
+                // type may hold a space: "const QWidget*"); the result follows.
+                const int close = line.lastIndexOf(QLatin1Char(')'));
+                const QString signature = line.mid(line.indexOf(kind) + 1, close - line.indexOf(kind)).trimmed();
+                const QString resultName = line.mid(close + 1).trimmed();
+                const QStringList forms = isSignal ? QStringList{signature} : expandShortForms(signature);
+                const QByteArray result = QMetaObject::normalizedType(resultName.isEmpty() ? "void" : resultName.toLatin1().constData());
                 for (const QString& form : forms) {
                     const QByteArray sig = QMetaObject::normalizedSignature(form.toLatin1().constData());
                     (isSignal ? signalsSeen : slotsSeen) << QString::fromLatin1(sig);
