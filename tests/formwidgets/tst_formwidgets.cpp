@@ -9,9 +9,14 @@
 #include "vyelidedlabel.h"
 
 #include <QComboBox>
+#include <QDoubleValidator>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
+
+#include <climits>
+#include <cmath>
 
 class TestFormWidgets : public QObject
 {
@@ -170,6 +175,9 @@ private slots:
         QTest::newRow("echo mode") << "e.echoMode = e.Password; e.echoMode = 17; return e.echoMode" << "2;";
         QTest::newRow("clearModified") << "e.modified = true; e.clearModified(); return e.modified" << "false;";
         QTest::newRow("int validator") << "e.setIntValidator(0, 10); e.text = '11'; return e.acceptableInput" << "false;";
+        QTest::newRow("regexp validator, case-sensitive by default") << "e.setRegExValidator('ab+'); e.text = 'ABB';"
+                                                                       " return [e.acceptableInput, (e.text = 'abb', e.acceptableInput)].join()"
+                                                                    << "false,true;";
         QTest::newRow("regexp validator, case-insensitive") << "e.setRegExValidator('ab+', false); e.text = 'ABB';"
                                                               " return e.hasAcceptableInput()"
                                                            << "true;";
@@ -178,6 +186,40 @@ private slots:
     }
 
     void lineEdit() { checkTable(); }
+
+    // The plain validators keep Qt's defaults unless a value asks otherwise:
+    // equal bounds keep the range, a negative count the decimals. The
+    // installed validator reads as "kind bottom,top[,decimals,notation]".
+    void plainValidators_data()
+    {
+        addColumns();
+        const QString dflt = QStringLiteral("%1,%2,1000,1").arg(-HUGE_VAL).arg(HUGE_VAL);
+        QTest::newRow("int range") << "e.setIntValidator(2, 9)" << "int 2,9";
+        QTest::newRow("int equal bounds: Qt's range") << "e.setIntValidator(5, 5)"
+                                                      << QStringLiteral("int %1,%2").arg(INT_MIN).arg(INT_MAX);
+        QTest::newRow("double, negative decimals: Qt's count") << "e.setDoubleValidator(0, 1, -1)" << "double 0,1,1000,1";
+        QTest::newRow("double equal bounds: Qt's range") << "e.setDoubleValidator(2, 2, 3)"
+                                                         << QStringLiteral("double %1,%2,3,1").arg(-HUGE_VAL).arg(HUGE_VAL);
+        QTest::newRow("double NaN bound counts as different") << "e.setDoubleValidator(NaN, 1, 2, true)" << "double nan,1,2,1";
+        QTest::newRow("double: every default kept") << "e.setDoubleValidator(0, 0, -1, false)" << "double " + dflt;
+        QTest::newRow("later call replaces") << "e.setIntValidator(0, 3); e.setDoubleValidator(0, 1, 2)" << "double 0,1,2,1";
+    }
+
+    void plainValidators()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, expected);
+        Fixture f;
+        f.eval(code);
+        QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
+        const QValidator* v = f.widget<QLineEdit>("e")->validator();
+        QString seen;
+        if (auto* i = qobject_cast<const QIntValidator*>(v))
+            seen = QStringLiteral("int %1,%2").arg(i->bottom()).arg(i->top());
+        else if (auto* d = qobject_cast<const QDoubleValidator*>(v))
+            seen = QStringLiteral("double %1,%2,%3,%4").arg(d->bottom()).arg(d->top()).arg(d->decimals()).arg(int(d->notation()));
+        QCOMPARE(seen, expected);
+    }
 
     // Each return-pressed and editing-finished emission reaches scripts as
     // lostFocus followed by the signal itself.
