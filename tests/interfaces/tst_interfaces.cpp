@@ -769,6 +769,319 @@ f setFullScreen(bool)
 f isMuted() bool
 f setMuted(bool)
 )";
+        QTest::newRow("VJMessageBox") << "VJMessageBox" << R"(
+f information(QString,QString,QString,QString=,QString=) int
+f question(QString,QString,QString,QString,QString=) int
+f warning(QString,QString,QString,QString,QString=) int
+f critical(QString,QString,QString,QString=,QString=) int
+)";
+        QTest::newRow("VJFileDialog") << "VJFileDialog" << R"(
+f doFileDialog(bool,QString=,QString=,QString=,int=,VyWidget*=) QString
+f doDirectoryDialog(QString=,QString=,VyWidget*=) QString
+f doDirectoryDialog(QString,QString,QString,VyWidget*=) QString
+f getOpenFileNames(QString=,QString=,QString=,VyWidget*=) QStringList
+f doAudioClipOpenDialog(QString=,VyWidget*=) QString
+f doImageDialog(bool,QString=,VyWidget*=) QString
+f doVideoClipSaveDialog(QString=,VyWidget*=) QString
+)";
+        QTest::newRow("VJColorDialog") << "VJColorDialog" << R"(
+f getColor(QColor=) QColor
+f customCount() int
+f customColor(int) QColor
+f setCustomColor(int,QColor)
+f setStandardColor(int,QColor)
+)";
+        // Mode arguments are plain numbers; the signal keeps the enumeration.
+        QTest::newRow("VyClipboard") << "VyClipboard" << R"(
+e Mode Clipboard=0,FindBuffer=2,LastMode=2
+s changed(VyClipboard::Mode)
+s findBufferChanged()
+s dataChanged()
+f clear(int=)
+f supportsFindBuffer() bool
+f text(int=) QString
+f text(QString,int=) QString
+f setText(QString,int=)
+f image() QImage
+f pixmap() QPixmap
+f setImage(QImage)
+f setPixmap(QPixmap)
+)";
+        QTest::newRow("VyProcess") << "VyProcess" << R"(
+p communication int rw
+p arguments QStringList rw
+p workingDirectory QString rw
+p running bool r
+p normalExit bool r
+p exitStatus int r
+e Communication Stdin=1,Stdout=2,Stderr=4,DupStderr=8
+s readyReadStdout()
+s readyReadStderr()
+s processExited()
+s wroteToStdin()
+s launchFinished()
+f start(QStringList=) bool
+f launch(QString,QStringList=) bool
+f readStdout() QString
+f readStderr() QString
+f canReadLineStdout() bool
+f canReadLineStderr() bool
+f readLineStdout() QString
+f readLineStderr() QString
+f writeToStdin(QString)
+f closeStdin()
+f tryTerminate()
+f kill()
+)";
+        QTest::newRow("VyScrollArea") << "VyScrollArea" << R"(
+p maximumViewportSize QSize r
+p alignment int rw
+p widgetResizable bool rw
+f ensureVisible(int,int,int=,int=)
+f ensureWidgetVisible(VyWidget*,int=,int=)
+f setWidget(VyWidget*)
+f hideFrame()
+f setHorizontalScrollbarDisplay(bool)
+f setVerticalScrollbarDisplay(bool)
+)";
+        QTest::newRow("VyScrollView") << "VyScrollView" << "";
+        QTest::newRow("VyDateTimeEdit") << "VyDateTimeEdit" << R"(
+p date QDate rw
+p time QTime rw
+p dateTime QDateTime rw
+p dateMin QDate rw
+p dateMax QDate rw
+p timeMin QTime rw
+p timeMax QTime rw
+p calendarPopup bool rw
+p displayFormat QString rw
+p dateSeparator QString rw
+p timeSeparator QString rw
+s dateChanged(QDate)
+s dateTimeChanged(QDateTime)
+s timeChanged(QTime)
+s valueChanged(QDateTime)
+)";
+        QTest::newRow("VyDateEdit") << "VyDateEdit" << R"(
+p min QDate rw
+p max QDate rw
+p separator QString rw
+s valueChanged(QDate)
+)";
+        QTest::newRow("VyTimeEdit") << "VyTimeEdit" << R"(
+p min QTime rw
+p max QTime rw
+p separator QString rw
+s valueChanged(QTime)
+)";
+        QTest::newRow("VyDial") << "VyDial" << R"(
+p value int rw
+p min int rw
+p max int rw
+p notchesVisible bool rw
+p tracking bool rw
+p wrapping bool rw
+p lineStep int rw
+p pageStep int rw
+p notchSize int r
+p notchTarget double rw
+s valueChanged(int)
+s dialPressed()
+s dialMoved(int)
+s dialReleased()
+)";
+        QTest::newRow("VyLCDNumber") << "VyLCDNumber" << R"(
+p value double rw
+p intValue int rw
+p numDigits int rw
+p smallDecimalPoint bool rw
+p mode int rw
+p segmentStyle int rw
+e Mode Hex=0,Dec=1,Oct=2,Bin=3,HEX=0,DEC=1,OCT=2,BIN=3
+e SegmentStyle Outline=0,Filled=1,Flat=2
+s overflow()
+f display(QVariant)
+f displayString(QString)
+f displayFloat(double)
+f displayInt(int)
+)";
+        QTest::newRow("VySplitter") << "VySplitter" << R"(
+p orientation int rw
+p handleWidth int rw
+p childrenCollapsible bool rw
+p opaqueResize bool rw
+f addWidget(VyWidget*)
+f insertWidget(int,VyWidget*)
+f indexOf(VyWidget*) int
+f setCollapsible(int,bool)
+f isCollapsible(int) bool
+f setStretchFactor(int,int)
+f count() int
+f saveState() QByteArray
+f restoreState(QByteArray) bool
+f widget(int) VyWidget*
+)";
+        QTest::newRow("VyTabWidget") << "VyTabWidget" << R"(
+p count int r
+p currentPage int rw
+p currentIndex int rw
+p documentMode bool rw
+p movable bool rw
+p tabPosition int rw
+p tabsClosable bool rw
+p usesScrollButtons bool rw
+e TabPosition North=0,South=1,West=2,East=3
+s currentChanged(int)
+s tabCloseRequested(int)
+s currentChanged(VyWidget*)
+f addTab(VyWidget*,QString) int
+f clear()
+f cornerWidget() VyWidget*
+f currentWidget() VyWidget*
+f indexOf(VyWidget*) int
+f insertTab(int,VyWidget*,QString) int
+f isTabEnabled(int) bool
+f removeTab(int)
+f setCornerWidget(VyWidget*)
+f setTabEnabled(int,bool)
+f setTabText(int,QString)
+f setTabToolTip(int,QString)
+f setTabWhatsThis(int,QString)
+f tabText(int) QString
+f tabToolTip(int) QString
+f tabWhatsThis(int) QString
+f widget(int) VyWidget*
+f setCurrentWidget(VyWidget*)
+f changeTab(VyWidget*,QString)
+f currentPageWidget() VyWidget*
+f insertTab(VyWidget*,QString,int=)
+f isTabEnabled(VyWidget*) bool
+f label(int) QString
+f page(int) VyWidget*
+f removeTabToolTip(VyWidget*)
+f setTabEnabled(VyWidget*,bool)
+f setTabLabel(VyWidget*,QString)
+f setTabToolTip(VyWidget*,QString)
+f tabLabel(VyWidget*) QString
+f tabToolTip(VyWidget*) QString
+f removePage(VyWidget*)
+f setCurrentPage(int)
+f showPage(VyWidget*)
+)";
+        QTest::newRow("VyTextEdit") << "VyTextEdit" << R"(
+p paragraphs int r
+p lines int r
+p length int r
+p color QColor rw
+p linkUnderline bool r
+p modified bool rw
+p readOnly bool rw
+p redoAvailable bool r
+p undoAvailable bool r
+p selectedText QString r
+p text QString rw
+p blockCount int r
+p lineCount int r
+p characterCount int r
+p font QFont rw
+p family QString rw
+p italic bool rw
+p bold bool rw
+p weight int rw
+p underline bool rw
+p textColor QColor rw
+p textBackgroundColor QColor rw
+p pointSize int rw
+p autoFormatting int rw
+p tabChangesFocus bool rw
+p documentTitle QString rw
+p undoRedoEnabled bool rw
+p lineWrapMode int rw
+p wordWrapMode int rw
+p lineWrapColumnOrWidth int rw
+p html QString rw
+p plainText QString rw
+p overwriteMode bool rw
+p tabStopWidth int rw
+p acceptRichText bool rw
+p cursorWidth int rw
+p textInteractionFlags int rw
+e WrapMode NoWrap=0,WordWrap=1,ManualWrap=2,WrapAnywhere=3,WrapAtWordBoundaryOrAnywhere=4
+e LineWrapMode NoLineWrap=0,WidgetWidth=1,FixedPixelWidth=2,FixedColumnWidth=3
+e AutoFormattingFlag AutoNone=0,AutoBulletList=1,AutoAll=-1
+s textChanged()
+s undoAvailable(bool)
+s redoAvailable(bool)
+s copyAvailable(bool)
+s selectionChanged()
+s cursorPositionChanged()
+f find(QString,bool=,bool=,bool=) bool
+f ensureCursorVisible()
+f anchorAt(QPoint) QString
+f cut()
+f copy()
+f paste()
+f undo()
+f redo()
+f clear()
+f selectAll()
+f cursorBackward(bool=,int=)
+f cursorForward(bool=,int=)
+f cursorWordBackward(bool=,int=)
+f cursorWordForward(bool=,int=)
+f up(bool=,int=)
+f down(bool=,int=)
+f lineStart(bool=)
+f lineEnd(bool=)
+f home(bool=)
+f end(bool=)
+f pageUp(bool=)
+f pageDown(bool=)
+f backspace()
+f del()
+f insertBlock()
+f backspaceWord()
+f deleteWord()
+f insertPlainText(QString)
+f insertHtml(QString)
+f append(QString)
+f scrollToAnchor(QString)
+f zoomIn(int=)
+f zoomOut(int=)
+f text(int) QString
+f hasSelectedText() bool
+f selectedText() QString
+f selectionStart() int
+f selectionEnd() int
+f selectionParaStart() int
+f selectionIndexStart() int
+f selectionParaEnd() int
+f selectionIndexEnd() int
+)";
+        QTest::newRow("VyTextBrowser") << "VyTextBrowser" << R"(
+p source QString rw
+p searchPaths QStringList rw
+p isBackwardAvailable bool r
+p isForwardAvailable bool r
+p backwardCount int r
+p forwardCount int r
+p openExternalLinks bool rw
+p openLinks bool rw
+s backwardAvailable(bool)
+s forwardAvailable(bool)
+s sourceChanged(QString)
+s highlighted(QString)
+s linkClicked(QString)
+s anchorClicked(QString,QString)
+s historyChanged()
+f clearHistory()
+f historyTitle(int) QString
+f historyUrl(int) QString
+f backward()
+f forward()
+f home()
+f reload()
+)";
     }
 
     void publishedInterface()
