@@ -33,6 +33,8 @@ class VyTextEdit : public VyWidget
     // e["redoAvailable(bool)"] and e["undoAvailable(bool)"].
     Q_PROPERTY(bool redoAvailable READ isRedoAvailable)
     Q_PROPERTY(bool undoAvailable READ isUndoAvailable)
+    // Hides the slot selectedText(), which gives the same text: scripts
+    // read the property or call e["selectedText()"]().
     Q_PROPERTY(QString selectedText READ selectedText)
     // Hides the slot text(int): scripts call it as e["text(int)"](n).
     Q_PROPERTY(QString text READ text WRITE setText)

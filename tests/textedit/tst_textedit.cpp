@@ -74,6 +74,8 @@ private slots:
         QTest::newRow("text reads plain after plain text") << "e.text = 'a < b'; e.text" << "a < b";
         QTest::newRow("text reads html after rich text") << "e.text = '<b>bold</b>'; e.text.indexOf('<html>') >= 0 && e.plainText == 'bold'" << "true";
         QTest::newRow("modified") << "e.plainText = 'x'; e.modified = true; var m = e.modified; e.modified = false; [m, e.modified].join()" << "true,false";
+        QTest::newRow("hidden slots reached by signature")
+            << "e.plainText = 'abc'; e.selectAll(); [e.selectedText, e['selectedText()'](), e['text(int)'](0)].join()" << "abc,abc,abc";
     }
 
     void construction()
