@@ -1,0 +1,478 @@
+#include "vycustomview.h"
+
+#include "vycustomactionitem.h"
+#include "vycustomactivityitem.h"
+#include "vycustomdrag.h"
+#include "vycustomitem.h"
+#include "vywarn.h"
+
+#include "vyaction.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointer>
+
+namespace {
+
+bool provides(const QMimeData* mime, const char* format)
+{
+    return mime && mime->hasFormat(QString::fromLatin1(format));
+}
+
+bool rowIsAncestorOf(const Q3ListViewItem* ancestor, const Q3ListViewItem* item)
+{
+    for (const Q3ListViewItem* i = item; i; i = i->parent()) {
+        if (i == ancestor)
+            return true;
+    }
+    return false;
+}
+
+int typeId(const Q3ListViewItem* row)
+{
+    return row ? row->rtti() : 0;
+}
+
+VyUIDraggableItem* newMenuAction(const QString& name, Q3ListViewItem* parent)
+{
+    return new VyUIMenuActionItem(name, parent, false);
+}
+
+VyUIDraggableItem* newMenuCustomAction(const QString& name, Q3ListViewItem* parent)
+{
+    return new VyUIMenuCustomActionItem(name, parent);
+}
+
+VyUIDraggableItem* newToolbarAction(const QString& name, Q3ListViewItem* parent)
+{
+    return new VyUIToolbarActionItem(name, parent);
+}
+
+VyUIDraggableItem* newToolbarCustomAction(const QString& name, Q3ListViewItem* parent)
+{
+    return new VyUIToolbarCustomActionItem(name, parent);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// VyCustomizeUIView
+
+struct VyCustomizeUIView::Private
+{
+    int dropPosition = NoDrop;
+    bool dragging = false;
+};
+
+VyCustomizeUIView::VyCustomizeUIView(QWidget* parent) : Q3ListView(parent), d(new Private)
+{
+}
+
+VyCustomizeUIView::~VyCustomizeUIView() = default;
+
+int VyCustomizeUIView::dropPosition() const
+{
+    return d->dropPosition;
+}
+
+bool VyCustomizeUIView::isDragging() const
+{
+    return d->dragging;
+}
+
+void VyCustomizeUIView::setDropPosition(int position)
+{
+    d->dropPosition = position;
+}
+
+void VyCustomizeUIView::setDragging(bool dragging)
+{
+    d->dragging = dragging;
+}
+
+bool VyCustomizeUIView::event(QEvent* e)
+{
+    // The scroll view's drag handling (eventFilter) sees the enter, leave
+    // and drop too: it keeps the drag-over state that paints the current
+    // row's focus, hence the drop line, and stops auto-scrolling.
+    switch (e->type()) {
+    case QEvent::DragEnter:
+        if (acceptsDragEnter()) {
+            eventFilter(viewport(), e);
+            static_cast<QDragEnterEvent*>(e)->accept();
+        }
+        setDragging(true);
+        return true;
+    case QEvent::DragMove:
+        handleDragMove(static_cast<QDragMoveEvent*>(e));
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(e);
+        const bool accepted = drop->isAccepted();
+        eventFilter(viewport(), e);
+        drop->setAccepted(accepted);   // the drop handlers decide
+        QPointer<VyCustomizeUIView> self(this);
+        dropEvent(drop);
+        if (self)
+            setDragging(false);
+        return true;
+    }
+    case QEvent::DragLeave:
+        eventFilter(viewport(), e);
+        setDragging(false);
+        return true;
+    default:
+        // Q3ListView, not QFrame: the item view and scroll area below it
+        // need their own events (layout, scroll bars, focus).
+        return Q3ListView::event(e);
+    }
+}
+
+void VyCustomizeUIView::startDrag()
+{
+    // When the drag loop returns the drag is over, wherever it ended; a drag
+    // cancelled or dropped elsewhere sends this view no drop or leave, and
+    // would otherwise leave its mouse moves blocked.
+    QPointer<VyCustomizeUIView> self(this);
+    Q3ListView::startDrag();
+    if (self)
+        setDragging(false);
+}
+
+Q3DragObject* VyCustomizeUIView::dragObject()
+{
+    return nullptr;
+}
+
+void VyCustomizeUIView::contentsMouseMoveEvent(QMouseEvent* e)
+{
+    if (!d->dragging)
+        Q3ListView::contentsMouseMoveEvent(e);
+}
+
+Q3ListViewItem* VyCustomizeUIView::rowAt(const QPoint& viewPos) const
+{
+    return itemAt(viewport()->mapFromParent(viewPos));
+}
+
+bool VyCustomizeUIView::inUpperHalf(const Q3ListViewItem* row, const QPoint& viewPos) const
+{
+    const QRect rect = itemRect(row);
+    return viewport()->mapFromParent(viewPos).y() < (rect.top() + rect.bottom()) / 2;
+}
+
+Q3ListViewItem* VyCustomizeUIView::ownRow(const Q3ListViewItem* candidate) const
+{
+    if (!candidate)
+        return nullptr;
+    // Compares addresses only: candidate may be gone.
+    for (Q3ListViewItemIterator it(const_cast<VyCustomizeUIView*>(this)); *it; ++it) {
+        if (*it == candidate)
+            return *it;
+    }
+    return nullptr;
+}
+
+bool VyCustomizeUIView::providesEntryDrop(const QMimeData* mime)
+{
+    return provides(mime, VyUIMenuItemDrag::mimeType()) || provides(mime, VyUIActionItemDrag::mimeType());
+}
+
+void VyCustomizeUIView::handleEntryDragMove(QDragMoveEvent* e)
+{
+    eventFilter(viewport(), e);   // the scroll view's own handling: auto-scroll
+    if (!providesEntryDrop(e->mimeData())) {
+        e->ignore();
+        return;
+    }
+    Q3ListViewItem* row = rowAt(e->pos());
+    if (!row) {
+        e->ignore();
+        return;
+    }
+    clearSelection();
+    setDropPosition(inUpperHalf(row, e->pos()) ? DropAbove : DropBelow);
+    setCurrentItem(row);
+    repaintItem(row);   // its paintFocus() draws the drop line
+    e->accept();
+}
+
+VyCustomizeUIView::DroppedRow VyCustomizeUIView::droppedRow(QDropEvent* e, Q3ListViewItem* target,
+                                                            EntryFactory makeAction, EntryFactory makeCustom) const
+{
+    DroppedRow dropped;
+    const QMimeData* mime = e->mimeData();
+    if (provides(mime, VyUIMenuItemDrag::mimeType())) {
+        // Only a draggable row of this view: the address may be stale or
+        // belong to another view.
+        Q3ListViewItem* row = ownRow(VyUIMenuItemDrag::decodeMenuItemPtr(mime));
+        dropped.row = dynamic_cast<VyUIDraggableItem*>(VyUICustomItem::customItem(row));
+        return dropped;
+    }
+    const QString encoding = VyUIActionItemDrag::decodeMenuItemPtr(mime);
+    const int code = encoding.left(1).toInt();   // not a digit: 0, a host action
+    const QString name = encoding.right(encoding.length() - 1);
+    switch (code) {
+    case 0:
+        dropped.row = makeAction(name, target);
+        break;
+    case 1:
+        dropped.row = makeCustom(name, target);
+        break;
+    default:
+        dropped.invalidCode = true;
+        return dropped;
+    }
+    dropped.isNew = true;
+    return dropped;
+}
+
+// ---------------------------------------------------------------------------
+// VyActivitiesUIView
+
+VyActivitiesUIView::VyActivitiesUIView(QWidget* parent) : VyCustomizeUIView(parent)
+{
+    addColumn(tr("Item"), -1);
+    addColumn(tr("Enabled"), -1);
+    setSortColumn(-1);
+    setAllColumnsShowFocus(true);
+    setRootIsDecorated(true);
+    setAcceptDrops(true);
+}
+
+Q3DragObject* VyActivitiesUIView::dragObject()
+{
+    setDragging(true);
+    auto* row = dynamic_cast<VyUIActivityItem*>(VyUICustomItem::customItem(selectedItem()));
+    if (!row || row->rtti() != VyUICustomItem::Activity) {
+        setDragging(false);
+        return nullptr;
+    }
+    return new VyUIActivityItemDrag(row, this);
+}
+
+void VyActivitiesUIView::handleDragMove(QDragMoveEvent* e)
+{
+    eventFilter(viewport(), e);
+    Q3ListViewItem* row = rowAt(e->pos());
+    if (row && provides(e->mimeData(), VyUIActivityItemDrag::mimeType())
+            && row->rtti() == VyUICustomItem::Activity) {
+        setCurrentItem(row);
+        repaintItem(row);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void VyActivitiesUIView::dropEvent(QDropEvent* e)
+{
+    setDropPosition(NoDrop);
+    Q3ListViewItem* target = rowAt(e->pos());
+    if (target && provides(e->mimeData(), VyUIActivityItemDrag::mimeType())) {
+        // Only an activity row of this view moves: the address may be stale.
+        Q3ListViewItem* row = ownRow(VyUIActivityItemDrag::decodeMenuItemPtr(e->mimeData()));
+        if (typeId(row) != VyUICustomItem::Activity)
+            VY_WARN(QStringLiteral("Null pointer in VyActivitiesUIView::dropEvent()"));
+        else if (target->rtti() == VyUICustomItem::Activity && target != row)
+            row->moveItem(target);   // directly after the target, whichever half
+    }
+    e->ignore();
+}
+
+// ---------------------------------------------------------------------------
+// VyMenusUIView
+
+VyMenusUIView::VyMenusUIView(QWidget* parent) : VyCustomizeUIView(parent)
+{
+    addColumn(tr("Item"), -1);
+    setSortColumn(-1);
+    setAllColumnsShowFocus(true);
+    setRootIsDecorated(true);
+    setAcceptDrops(true);
+}
+
+Q3DragObject* VyMenusUIView::dragObject()
+{
+    // Menu entries and submenus.
+    VyUICustomItem* row = VyUICustomItem::customItem(selectedItem());
+    auto* entry = dynamic_cast<VyUIDraggableItem*>(row);
+    if (!entry || (entry->rtti() & VyUICustomItem::MenuEntry) != VyUICustomItem::MenuEntry)
+        return nullptr;
+    setDragging(true);
+    return new VyUIMenuItemDrag(entry, this);
+}
+
+void VyMenusUIView::handleDragMove(QDragMoveEvent* e)
+{
+    handleEntryDragMove(e);
+}
+
+void VyMenusUIView::dropEvent(QDropEvent* e)
+{
+    setDropPosition(NoDrop);
+    if (!providesEntryDrop(e->mimeData())) {
+        e->ignore();
+        return;
+    }
+    Q3ListViewItem* target = rowAt(e->pos());
+    if (!target || target->rtti() == VyUICustomItem::MainMenuBar) {
+        e->ignore();
+        return;
+    }
+    const DroppedRow dropped = droppedRow(e, target, newMenuAction, newMenuCustomAction);
+    if (dropped.invalidCode) {
+        VY_WARN(QStringLiteral("Invalid action encoding in VyMenusUIView::dropEvent()"));
+        return;
+    }
+    VyUIDraggableItem* row = dropped.row;
+    if (!row) {
+        VY_WARN(QStringLiteral("Null pointer in VyMenusUIView::dropEvent()"));
+        return;
+    }
+    const int type = target->rtti();
+    if ((type == VyUICustomItem::MenuSubmenu || type == VyUICustomItem::TopLevelMenu)
+            && provides(e->mimeData(), VyUIActionItemDrag::mimeType())) {
+        target->setOpen(true);   // the new entry stays the container's first
+        return;
+    }
+    if (rowIsAncestorOf(row, target))
+        return;
+    if (inUpperHalf(target, e->pos()))
+        row->moveBefore(target);
+    else
+        row->moveAfter(target);
+}
+
+// ---------------------------------------------------------------------------
+// VyToolbarsUIView
+
+VyToolbarsUIView::VyToolbarsUIView(QWidget* parent) : VyCustomizeUIView(parent)
+{
+    addColumn(tr("Item"), -1);
+    setSortColumn(-1);
+    setAllColumnsShowFocus(true);
+    setRootIsDecorated(true);
+    setAcceptDrops(true);
+}
+
+Q3DragObject* VyToolbarsUIView::dragObject()
+{
+    // Toolbar entries and whole toolbars.
+    auto* row = dynamic_cast<VyUIDraggableItem*>(VyUICustomItem::customItem(selectedItem()));
+    const int type = typeId(row);
+    if (!row || ((type & VyUICustomItem::MenuEntry) != VyUICustomItem::MenuEntry && type != VyUICustomItem::Toolbar))
+        return nullptr;
+    setDragging(true);
+    return new VyUIMenuItemDrag(row, this);
+}
+
+void VyToolbarsUIView::handleDragMove(QDragMoveEvent* e)
+{
+    handleEntryDragMove(e);
+}
+
+void VyToolbarsUIView::dropEvent(QDropEvent* e)
+{
+    setDropPosition(NoDrop);
+    if (!providesEntryDrop(e->mimeData())) {
+        e->ignore();
+        return;
+    }
+    Q3ListViewItem* target = rowAt(e->pos());
+    if (!target) {
+        e->ignore();
+        return;
+    }
+    const DroppedRow dropped = droppedRow(e, target, newToolbarAction, newToolbarCustomAction);
+    if (dropped.invalidCode) {
+        VY_WARN(QStringLiteral("Invalid action encoding in VyToolbarsUIView::dropEvent()"));
+        return;
+    }
+    VyUIDraggableItem* row = dropped.row;
+    if (!row) {
+        VY_WARN(QStringLiteral("Null pointer in VyToolbarsUIView::dropEvent()"));
+        return;
+    }
+    repaintItem(target);
+    if (rowIsAncestorOf(row, target))
+        return;
+    if (target->rtti() == VyUICustomItem::Toolbar && row->rtti() != VyUICustomItem::Toolbar) {
+        // A new entry was made as the toolbar's first; an existing entry
+        // dropped on a toolbar row goes to the same place.
+        if (!dropped.isNew) {
+            if (Q3ListViewItem* parent = row->parent())
+                parent->takeItem(row);
+            target->insertItem(row);
+        }
+        target->setOpen(true);
+        return;
+    }
+    // Toolbars use their own moves (they stay top-level rows), entries the
+    // generic ones.
+    if (inUpperHalf(target, e->pos()))
+        row->moveBefore(target);
+    else
+        row->moveAfter(target);
+}
+
+// ---------------------------------------------------------------------------
+// VyActionsUIView
+
+VyActionsUIView::VyActionsUIView(QWidget* parent) : VyCustomizeUIView(parent)
+{
+    setObjectName(QStringLiteral("ActionListView"));
+    addColumn(tr("Action"), 60);
+    addColumn(tr("Shortcut"), 40);
+    setSortColumn(-1);
+    setAllColumnsShowFocus(true);
+    setRootIsDecorated(true);
+    setAcceptDrops(false);
+}
+
+void VyActionsUIView::contentsMouseMoveEvent(QMouseEvent* e)
+{
+    Q3ListView::contentsMouseMoveEvent(e);
+}
+
+void VyActionsUIView::resizeEvent(QResizeEvent* e)
+{
+    Q3ListView::resizeEvent(e);
+    const int width = visibleWidth();
+    const int first = width * 6 / 10;
+    setColumnWidth(0, first);
+    setColumnWidth(1, width - first);
+}
+
+Q3DragObject* VyActionsUIView::dragObject()
+{
+    Q3ListViewItem* selected = selectedItem();
+    const int type = typeId(VyUICustomItem::customItem(selected));
+    if ((type & VyUICustomItem::Action) == VyUICustomItem::Action) {
+        auto* row = dynamic_cast<VyUIActionItem*>(selected);
+        VyAction* action = row ? row->action() : nullptr;
+        if (!action)
+            return nullptr;   // the host action is gone: nothing to drag
+        setDragging(true);
+        return new VyUIActionItemDrag(QString::fromLatin1(action->metaObject()->className()), this, false);
+    }
+    if ((type & VyUICustomItem::CustomAction) == VyUICustomItem::CustomAction) {
+        auto* row = dynamic_cast<VyUICustomActionItem*>(selected);
+        if (!row)
+            return nullptr;
+        setDragging(true);
+        return new VyUIActionItemDrag(row->name(), this, true);
+    }
+    return nullptr;
+}
+
+void VyActionsUIView::handleDragMove(QDragMoveEvent* e)
+{
+    eventFilter(viewport(), e);
+    e->accept();
+}
+
+void VyActionsUIView::dropEvent(QDropEvent*)
+{
+}
