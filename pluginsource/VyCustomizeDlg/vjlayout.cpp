@@ -287,13 +287,27 @@ VyGridLayout::VyGridLayout(VyWidget* parent) : VyLayout(gridOnWidget(widgetOf(pa
 
 QGridLayout* VyGridLayout::gridLayout() const { return qobject_cast<QGridLayout*>(layout()); }
 
-void VyGridLayout::setRowStretch(int row, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (row >= 0) l->setRowStretch(row, stretch); }
+// QGridLayout grows to the highest row or column it is given and overflows
+// on indices near INT_MAX; cells beyond this bound are refused.
+namespace {
+
+constexpr qint64 MaxGridCells = 1 << 16;
+
+// A negative span reaches to the last row or column, as in QGridLayout.
+bool cellInGrid(qint64 first, qint64 span = 1)
+{
+    return first >= 0 && first < MaxGridCells && span > -MaxGridCells && span <= MaxGridCells - first;
+}
+
+} // namespace
+
+void VyGridLayout::setRowStretch(int row, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(row)) l->setRowStretch(row, stretch); }
 int VyGridLayout::rowStretch(int row) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return row >= 0 && row < l->rowCount() ? l->rowStretch(row) : 0; }
-void VyGridLayout::setColStretch(int col, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (col >= 0) l->setColumnStretch(col, stretch); }
+void VyGridLayout::setColStretch(int col, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(col)) l->setColumnStretch(col, stretch); }
 int VyGridLayout::colStretch(int col) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return col >= 0 && col < l->columnCount() ? l->columnStretch(col) : 0; }
-void VyGridLayout::setRowSpacing(int row, int minSize) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (row >= 0) l->setRowMinimumHeight(row, minSize); }
+void VyGridLayout::setRowSpacing(int row, int minSize) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(row)) l->setRowMinimumHeight(row, minSize); }
 int VyGridLayout::rowSpacing(int row) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return row >= 0 && row < l->rowCount() ? l->rowMinimumHeight(row) : 0; }
-void VyGridLayout::setColSpacing(int col, int minSize) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (col >= 0) l->setColumnMinimumWidth(col, minSize); }
+void VyGridLayout::setColSpacing(int col, int minSize) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(col)) l->setColumnMinimumWidth(col, minSize); }
 int VyGridLayout::colSpacing(int col) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return col >= 0 && col < l->columnCount() ? l->columnMinimumWidth(col) : 0; }
 int VyGridLayout::rowCount() const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return l->rowCount(); }
 int VyGridLayout::colCount() const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return l->columnCount(); }
@@ -302,7 +316,7 @@ void VyGridLayout::addWidget(VyWidget* item, int row, int col, int rowSpan, int 
 {
     VY_LAYOUT_OR(QGridLayout, gridLayout, );
     QWidget* w = widgetOf(item);
-    if (w && row >= 0 && col >= 0)
+    if (w && cellInGrid(row, rowSpan) && cellInGrid(col, colSpan))
         l->addWidget(w, row, col, rowSpan, colSpan);
 }
 
@@ -310,17 +324,19 @@ void VyGridLayout::addLayout(VyLayout* item, int row, int col, int rowSpan, int 
 {
     VY_LAYOUT_OR(QGridLayout, gridLayout, );
     QLayout* child = layoutOf(item);
-    if (!child || child == l || child->parent() || row < 0 || col < 0)
+    if (!child || child == l || child->parent() || !cellInGrid(row, rowSpan) || !cellInGrid(col, colSpan))
         return;
     l->addLayout(child, row, col, rowSpan, colSpan);
 }
 
 void VyGridLayout::addMultiCellWidget(VyWidget* item, int fromRow, int toRow, int fromCol, int toCol)
 {
-    addWidget(item, fromRow, fromCol, toRow - fromRow + 1, toCol - fromCol + 1);
+    if (cellInGrid(fromRow, qint64(toRow) - fromRow + 1) && cellInGrid(fromCol, qint64(toCol) - fromCol + 1))
+        addWidget(item, fromRow, fromCol, int(qint64(toRow) - fromRow + 1), int(qint64(toCol) - fromCol + 1));
 }
 
 void VyGridLayout::addMultiCellLayout(VyLayout* item, int fromRow, int toRow, int fromCol, int toCol)
 {
-    addLayout(item, fromRow, fromCol, toRow - fromRow + 1, toCol - fromCol + 1);
+    if (cellInGrid(fromRow, qint64(toRow) - fromRow + 1) && cellInGrid(fromCol, qint64(toCol) - fromCol + 1))
+        addLayout(item, fromRow, fromCol, int(qint64(toRow) - fromRow + 1), int(qint64(toCol) - fromCol + 1));
 }

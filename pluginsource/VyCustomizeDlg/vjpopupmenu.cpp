@@ -123,6 +123,10 @@ void VyPopupMenu::place(QAction* action, int index)
 template <class Run>
 static int chosenId(QMenu* m, Run run)
 {
+    // A menu reparented under a widget of a hidden window never shows: its
+    // loop would block the host with nothing to close. Refused.
+    if (!m->isWindow() && !m->window()->isVisible())
+        return -1;
     QPointer<QMenu> guard(m);
     QPointer<QAction> chosen;
     const QMetaObject::Connection c = QObject::connect(m, &QMenu::triggered, m, [&chosen](QAction* a) { chosen = a; });

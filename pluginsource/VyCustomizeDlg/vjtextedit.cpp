@@ -200,14 +200,16 @@ void VyTextEdit::clear() { VY_EDIT_OR(); e->clear(); }
 void VyTextEdit::selectAll() { VY_EDIT_OR(); e->selectAll(); }
 
 // `steps` single moves; with mark the anchor stays, which extends the
-// selection.
+// selection. The moves end where the cursor cannot go further, so a huge
+// count does not spin.
 void VyTextEdit::move(QTextCursor::MoveOperation operation, bool mark, int steps)
 {
     VY_EDIT_OR();
     QTextCursor cursor = e->textCursor();
     const QTextCursor::MoveMode mode = mark ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
     for (int i = 0; i < steps; ++i)
-        cursor.movePosition(operation, mode);
+        if (!cursor.movePosition(operation, mode))
+            break;
     e->setTextCursor(cursor);
 }
 

@@ -146,7 +146,21 @@ void VyWidget::hide() { VY_WIDGET_OR(); w->hide(); }
 void VyWidget::setFixedSize(int width, int height) { VY_WIDGET_OR(); w->setFixedSize(width, height); }
 void VyWidget::setFixedWidth(int width) { VY_WIDGET_OR(); w->setFixedWidth(width); }
 void VyWidget::setFixedHeight(int height) { VY_WIDGET_OR(); w->setFixedHeight(height); }
-void VyWidget::setGeometry(int x, int y, int width, int height) { VY_WIDGET_OR(); w->setGeometry(x, y, width, height); }
+namespace {
+
+// QRect(x, y, width, height) overflows int when x + width does; Qt bounds a
+// widget's size by QWIDGETSIZE_MAX anyway, so position and size are bounded
+// first.
+QRect boundedGeometry(int x, int y, int width, int height)
+{
+    const auto pos = [](int v) { return qBound(-QWIDGETSIZE_MAX, v, QWIDGETSIZE_MAX); };
+    const auto size = [](int v) { return qBound(0, v, QWIDGETSIZE_MAX); };
+    return QRect(pos(x), pos(y), size(width), size(height));
+}
+
+} // namespace
+
+void VyWidget::setGeometry(int x, int y, int width, int height) { VY_WIDGET_OR(); w->setGeometry(boundedGeometry(x, y, width, height)); }
 
 QObjectList VyWidget::getChildrenOfWidget(const QString& name) const
 {
@@ -169,14 +183,16 @@ QObject* VyWidget::findChildOfWidget(const QString& name) const
 // Qt3's reparent: keep the widget's window flags (minus the window type),
 // move it to pnt under the new parent, optionally show it. A parent that is
 // the widget itself or one of its descendants would make a cycle: refused.
+// The desktop widget is the application's: moved under a widget it would be
+// deleted with it, so it stays where it is.
 void VyWidget::reparent(VyWidget* parent, const QPoint& pnt, bool showIt)
 {
     VY_WIDGET_OR();
     QWidget* p = widgetOf(parent);
-    if (!p || p == w || w->isAncestorOf(p))
+    if (!p || p == w || w->isAncestorOf(p) || w->windowType() == Qt::Desktop)
         return;
     w->setParent(p, w->windowFlags() & ~Qt::WindowType_Mask);
-    w->setGeometry(pnt.x(), pnt.y(), w->width(), w->height());
+    w->setGeometry(boundedGeometry(pnt.x(), pnt.y(), w->width(), w->height()));
     if (showIt)
         w->show();
 }
@@ -208,17 +224,45 @@ QPoint VyWidget::mapToGlobal(const QPoint& pos) const { VY_WIDGET_OR(QPoint()); 
 QPoint VyWidget::mapFromParent(const QPoint& pos) const { VY_WIDGET_OR(QPoint()); return w->mapFromParent(pos); }
 QPoint VyWidget::mapToParent(const QPoint& pos) const { VY_WIDGET_OR(QPoint()); return w->mapToParent(pos); }
 
-QPixmap VyWidget::grab(const QRect& rectangle) const { VY_WIDGET_OR(QPixmap()); return w->grab(rectangle); }
+namespace {
+
+// QWidget::grab makes a pixmap of the size asked for, even far beyond the
+// widget, and paints into it; sizes past what a pixmap can hold (or whose
+// edges overflow int) end in a crash inside the style. Such grabs give a
+// null pixmap.
+constexpr qint64 MaxGrabSide = 1 << 15;
+constexpr qint64 MaxGrabArea = qint64(1) << 26;
+
+bool grabFits(qint64 x, qint64 y, qint64 width, qint64 height)
+{
+    const auto inRange = [](qint64 v) { return v >= -MaxGrabSide * 4 && v <= MaxGrabSide * 4; };
+    return inRange(x) && inRange(y) && width <= MaxGrabSide && height <= MaxGrabSide && width * height <= MaxGrabArea;
+}
+
+} // namespace
+
+QPixmap VyWidget::grab(const QRect& rectangle) const
+{
+    VY_WIDGET_OR(QPixmap());
+    // (QRect::width() itself overflows on such rectangles: measured in 64 bits.)
+    const qint64 wide = qint64(rectangle.right()) - rectangle.left() + 1;
+    const qint64 high = qint64(rectangle.bottom()) - rectangle.top() + 1;
+    const qint64 width = wide < 0 ? qint64(w->width()) - rectangle.left() : wide;
+    const qint64 height = high < 0 ? qint64(w->height()) - rectangle.top() : high;
+    if (!grabFits(rectangle.left(), rectangle.top(), width, height))
+        return QPixmap();
+    return w->grab(rectangle);
+}
 
 // A negative width or height reaches to the widget's right or bottom edge.
 QPixmap VyWidget::grab(int x, int y, int width, int height) const
 {
     VY_WIDGET_OR(QPixmap());
-    if (width < 0)
-        width = qMax(w->width() - x, 0);
-    if (height < 0)
-        height = qMax(w->height() - y, 0);
-    return w->grab(QRect(x, y, width, height));
+    const qint64 wide = width < 0 ? qMax<qint64>(qint64(w->width()) - x, 0) : width;
+    const qint64 high = height < 0 ? qMax<qint64>(qint64(w->height()) - y, 0) : height;
+    if (!grabFits(x, y, wide, high))
+        return QPixmap();
+    return w->grab(QRect(x, y, int(wide), int(high)));
 }
 
 QPixmap VyWidget::grab(int x, int y, int width) const { return grab(x, y, width, -1); }

@@ -129,7 +129,14 @@ public:
 
     // The widget behind a wrapper argument, or null for a null wrapper or a
     // destroyed widget.
-    static QWidget* widgetOf(const VyWidget* wrapper) { return wrapper ? wrapper->m_widget.data() : nullptr; }
+    // The desktop widget belongs to the application: as an argument (a
+    // parent, a widget to lay out or adopt) it counts as none, so no wrapper
+    // moves it under a widget that would delete it.
+    static QWidget* widgetOf(const VyWidget* wrapper)
+    {
+        QWidget* const w = wrapper ? wrapper->m_widget.data() : nullptr;
+        return w && w->windowType() != Qt::Desktop ? w : nullptr;
+    }
 
     int colorCount() const;
     int depth() const;
