@@ -82,6 +82,8 @@ private slots:
         QScopedPointer<QObject> plain(factory->createDefaultInstance());
         QVERIFY(plain);
         QCOMPARE(plain->property("arguments").toStringList(), QStringList());
+        // The process object keeps the base wrapper's name: it sets no tag.
+        QCOMPARE(plain->objectName(), QStringLiteral("ObjectScriptWrapper"));
         QVERIFY(!factory->createInstanceFromArgs({}));
         QVERIFY(!factory->createInstanceFromArgs({QStringLiteral("/bin/echo"), QStringLiteral("x")}));
         QScopedPointer<QObject> listed(factory->createInstanceFromArgs({QStringList{"/bin/echo", "x"}}));
