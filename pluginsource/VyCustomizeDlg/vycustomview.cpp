@@ -29,6 +29,14 @@ bool rowIsAncestorOf(const Q3ListViewItem* ancestor, const Q3ListViewItem* item)
     return false;
 }
 
+// A tool pane's row holds only its tools' menus: an entry made there would
+// stand in no menu, fail on Apply and take the tools' menus down with it.
+bool isToolPaneRow(Q3ListViewItem* row)
+{
+    auto* tools = dynamic_cast<VyUIViewToolMenuItem*>(row);
+    return tools && !tools->parent() && !tools->menu();
+}
+
 int typeId(const Q3ListViewItem* row)
 {
     return row ? row->rtti() : 0;
@@ -317,7 +325,8 @@ void VyMenusUIView::dropEvent(QDropEvent* e)
         return;
     }
     Q3ListViewItem* target = rowAt(e->pos());
-    if (!target || target->rtti() == VyUICustomItem::MainMenuBar) {
+    if (!target || target->rtti() == VyUICustomItem::MainMenuBar || (isToolPaneRow(target)
+            && !provides(e->mimeData(), VyUIMenuItemDrag::mimeType()))) {
         e->ignore();
         return;
     }

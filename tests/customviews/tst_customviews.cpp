@@ -217,6 +217,7 @@ private slots:
 
     void menuDrops_data();
     void menuDrops();
+    void actionOnAToolPaneRowMakesNoEntry();
     void toolbarDrops_data();
     void toolbarDrops();
     void activityDrops_data();
@@ -551,6 +552,26 @@ void TestCustomViews::menuDrops()
     VyMenusUIView view(nullptr);
     fillMenus(view);
     runDrop(view, "Lumora/menuitem-ptr");
+}
+
+// A tool pane's row holds its tools' rows only; an action entry there would
+// belong to no menu.
+void TestCustomViews::actionOnAToolPaneRowMakesNoEntry()
+{
+    VyMenusUIView view(nullptr);
+    auto* tools = named(new VyUIViewToolMenuItem(&view, nullptr), "Tools");
+    named(new VyUIViewToolMenuItem(tools, nullptr, "Move", nullptr), "Move");
+    tools->setOpen(true);
+    showView(view);
+    for (const char* encoding : { "0Act", "1Mine" }) {
+        QScopedPointer<QMimeData> mime(mimeOf("Lumora/encodedAction-className", encoding));
+        dragAndDrop(view, pointOn(view, tools, false), mime.data());
+        QCOMPARE(shape(view), QStringLiteral("Tools(Move)"));
+    }
+    // A tool's own menu takes it.
+    QScopedPointer<QMimeData> mime(mimeOf("Lumora/encodedAction-className", "0Act"));
+    dragAndDrop(view, pointOn(view, rowByText(view, "Move"), false), mime.data());
+    QCOMPARE(shape(view), QStringLiteral("Tools(Move(+Act))"));
 }
 
 void TestCustomViews::toolbarDrops_data()
