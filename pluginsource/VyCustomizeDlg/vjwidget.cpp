@@ -47,9 +47,12 @@ int VyWidget::physicalDpiX() const { VY_WIDGET_OR(0); return w->physicalDpiX(); 
 int VyWidget::physicalDpiY() const { VY_WIDGET_OR(0); return w->physicalDpiY(); }
 
 int VyWidget::x() const { VY_WIDGET_OR(0); return w->x(); }
-void VyWidget::setX(int x) { VY_WIDGET_OR(); w->move(x, w->y()); }
+// Positions past QWIDGETSIZE_MAX overflow the geometry's far edge: bounded.
+static int boundedPos(int v) { return qBound(-QWIDGETSIZE_MAX, v, QWIDGETSIZE_MAX); }
+
+void VyWidget::setX(int x) { VY_WIDGET_OR(); w->move(boundedPos(x), w->y()); }
 int VyWidget::y() const { VY_WIDGET_OR(0); return w->y(); }
-void VyWidget::setY(int y) { VY_WIDGET_OR(); w->move(w->x(), y); }
+void VyWidget::setY(int y) { VY_WIDGET_OR(); w->move(w->x(), boundedPos(y)); }
 
 // The parent-relative position is mapped as a point inside the widget: this
 // is the value scripts have always read, not the global origin.

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+
+#include <climits>
 #include <QScriptEngine>
 #include <QSize>
 #include <QTime>
@@ -61,8 +63,15 @@ QScriptValue rectTo(QScriptEngine* e, const QRect& r)
 }
 void rectFrom(const QScriptValue& v, QRect& r)
 {
-    r = QRect(v.property(QStringLiteral("x")).toInt32(), v.property(QStringLiteral("y")).toInt32(),
-              v.property(QStringLiteral("width")).toInt32(), v.property(QStringLiteral("height")).toInt32());
+    // The far corner is computed in 64 bits and bounded: QRect(x, y, w, h)
+    // overflows int on script values such as {x: -2147483648, width: -1}.
+    const int x = v.property(QStringLiteral("x")).toInt32();
+    const int y = v.property(QStringLiteral("y")).toInt32();
+    const auto edge = [](int from, int extent) {
+        return int(qBound<qint64>(INT_MIN, qint64(from) + extent - 1, INT_MAX));
+    };
+    r = QRect(QPoint(x, y), QPoint(edge(x, v.property(QStringLiteral("width")).toInt32()),
+                                   edge(y, v.property(QStringLiteral("height")).toInt32())));
 }
 
 // Colours reach scripts as their name, "#rrggbb" (or "#aarrggbb" when not
