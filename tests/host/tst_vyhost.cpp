@@ -104,6 +104,17 @@ private slots:
         QVERIFY(!r.out.contains(QStringLiteral("after")));
     }
 
+    // The gallery example builds every page, closes when the run ends and
+    // prints its summary; a script error would end it with exit code 1.
+    void galleryExample()
+    {
+        const Run r = vyhost({QStringLiteral("--quit-after"), QStringLiteral("3000"),
+                              QStringLiteral(EXAMPLES_DIR "/gallery.vja")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(r.out.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Widget Gallery summary"));
+        QVERIFY2(r.out.contains(QStringLiteral("\ncount: 42, dial 42, LCD 42\n")), qPrintable(r.out));
+    }
+
     // Without a script the main window opens; the screenshot is taken about a
     // second after it shows and the run ends at --quit-after.
     void mainWindowScreenshotAndQuit()
