@@ -10,6 +10,7 @@
 #include "vycustomitem.h"
 #include "vycustomview.h"
 
+#include "vyaction.h"
 #include "vyactionmgr.h"
 #include "vyactivitylayout.h"
 #include "vyapp.h"
@@ -380,6 +381,7 @@ void TestCustomViews::dragStarts_data()
     QTest::newRow("host action") << int(Actions) << "host" << "Lumora/encodedAction-className";
     QTest::newRow("custom action") << int(Actions) << "custom" << "Lumora/encodedAction-className";
     QTest::newRow("action group") << int(Actions) << "Group" << "";
+    QTest::newRow("host action gone") << int(Actions) << "gone" << "";
     QTest::newRow("nothing selected") << int(Menus) << "" << "";
 }
 
@@ -406,8 +408,10 @@ void TestCustomViews::dragStarts()
         auto* group = new VyUIActionGroupItem(view.data(), "Group");
         new VyUICustomActionItem(customName, group);
         new VyUIActionItem(action, group);
-        group->firstChild()->setText(0, "host");
+        group->firstChild()->setText(0, row == "gone" ? "gone" : "host");
         group->firstChild()->nextSibling()->setText(0, "custom");
+        if (row == "gone")
+            delete action;   // the row outlives its host action
         break;
     }
     }
