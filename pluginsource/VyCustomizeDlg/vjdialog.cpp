@@ -92,6 +92,8 @@ bool VyDialog::exec()
         dlg->setMaximumSize(dlg->maximumSize().expandedTo(s));
         dlg->resize(s.expandedTo(dlg->minimumSize()));
     }
+    if (!fitsAsWindow(dlg))
+        return false;
     return dlg->exec() == QDialog::Accepted;
 }
 

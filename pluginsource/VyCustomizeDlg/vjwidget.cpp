@@ -10,6 +10,8 @@
 #include <QWhatsThisClickedEvent>
 #include <QWidget>
 
+#include <limits>
+
 // Members return `fallback` when the wrapped widget is gone.
 #define VY_WIDGET_OR(fallback) \
     QWidget* const w = m_widget.data(); \
@@ -59,10 +61,22 @@ void VyWidget::setY(int y) { VY_WIDGET_OR(); w->move(w->x(), boundedPos(y)); }
 int VyWidget::globalX() const { VY_WIDGET_OR(0); return w->mapToGlobal(w->pos()).x(); }
 int VyWidget::globalY() const { VY_WIDGET_OR(0); return w->mapToGlobal(w->pos()).y(); }
 
-int VyWidget::height() const { VY_WIDGET_OR(0); return w->geometry().height(); }
-void VyWidget::setHeight(int h) { VY_WIDGET_OR(); w->resize(w->geometry().width(), h); }
-int VyWidget::width() const { VY_WIDGET_OR(0); return w->geometry().width(); }
-void VyWidget::setWidth(int width) { VY_WIDGET_OR(); w->resize(width, w->geometry().height()); }
+// A geometry that reaches INT_MAX (Qt keeps the corners, not the size) would
+// overflow QRect::width() and height(): the size is taken from the corners
+// in 64 bits.
+namespace {
+int extent(int first, int last)
+{
+    return int(qBound<qint64>(0, qint64(last) - first + 1, std::numeric_limits<int>::max()));
+}
+int widthOf(const QRect& r) { return extent(r.left(), r.right()); }
+int heightOf(const QRect& r) { return extent(r.top(), r.bottom()); }
+} // namespace
+
+int VyWidget::height() const { VY_WIDGET_OR(0); return heightOf(w->geometry()); }
+void VyWidget::setHeight(int h) { VY_WIDGET_OR(); w->resize(widthOf(w->geometry()), h); }
+int VyWidget::width() const { VY_WIDGET_OR(0); return widthOf(w->geometry()); }
+void VyWidget::setWidth(int width) { VY_WIDGET_OR(); w->resize(width, heightOf(w->geometry())); }
 int VyWidget::minHeight() const { VY_WIDGET_OR(0); return w->minimumSize().height(); }
 void VyWidget::setMinHeight(int h) { VY_WIDGET_OR(); w->setMinimumHeight(h); }
 int VyWidget::minWidth() const { VY_WIDGET_OR(0); return w->minimumSize().width(); }
@@ -144,7 +158,23 @@ VyLayout* VyWidget::getLayout() const
     return w->layout() ? new VyLayout(w->layout()) : nullptr;
 }
 
-void VyWidget::show() { VY_WIDGET_OR(); w->show(); }
+// A window the size of many screens would have the platform allocate a
+// backing store of gigabytes when shown (scripts can set sizes up to Qt's
+// QWIDGETSIZE_MAX): such a window is not shown.
+bool VyWidget::fitsAsWindow(const QWidget* w)
+{
+    const qint64 width = widthOf(w->geometry());
+    const qint64 height = heightOf(w->geometry());
+    return width <= MaxWindowSide && height <= MaxWindowSide && width * height <= MaxWindowArea;
+}
+
+void VyWidget::show()
+{
+    VY_WIDGET_OR();
+    if (w->isWindow() && !fitsAsWindow(w))
+        return;
+    w->show();
+}
 void VyWidget::hide() { VY_WIDGET_OR(); w->hide(); }
 void VyWidget::setFixedSize(int width, int height) { VY_WIDGET_OR(); w->setFixedSize(width, height); }
 void VyWidget::setFixedWidth(int width) { VY_WIDGET_OR(); w->setFixedWidth(width); }
@@ -195,7 +225,7 @@ void VyWidget::reparent(VyWidget* parent, const QPoint& pnt, bool showIt)
     if (!p || p == w || w->isAncestorOf(p) || w->windowType() == Qt::Desktop)
         return;
     w->setParent(p, w->windowFlags() & ~Qt::WindowType_Mask);
-    w->setGeometry(boundedGeometry(pnt.x(), pnt.y(), w->width(), w->height()));
+    w->setGeometry(boundedGeometry(pnt.x(), pnt.y(), widthOf(w->geometry()), heightOf(w->geometry())));
     if (showIt)
         w->show();
 }
@@ -233,8 +263,8 @@ namespace {
 // widget, and paints into it; sizes past what a pixmap can hold (or whose
 // edges overflow int) end in a crash inside the style. Such grabs give a
 // null pixmap.
-constexpr qint64 MaxGrabSide = 1 << 15;
-constexpr qint64 MaxGrabArea = qint64(1) << 26;
+constexpr qint64 MaxGrabSide = VyWidget::MaxWindowSide;
+constexpr qint64 MaxGrabArea = VyWidget::MaxWindowArea;
 
 bool grabFits(qint64 x, qint64 y, qint64 width, qint64 height)
 {
@@ -250,8 +280,8 @@ QPixmap VyWidget::grab(const QRect& rectangle) const
     // (QRect::width() itself overflows on such rectangles: measured in 64 bits.)
     const qint64 wide = qint64(rectangle.right()) - rectangle.left() + 1;
     const qint64 high = qint64(rectangle.bottom()) - rectangle.top() + 1;
-    const qint64 width = wide < 0 ? qint64(w->width()) - rectangle.left() : wide;
-    const qint64 height = high < 0 ? qint64(w->height()) - rectangle.top() : high;
+    const qint64 width = wide < 0 ? qint64(widthOf(w->geometry())) - rectangle.left() : wide;
+    const qint64 height = high < 0 ? qint64(heightOf(w->geometry())) - rectangle.top() : high;
     if (!grabFits(rectangle.left(), rectangle.top(), width, height))
         return QPixmap();
     return w->grab(rectangle);
@@ -261,8 +291,8 @@ QPixmap VyWidget::grab(const QRect& rectangle) const
 QPixmap VyWidget::grab(int x, int y, int width, int height) const
 {
     VY_WIDGET_OR(QPixmap());
-    const qint64 wide = width < 0 ? qMax<qint64>(qint64(w->width()) - x, 0) : width;
-    const qint64 high = height < 0 ? qMax<qint64>(qint64(w->height()) - y, 0) : height;
+    const qint64 wide = width < 0 ? qMax<qint64>(qint64(widthOf(w->geometry())) - x, 0) : width;
+    const qint64 high = height < 0 ? qMax<qint64>(qint64(heightOf(w->geometry())) - y, 0) : height;
     if (!grabFits(x, y, wide, high))
         return QPixmap();
     return w->grab(QRect(x, y, int(wide), int(high)));

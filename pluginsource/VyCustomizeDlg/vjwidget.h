@@ -127,6 +127,12 @@ public:
     explicit VyWidget(VyWidget* parent);
     ~VyWidget() override;
 
+    // Whether a window of w's size can be shown: at most MaxWindowSide on a
+    // side and MaxWindowArea pixels (a backing store of at most 256 MB).
+    static constexpr qint64 MaxWindowSide = qint64(1) << 15;
+    static constexpr qint64 MaxWindowArea = qint64(1) << 26;
+    static bool fitsAsWindow(const QWidget* w);
+
     // The widget behind a wrapper argument, or null for a null wrapper or a
     // destroyed widget.
     // The desktop widget belongs to the application: as an argument (a

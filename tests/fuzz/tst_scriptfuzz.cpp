@@ -392,12 +392,6 @@ private slots:
     void fuzz()
     {
         QFETCH(QString, className);
-#if defined(__SANITIZE_ADDRESS__)
-        // Open: a width read on the player after random geometry calls
-        // overflows QRect::width() (2147483647 + 1) under UBSan.
-        if (className == QLatin1String("VyVideoPlayer"))
-            QSKIP("open sanitizer finding: QRect::width() overflow on the video player");
-#endif
         // Each class gets its own stream, so one row reproduces alone.
         // (qHash is seeded per process: a checksum of the name is stable.)
         const QByteArray name = className.toLatin1();

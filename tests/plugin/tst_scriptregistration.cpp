@@ -66,6 +66,12 @@ private slots:
             << "var d = new VyDialog(); d.setExtension(new VyWidget(d)); var e = d.extension();"
                "[e.Horizontal, e.AlignRight, typeof e.getWidget].join()"
             << "1,2,function";
+        // A window of many screens' size would need a backing store of
+        // gigabytes: it is neither shown nor run.
+        QTest::newRow("huge window not shown")
+            << "var d = new VyDialog(); d.setFixedSize(1000000, 10); var r = d.exec(); d.show();"
+               "[r, d.getWidget().visible].join()"
+            << "false,false";
         QTest::newRow("wrong-class argument arrives as null")
             << "var w = new VyWidget(q); var l = new VyVBoxLayout(w); l.addWidget(l); l.addWidget(null); l.addWidget(7); 'ok'"
             << "ok";
