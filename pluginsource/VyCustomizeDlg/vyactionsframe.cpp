@@ -1,0 +1,440 @@
+#include "vyactionsframe.h"
+
+#include "q3header.h"
+#include "q3listview.h"
+#include "vycustomactiondlg.h"
+#include "vycustomactionitem.h"
+#include "vycustomview.h"
+#include "vykeygrabber.h"
+
+#include "vyaction.h"
+#include "vyactionmgr.h"
+#include "vyapp.h"
+#include "vyappsettings.h"
+#include "vyfilefilter.h"
+#include "vyfileio.h"
+#include "vymainwindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Used as it stands (not translated), as the host and the menu entries of
+// custom actions know it.
+const char kCustomGroup[] = "Custom";
+const char kNewCustomAction[] = "New Custom Action";
+const char kSettingsGroup[] = "VyCustomActionDlg";
+const char kIconDirectoryKey[] = "LastActionIconDirectory";
+
+VyActionMgr* hostActionMgr()
+{
+    VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
+    return window ? window->getActionMgr() : nullptr;
+}
+
+QWidget* dialogParent()
+{
+    return vyApp ? vyApp->getDialogParent() : nullptr;
+}
+
+// The row as an action row (host or custom action), else null.
+VyUIActionBaseItem* actionRow(Q3ListViewItem* item)
+{
+    VyUICustomItem* row = VyUICustomItem::customItem(item);
+    if (!row || (row->rtti() & VyUICustomItem::ActionRow) != VyUICustomItem::ActionRow)
+        return nullptr;
+    return static_cast<VyUIActionBaseItem*>(row);
+}
+
+VyUIActionItem* hostActionRow(Q3ListViewItem* item)
+{
+    VyUICustomItem* row = VyUICustomItem::customItem(item);
+    return row && row->rtti() == VyUICustomItem::Action ? static_cast<VyUIActionItem*>(row) : nullptr;
+}
+
+VyUICustomActionItem* customActionRow(Q3ListViewItem* item)
+{
+    VyUICustomItem* row = VyUICustomItem::customItem(item);
+    return row && row->rtti() == VyUICustomItem::CustomAction ? static_cast<VyUICustomActionItem*>(row) : nullptr;
+}
+
+// The custom action a menu or toolbar entry stands for, empty for others.
+QString entryCustomActionName(Q3ListViewItem* item)
+{
+    VyUICustomItem* row = VyUICustomItem::customItem(item);
+    if (!row)
+        return QString();
+    if (row->rtti() == VyUICustomItem::MenuCustomAction)
+        return static_cast<VyUIMenuCustomActionItem*>(row)->customActionName();
+    if (row->rtti() == VyUICustomItem::ToolbarCustomAction)
+        return static_cast<VyUIToolbarCustomActionItem*>(row)->customActionName();
+    return QString();
+}
+
+// The host finds relative icon names under its images folder, so a chosen
+// file is shortened only when it lies there; any other file keeps its
+// absolute path, which the host takes as it stands.
+QString iconFileForHost(const QString& chosen, const QString& imagesFolder)
+{
+    QString folder = imagesFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    if (chosen.startsWith(folder) && chosen.size() > folder.size())
+        return chosen.mid(folder.size());
+    return chosen;
+}
+
+} // namespace
+
+struct VyActionsFrame::Private
+{
+    VyActionsUIView* view = nullptr;
+};
+
+VyActionsFrame::VyActionsFrame(QWidget* parent, const QString& name)
+    : VyOptionsFrame(tr("Actions"), parent, name), d(new Private)
+{
+    setObjectName(name.isEmpty() ? QStringLiteral("ActionsFrame") : name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    d->view = new VyActionsUIView(this);
+    d->view->setObjectName(QStringLiteral("ActionsFrameActionListView"));
+    d->view->setAllColumnsShowFocus(true);
+    d->view->setResizeMode(Q3ListView::LastColumn);
+    d->view->header()->setClickEnabled(false, -1);
+    connect(d->view, &Q3ListView::contextMenuRequested, this, &VyActionsFrame::contextMenu);
+    layout->addWidget(d->view, 0);
+
+    fillList();
+}
+
+VyActionsFrame::~VyActionsFrame() = default;
+
+VyActionsUIView* VyActionsFrame::listView() const
+{
+    return d->view;
+}
+
+void VyActionsFrame::applyChanges()
+{
+    VyUICustomItem::applyTree(d->view);
+}
+
+void VyActionsFrame::resetOptions()
+{
+    d->view->clear();
+    fillList();
+}
+
+Q3ListViewItem* VyActionsFrame::getGroup(QString groupName)
+{
+    for (Q3ListViewItem* item = d->view->firstChild(); item; item = item->nextSibling()) {
+        if (item->text(0) == groupName)
+            return item;
+    }
+    return new VyUIActionGroupItem(d->view, groupName);
+}
+
+void VyActionsFrame::fillList()
+{
+    VyActionMgr* mgr = hostActionMgr();
+    if (!mgr)
+        return;
+
+    d->view->clear();
+    d->view->setSorting(0, true);
+    // An action without a group name goes under the group of the action
+    // handled before it (at the top level when it comes first).
+    Q3ListViewItem* group = nullptr;
+    for (int i = mgr->getNumActions() - 1; i >= 0; --i) {
+        VyAction* action = mgr->getAction(i);
+        if (!action || action->text().isEmpty())
+            continue;
+        const QString groupName = action->getGroupName();
+        if (!groupName.isEmpty())
+            group = getGroup(groupName);
+        if (group)
+            new VyUIActionItem(action, group);
+        else
+            new VyUIActionItem(action, d->view);
+    }
+    d->view->setSorting(-1, true);
+
+    Q3ListViewItem* custom = getGroup(QLatin1String(kCustomGroup));
+    for (int i = mgr->getNumCustomActions() - 1; i >= 0; --i)
+        new VyUICustomActionItem(mgr->getCustomActionName(i), custom);
+}
+
+bool VyActionsFrame::holdsItem(const Q3ListViewItem* item) const
+{
+    if (!item)
+        return false;
+    for (Q3ListViewItemIterator it(d->view); *it; ++it) {
+        if (*it == item)
+            return true;
+    }
+    return false;
+}
+
+void VyActionsFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*col*/)
+{
+    if (!item)
+        return;
+    const bool isCustomGroup = item == getGroup(QLatin1String(kCustomGroup));
+    VyUIActionBaseItem* row = actionRow(item);
+    if (!isCustomGroup && !row)
+        return;
+
+    QMenu menu;
+    QAction* create = nullptr;
+    QAction* editAction = nullptr;
+    QAction* remove = nullptr;
+    QAction* shortcut = nullptr;
+    QAction* clearShortcut = nullptr;
+    QAction* defaultShortcut = nullptr;
+    QAction* icon = nullptr;
+    QAction* clearIcon = nullptr;
+    QAction* defaultIcon = nullptr;
+    QAction* textAndIcon = nullptr;
+
+    if (isCustomGroup) {
+        create = menu.addAction(tr("Create New Custom Action..."));
+    } else {
+        const bool isCustom = customActionRow(item) != nullptr;
+        const bool isHost = hostActionRow(item) != nullptr;
+        if (isCustom) {
+            editAction = menu.addAction(tr("Edit Custom Action..."));
+            menu.addSeparator();
+            remove = menu.addAction(tr("Delete Custom Action"));
+            menu.addSeparator();
+        }
+        shortcut = menu.addAction(tr("Change Keyboard Shortcut"));
+        if (!row->accel().isEmpty())
+            clearShortcut = menu.addAction(tr("Clear Keyboard Shortcut"));
+        if (isHost)
+            defaultShortcut = menu.addAction(tr("Default Keyboard Shortcut"));
+        menu.addSeparator();
+        icon = menu.addAction(tr("Change Icon..."));
+        if (!row->iconFile().isEmpty())
+            clearIcon = menu.addAction(tr("Clear Icon"));
+        if (isHost)
+            defaultIcon = menu.addAction(tr("Default Icon"));
+        menu.addSeparator();
+        textAndIcon = menu.addAction(tr("Show Text and Icon"));
+        textAndIcon->setCheckable(true);
+        textAndIcon->setChecked(row->showTextWithIcon());
+    }
+
+    QPointer<VyActionsFrame> self(this);
+    QAction* chosen = menu.exec(pnt);
+    // The menu's loop may have cleared the list or closed the page.
+    if (!chosen || !self || !holdsItem(item))
+        return;
+
+    if (chosen == create) {
+        createCustom();
+    } else if (chosen == editAction) {
+        edit(item);
+    } else if (chosen == remove) {
+        removeCustomItem(item);
+    } else if (chosen == shortcut) {
+        changeShortcut(item);
+    } else if (chosen == clearShortcut) {
+        row->setAccel(QKeySequence());
+        setModified(true);
+    } else if (chosen == defaultShortcut) {
+        VyAction* action = hostActionRow(item)->action();
+        if (action)
+            assignShortcut(item, action->getDefaultShortcut());
+    } else if (chosen == icon) {
+        changeIcon(item);
+    } else if (chosen == clearIcon || chosen == defaultIcon) {
+        row->setIconFile(QString());
+        setModified(true);
+    } else if (chosen == textAndIcon) {
+        row->setShowTextWithIcon(!row->showTextWithIcon());
+        setModified(true);
+    }
+}
+
+void VyActionsFrame::changeShortcut(Q3ListViewItem* item)
+{
+    VyUIActionBaseItem* row = actionRow(item);
+    if (!row)
+        return;
+    VyKeyGrabber grabber(this);
+    row->setText(1, tr("Press a key sequence"));
+    QPointer<VyActionsFrame> self(this);
+    const QKeySequence sequence = grabber.grabKeySequence();
+    // The grab runs an event loop: the page or its row may be gone now.
+    if (!self || !holdsItem(item))
+        return;
+    if (!assignShortcut(item, sequence))
+        row->setAccel(row->accel());
+}
+
+bool VyActionsFrame::assignShortcut(Q3ListViewItem* item, const QKeySequence& sequence)
+{
+    VyUIActionBaseItem* row = actionRow(item);
+    if (!row)
+        return false;
+    const QString owner = findShortcutOwner(sequence);
+    if (row->accel() == sequence)
+        return false;
+    if (!owner.isEmpty()) {
+        QPointer<VyActionsFrame> self(this);
+        const QMessageBox::StandardButton answer = QMessageBox::warning(
+            dialogParent(), tr("Shortcut Conflict"),
+            tr("\"%1\" is already being used by the \"%2\" action. Would you like to assign it to this action instead?")
+                .arg(sequence.toString(QKeySequence::NativeText), owner),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Cancel || !self || !holdsItem(item))
+            return false;
+    }
+    if (sequence.isEmpty())
+        return false;
+    releaseShortcut(sequence);
+    row->setAccel(sequence);
+    setModified(true);
+    return true;
+}
+
+QString VyActionsFrame::findShortcutOwner(const QKeySequence& sequence)
+{
+    if (sequence.isEmpty())
+        return QString();
+    for (Q3ListViewItemIterator it(d->view); *it; ++it) {
+        VyUIActionBaseItem* row = actionRow(*it);
+        if (!row || row->accel() != sequence)
+            continue;
+        if (Q3ListViewItem* parent = row->parent())
+            return parent->text(0) + QLatin1String(" > ") + row->text(0);
+        return row->text(0);
+    }
+    return QString();
+}
+
+void VyActionsFrame::releaseShortcut(const QKeySequence& sequence)
+{
+    if (sequence.isEmpty())
+        return;
+    for (Q3ListViewItemIterator it(d->view); *it; ++it) {
+        VyUIActionBaseItem* row = actionRow(*it);
+        if (row && row->accel() == sequence)
+            row->setAccel(QKeySequence());
+    }
+}
+
+void VyActionsFrame::changeIcon(Q3ListViewItem* item)
+{
+    VyUIActionBaseItem* row = actionRow(item);
+    if (!row)
+        return;
+    VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
+    const QString imagesFolder = (vyApp ? vyApp->getResourcesPath() : QString()) + QLatin1String("/images/");
+    VyAppSettings settings{QLatin1String(kSettingsGroup)};
+    const QString startDirectory = settings.getStringValue(QLatin1String(kIconDirectoryKey), imagesFolder);
+
+    VyFileFilter filter;
+    filter.newFilter(tr("Image Files"));
+    filter.addExtension(QStringLiteral("jpg"));
+    filter.addExtension(QStringLiteral("png"));
+
+    QString path;
+    QPointer<VyActionsFrame> self(this);
+    const bool accepted = window
+        && window->doFileDialog(true, tr("Select an Image for the Icon"), startDirectory, filter, path, nullptr, nullptr);
+    if (!self)
+        return;
+    if (accepted && holdsItem(item)) {
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        row->setIconFile(iconFileForHost(path, imagesFolder));
+        // The folder of the file itself, so the next choice starts there.
+        settings.setStringValue(QLatin1String(kIconDirectoryKey), VyFileIO::getFilePath(path));
+    }
+    setModified(true);
+}
+
+void VyActionsFrame::createCustom()
+{
+    Q3ListViewItem* group = getGroup(QLatin1String(kCustomGroup));
+    VyActionMgr* mgr = hostActionMgr();
+    // A custom action of that name kept from an earlier creation is bound to
+    // again; cancelling then must not delete it from the host.
+    const bool existed = mgr && mgr->findCustomAction(QLatin1String(kNewCustomAction)) >= 0;
+    auto* item = new VyUICustomActionItem(QLatin1String(kNewCustomAction), group);
+
+    QPointer<VyActionsFrame> self(this);
+    int result = 0;
+    {
+        VyCustomActionDlg dlg(dialogParent(), item);
+        result = dlg.exec();
+    }
+    if (!self)
+        return;
+    if (holdsItem(item)) {
+        if (result != 0) {
+            group->setOpen(true);
+            d->view->setCurrentItem(item);
+        } else if (existed) {
+            delete item;
+        } else {
+            removeCustomItem(item);
+        }
+    }
+    setModified(true);
+}
+
+void VyActionsFrame::edit(Q3ListViewItem* item)
+{
+    VyUICustomActionItem* row = customActionRow(item);
+    if (!row)
+        return;
+    VyCustomActionDlg dlg(this, row);
+    if (dlg.exec() == 1)
+        setModified(true);
+}
+
+void VyActionsFrame::removeCustomItem(Q3ListViewItem* item)
+{
+    VyUICustomActionItem* row = customActionRow(item);
+    if (!row)
+        return;
+    VyActionMgr* mgr = hostActionMgr();
+    const int index = mgr ? mgr->findCustomAction(row->name()) : -1;
+
+    // The menus and toolbars pages of the same dialog drop their entries
+    // for this custom action.
+    if (QWidget* dialog = window()) {
+        if (auto* menus = dialog->findChild<VyMenusUIView*>())
+            removeCustomItem(menus, item);
+        if (auto* toolbars = dialog->findChild<VyToolbarsUIView*>())
+            removeCustomItem(toolbars, item);
+    }
+
+    delete item;
+    if (mgr && index >= 0)
+        mgr->removeCustomAction(index);
+    setModified(true);
+}
+
+void VyActionsFrame::removeCustomItem(Q3ListView* list, Q3ListViewItem* item)
+{
+    VyUICustomActionItem* row = customActionRow(item);
+    if (!list || !row)
+        return;
+    const QString name = row->name();
+    Q3ListViewItemIterator it(list);
+    while (Q3ListViewItem* entry = *it) {
+        ++it;
+        if (entryCustomActionName(entry) == name && !name.isEmpty())
+            delete entry;
+    }
+    setModified(true);
+}

@@ -1,0 +1,391 @@
+// The actions page on a synthetic host interface: how it groups the actions,
+// the shortcut conflict question answered both ways (the key grab and the
+// message box driven from timers), the icon choice through the main window's
+// answer queue, custom actions created, edited and deleted in the host at
+// once, an Apply without edits that leaves the host as it was, and when the
+// page counts as modified.
+
+#include "vyactionsframe.h"
+#include "vycustomactiondlg.h"
+#include "vycustomactionitem.h"
+#include "vycustomview.h"
+#include "vykeygrabber.h"
+
+#include "vyaction.h"
+#include "vyactionmgr.h"
+#include "vyapp.h"
+#include "vyappsettings.h"
+#include "vyinterfacefixture.h"
+#include "vymainwindow.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Acts on the next modal widget of type W as soon as it shows.
+template <class W>
+void whenModal(QObject* context, const std::function<void(W*)>& act)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
+        if (W* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
+
+QList<Q3ListViewItem*> rowsOf(Q3ListView* view, int rtti)
+{
+    QList<Q3ListViewItem*> rows;
+    for (Q3ListViewItemIterator it(view); *it; ++it) {
+        if ((*it)->rtti() == rtti)
+            rows.append(*it);
+    }
+    return rows;
+}
+
+VyUIActionBaseItem* asRow(Q3ListViewItem* item)
+{
+    return static_cast<VyUIActionBaseItem*>(item);
+}
+
+} // namespace
+
+class tst_ActionsPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    VyApp* m_app = nullptr;
+    VyMainWindow* m_window = nullptr;
+    VyInterfaceManagers m_managers;
+    QScopedPointer<QWidget> m_dialog;     // stands in for the customize dialog
+    VyActionsFrame* m_page = nullptr;
+
+    VyActionMgr* mgr() const { return m_managers.actionMgr; }
+    Q3ListView* view() const { return m_page->listView(); }
+    QList<Q3ListViewItem*> hostRows() const { return rowsOf(view(), VyUICustomItem::Action); }
+    QList<Q3ListViewItem*> customRows() const { return rowsOf(view(), VyUICustomItem::CustomAction); }
+    QString imagesFolder() const { return m_app->getResourcesPath() + QLatin1String("/images/"); }
+
+private slots:
+    void initTestCase()
+    {
+        m_app = new VyApp(this);
+        m_app->setDataRoot(m_data.path());
+        m_app->setResourcesPath(m_data.path() + QLatin1String("/res"));
+        m_window = new VyMainWindow;
+        m_app->setInterface(m_window);
+        m_window->setShowDialogs(false);
+    }
+    void cleanupTestCase()
+    {
+        m_dialog.reset();
+        delete m_window;
+    }
+
+    void init()
+    {
+        // A fresh interface per test; the earlier ones stay with the window
+        // until it goes.
+        m_managers = VyInterfaceFixture::build(m_window);
+        m_window->setActionMgr(m_managers.actionMgr);
+        m_window->setPaneMgr(m_managers.paneMgr);
+        m_window->setViewportMgr(m_managers.viewportMgr);
+        m_window->clearDialogRequests();
+        m_dialog.reset(new QWidget);
+        auto* layout = new QVBoxLayout(m_dialog.data());
+        m_page = new VyActionsFrame(m_dialog.data(), QString());
+        layout->addWidget(m_page);
+    }
+    void cleanup() { m_dialog.reset(); }
+
+    // Every host action under its group's row, every custom action under
+    // "Custom", groups sorted; nothing modified by filling.
+    void fill()
+    {
+        QCOMPARE(m_page->objectName(), QStringLiteral("ActionsFrame"));
+        QCOMPARE(m_page->getLabel(), QStringLiteral("Actions"));
+        QCOMPARE(view()->objectName(), QStringLiteral("ActionsFrameActionListView"));
+        QVERIFY(!m_page->isModified());
+
+        QStringList groups;
+        for (Q3ListViewItem* g = view()->firstChild(); g; g = g->nextSibling())
+            groups << g->text(0);
+        // The custom group is made after sorting is turned off.
+        QVERIFY(groups.contains(QStringLiteral("Custom")));
+        QStringList hostGroups = groups;
+        hostGroups.removeOne(QStringLiteral("Custom"));
+        QStringList sorted = hostGroups;
+        sorted.sort();
+        QCOMPARE(hostGroups, sorted);
+        QCOMPARE(QSet<QString>(groups.begin(), groups.end()).size(), groups.size());
+
+        QCOMPARE(hostRows().size(), mgr()->getNumActions());
+        for (Q3ListViewItem* row : hostRows()) {
+            VyAction* action = static_cast<VyUIActionItem*>(row)->action();
+            QVERIFY(action);
+            QCOMPARE(row->parent()->text(0), action->getGroupName());
+        }
+        QCOMPARE(customRows().size(), mgr()->getNumCustomActions());
+        for (Q3ListViewItem* row : customRows())
+            QCOMPARE(row->parent()->text(0), QStringLiteral("Custom"));
+
+        // Refilling gives the same rows, not more.
+        m_page->resetOptions();
+        QCOMPARE(hostRows().size(), mgr()->getNumActions());
+        QVERIFY(!m_page->isModified());
+    }
+
+    void fillWithoutHostKeepsList()
+    {
+        const int before = view()->childCount();
+        m_window->setActionMgr(nullptr);
+        m_page->fillList();
+        m_window->setActionMgr(mgr());
+        QCOMPARE(view()->childCount(), before);
+    }
+
+    void getGroup()
+    {
+        Q3ListViewItem* custom = m_page->getGroup(QStringLiteral("Custom"));
+        QCOMPARE(m_page->getGroup(QStringLiteral("Custom")), custom);
+        const int before = view()->childCount();
+        QVERIFY(m_page->getGroup(QStringLiteral("custom")) != custom);   // exact text
+        Q3ListViewItem* added = m_page->getGroup(QStringLiteral("Brand New"));
+        QCOMPARE(view()->childCount(), before + 2);
+        QCOMPARE(added->childCount(), 0);
+        QCOMPARE(added->rtti(), int(VyUICustomItem::CustomItem));
+    }
+
+    // Row a takes F9, which row b holds, through the key grabber; the
+    // question names b as "Group > Text".
+    void shortcutConflict_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void shortcutConflict()
+    {
+        QFETCH(bool, yes);
+        const QKeySequence f9(Qt::Key_F9);
+        m_page->releaseShortcut(f9);
+        VyUIActionBaseItem* a = asRow(hostRows().at(0));
+        VyUIActionBaseItem* b = asRow(hostRows().at(3));
+        b->setAccel(f9);
+        const QKeySequence aBefore = a->accel();
+        QVERIFY(aBefore != f9);
+
+        QString question;
+        QTimer::singleShot(0, m_page, [this] {
+            VyKeyGrabber* grabber = m_page->findChild<VyKeyGrabber*>();
+            QVERIFY(grabber);
+            QTest::keyClick(grabber, Qt::Key_F9);
+        });
+        whenModal<QMessageBox>(this, [&question, yes](QMessageBox* box) {
+            question = box->text();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::Cancel)->click();
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_page, "changeShortcut", Q_ARG(Q3ListViewItem*, a)));
+
+        QCOMPARE(question, QStringLiteral("\"F9\" is already being used by the \"%1 > %2\" action. "
+                                          "Would you like to assign it to this action instead?")
+                               .arg(b->parent()->text(0), b->text(0)));
+        QCOMPARE(a->accel(), yes ? f9 : aBefore);
+        QCOMPARE(b->accel(), yes ? QKeySequence() : f9);
+        QCOMPARE(a->text(1), a->accel().toString(QKeySequence::NativeText));
+        QCOMPARE(m_page->isModified(), yes);
+        QVERIFY(!m_page->findChild<VyKeyGrabber*>());
+    }
+
+    // The row's own sequence and the empty sequence change nothing and ask
+    // nothing; an unheld sequence is assigned at once.
+    void assignWithoutConflict()
+    {
+        VyUIActionBaseItem* a = asRow(hostRows().at(1));
+        a->setAccel(QKeySequence(Qt::Key_F10));
+        m_page->releaseShortcut(QKeySequence(Qt::Key_F11));
+        QVERIFY(!m_page->assignShortcut(a, a->accel()));
+        QVERIFY(!m_page->assignShortcut(a, QKeySequence()));
+        QVERIFY(!m_page->isModified());
+        QVERIFY(m_page->assignShortcut(a, QKeySequence(Qt::Key_F11)));
+        QCOMPARE(a->accel(), QKeySequence(Qt::Key_F11));
+        QVERIFY(m_page->isModified());
+        QCOMPARE(m_page->findShortcutOwner(QKeySequence(Qt::Key_F11)), a->parent()->text(0) + " > " + a->text(0));
+        QCOMPARE(m_page->findShortcutOwner(QKeySequence()), QString());
+    }
+
+    // The chosen file as the host finds it: relative under its images
+    // folder, else absolute; the folder of the file is remembered; a
+    // cancelled choice changes no row but counts as an edit.
+    void changeIcon_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("chosen");     // relative to the data root
+        QTest::addColumn<QString>("iconFile");   // "" for unchanged
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("images folder") << true << "res/images/sub/a.png" << "sub/a.png" << "res/images/sub";
+        QTest::newRow("elsewhere") << true << "Icons/b.jpg" << "@/Icons/b.jpg" << "Icons";
+        QTest::newRow("backslashes") << true << "res\\images\\c.png" << "c.png" << "res/images";
+        QTest::newRow("cancelled") << false << "" << "" << "";
+    }
+    void changeIcon()
+    {
+        QFETCH(bool, accepted);
+        QFETCH(QString, chosen);
+        QFETCH(QString, iconFile);
+        QFETCH(QString, folder);
+        VyAppSettings settings(QStringLiteral("VyCustomActionDlg"));
+        settings.removeKey(QStringLiteral("LastActionIconDirectory"));
+        const QString root = m_data.path() + QLatin1Char('/');
+        VyUIActionBaseItem* row = asRow(customRows().at(0));
+        const QString before = row->iconFile();
+
+        m_window->queueDialogAnswer(accepted, root + chosen);
+        QVERIFY(QMetaObject::invokeMethod(m_page, "changeIcon", Q_ARG(Q3ListViewItem*, row)));
+
+        const QList<VyDialogRequest> requests = m_window->dialogRequests();
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(requests.at(0).open);
+        QCOMPARE(requests.at(0).title, QStringLiteral("Select an Image for the Icon"));
+        QCOMPARE(requests.at(0).startWith, imagesFolder());
+        QCOMPARE(requests.at(0).filters, QStringList(QStringLiteral("Image Files (*.jpg *.png)")));
+        iconFile.replace(QLatin1String("@/"), root);
+        QCOMPARE(row->iconFile(), accepted ? iconFile : before);
+        QCOMPARE(VyAppSettings(QStringLiteral("VyCustomActionDlg")).getStringValue(QStringLiteral("LastActionIconDirectory")),
+                 accepted ? root + folder : QString());
+        QVERIFY(m_page->isModified());
+    }
+
+    // Accepted: the new custom action stays in the host and is the current
+    // row. Cancelled: it is gone from the host and the list again. A custom
+    // action of that name kept from before survives a cancelled creation.
+    void createCustom_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("accepted") << true << false;
+        QTest::newRow("cancelled") << false << false;
+        QTest::newRow("cancelled, name kept from before") << false << true;
+    }
+    void createCustom()
+    {
+        QFETCH(bool, accept);
+        QFETCH(bool, existing);
+        const QString name = QStringLiteral("New Custom Action");
+        if (existing) {
+            mgr()->getCustomAction(name);
+            m_page->resetOptions();
+        }
+        const int before = mgr()->getNumCustomActions();
+        const int rowsBefore = customRows().size();
+        whenModal<VyCustomActionDlg>(this, [accept](VyCustomActionDlg* dlg) {
+            if (accept)
+                dlg->findChild<QLineEdit*>(QStringLiteral("CustomActionDlgMenuTextLEdit"))->setText(QStringLiteral("Mine"));
+            (accept ? dlg->acceptButton() : dlg->cancelButton())->click();
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_page, "createCustom"));
+
+        QVERIFY(m_page->isModified());
+        if (accept) {
+            QCOMPARE(mgr()->getNumCustomActions(), before + 1);
+            const int index = mgr()->findCustomAction(name);
+            QVERIFY(index >= 0);
+            QCOMPARE(mgr()->getCustomActionText(index), QStringLiteral("Mine"));
+            VyUICustomActionItem* current = static_cast<VyUICustomActionItem*>(view()->currentItem());
+            QCOMPARE(current->rtti(), int(VyUICustomItem::CustomAction));
+            QCOMPARE(current->name(), name);
+            QVERIFY(current->parent()->isOpen());
+        } else {
+            QCOMPARE(mgr()->getNumCustomActions(), before);
+            QCOMPARE(mgr()->findCustomAction(name) >= 0, existing);
+            QCOMPARE(customRows().size(), rowsBefore);
+        }
+    }
+
+    void editCustom_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void editCustom()
+    {
+        QFETCH(bool, accept);
+        auto* row = static_cast<VyUICustomActionItem*>(customRows().at(1));
+        const int index = mgr()->findCustomAction(row->name());
+        const QString before = mgr()->getCustomActionText(index);
+        whenModal<VyCustomActionDlg>(this, [accept](VyCustomActionDlg* dlg) {
+            dlg->findChild<QLineEdit*>(QStringLiteral("CustomActionDlgMenuTextLEdit"))->setText(QStringLiteral("Edited"));
+            (accept ? dlg->acceptButton() : dlg->cancelButton())->click();
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_page, "edit", Q_ARG(Q3ListViewItem*, row)));
+        QCOMPARE(mgr()->getCustomActionText(index), accept ? QStringLiteral("Edited") : before);
+        QCOMPARE(m_page->isModified(), accept);
+    }
+
+    // Deleting removes the host's custom action at once, and its entries in
+    // the menus and toolbars lists of the same window at every depth.
+    void deleteCustom()
+    {
+        auto* row = static_cast<VyUICustomActionItem*>(customRows().at(0));
+        const QString name = row->name();
+        auto* menus = new VyMenusUIView(m_dialog.data());
+        auto* toolbars = new VyToolbarsUIView(m_dialog.data());
+        auto* top = new VyUIMainMenuBarItem(menus);
+        auto* sub = new VyUIMenuSubmenuItem(QStringLiteral("Sub"), top, false);
+        new VyUIMenuCustomActionItem(name, sub);
+        new VyUIMenuCustomActionItem(name, top);
+        auto* keep = new VyUIMenuCustomActionItem(static_cast<VyUICustomActionItem*>(customRows().at(1))->name(), top);
+        auto* bar = new VyUIToolbarItem(toolbars, QStringLiteral("Bar"));
+        new VyUIToolbarCustomActionItem(name, bar);
+        const int before = mgr()->getNumCustomActions();
+
+        QVERIFY(QMetaObject::invokeMethod(m_page, "removeCustomItem", Q_ARG(Q3ListViewItem*, row)));
+
+        QCOMPARE(mgr()->getNumCustomActions(), before - 1);
+        QCOMPARE(mgr()->findCustomAction(name), -1);
+        QCOMPARE(rowsOf(menus, VyUICustomItem::MenuCustomAction), QList<Q3ListViewItem*>() << keep);
+        QCOMPARE(bar->childCount(), 0);
+        QCOMPARE(sub->childCount(), 0);
+        QCOMPARE(customRows().size(), before - 1);
+        QVERIFY(m_page->isModified());
+    }
+
+    // Apply without edits writes back what the host had.
+    void applyWithoutEdits()
+    {
+        const QString before = VyInterfaceFixture::dump(m_managers);
+        m_page->applyChanges();
+        QCOMPARE(VyInterfaceFixture::dump(m_managers), before);
+        QVERIFY(!m_page->isModified());
+    }
+
+    // Apply writes the kept edits.
+    void applyWritesEdits()
+    {
+        auto* row = static_cast<VyUIActionItem*>(hostRows().at(2));
+        m_page->releaseShortcut(QKeySequence(Qt::Key_F12));
+        QVERIFY(m_page->assignShortcut(row, QKeySequence(Qt::Key_F12)));
+        QVERIFY(row->action()->shortcut() != QKeySequence(Qt::Key_F12));
+        m_page->applyChanges();
+        QCOMPARE(row->action()->shortcut(), QKeySequence(Qt::Key_F12));
+    }
+};
+
+QTEST_MAIN(tst_ActionsPage)
+#include "tst_actionspage.moc"
