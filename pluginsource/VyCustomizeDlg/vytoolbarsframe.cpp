@@ -1,0 +1,371 @@
+#include "vytoolbarsframe.h"
+
+#include "vycustomitem.h"
+#include "vycustomview.h"
+#include "vywarn.h"
+
+#include "q3header.h"
+#include "vyapp.h"
+#include "vyappsettings.h"
+#include "vyfilefilter.h"
+#include "vyfileio.h"
+#include "vymainwindow.h"
+#include "vypanemgr.h"
+#include "vyscript.h"
+#include "vystyleinterface.h"
+#include "vytoolbar.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPersistentModelIndex>
+#include <QStringList>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kUIDefinitionDirKey[] = "UIDefinitionDir";
+
+// The script written beside a chosen .ui file. It reads the .ui path at run
+// time from its own file name (same folder, same base name), so the script
+// holds no path and any folder or file name is safe.
+const char* const kUiLoaderScriptLines[] = {
+    "var oFile = new VyFile( getScriptFileName() );",
+    "var sFile = String( \"%1/%2.ui\" ).arg( oFile.path() ).arg( oFile.baseName() );",
+    "var oUiFile = new VyFileInfo( sFile );",
+    "if( oUiFile.exists() )",
+    "{",
+    "\tvar wParentWgt = getWidget();",
+    "\t",
+    "\tvar oUiLoader = new VyUiLoader();",
+    "\toUiLoader.setWorkingDirectory( oFile.path() );",
+    "\tvar wUiLoaderWgt = oUiLoader.load( sFile, wParentWgt );",
+    "\t",
+    "\tvar lytMain = new VyVBoxLayout( wParentWgt );",
+    "\tlytMain.addWidget( wUiLoaderWgt );",
+    "}",
+};
+
+VyMainWindow* mainWindow()
+{
+    return vyApp ? vyApp->getInterface() : nullptr;
+}
+
+VyPaneMgr* paneMgr()
+{
+    VyMainWindow* window = mainWindow();
+    return window ? window->getPaneMgr() : nullptr;
+}
+
+// One of the host style's custom pixel metrics; 0 when no style answers.
+int hostMetric(int metric)
+{
+    QStyle* style = vyApp ? vyApp->getStyle() : nullptr;
+    if (!style)
+        style = QApplication::style();
+    return style ? qMax(0, style->pixelMetric(QStyle::PixelMetric(metric))) : 0;
+}
+
+// Writes the loader script for the .ui file at uiPath and returns the
+// script's path: the .ui path with the script suffix. A file already standing
+// at that path is kept as it is, never overwritten: it may be the user's own
+// script, and the widget then runs it. Whether writing succeeded is not
+// looked at; the row names the script either way.
+QString writeUiLoaderScript(const QString& uiPath)
+{
+    if (uiPath.isEmpty())
+        return QString();
+    const QString scriptPath = VyFileIO::changeFileExtension(uiPath, QStringLiteral("vja"));
+
+    VyScript script{QString()};
+    for (const char* line : kUiLoaderScriptLines)
+        script.addLine(QString::fromLatin1(line), 0);
+
+    if (QFileInfo::exists(scriptPath)) {
+        QFile existing(scriptPath);
+        const bool same = existing.open(QIODevice::ReadOnly)
+            && QString::fromUtf8(existing.readAll()) == script.getText() + QLatin1Char('\n');
+        if (!same)
+            VY_WARN(QStringLiteral("kept the existing script %1; no loader script written").arg(scriptPath));
+        return scriptPath;
+    }
+    script.saveToFile(scriptPath, 0, QStringLiteral("Korvel Script"));
+    return scriptPath;
+}
+
+// Asks for a custom widget's script or .ui file; empty when cancelled. The
+// chosen folder is remembered for the next time. A .ui file (lower-case
+// suffix) is replaced by the loader script written beside it.
+QString chooseCustomWidgetFile()
+{
+    VyMainWindow* window = mainWindow();
+    if (!window)
+        return QString();
+
+    VyAppSettings settings;
+    QString path = settings.getStringValue(QLatin1String(kUIDefinitionDirKey), QString());
+
+    // Filter names and title are used as they stand, untranslated.
+    VyFileFilter filter;
+    filter.newFilter(QStringLiteral("Korvel Script files"));
+    VyScript::addScriptOpenExtensionsToFilter(filter);
+    filter.newFilter(QStringLiteral("UI Definition files"));
+    filter.addExtension(QStringLiteral("ui"));
+
+    // The result string starts out holding the start folder.
+    const QString startDir = path;
+    if (!window->doFileDialog(true, QStringLiteral("Select a Custom UI Definition"), startDir, filter, path,
+                              nullptr, vyApp->getDialogParent()))
+        return QString();
+
+    settings.setStringValue(QLatin1String(kUIDefinitionDirKey), VyFileIO::getFilePath(path));
+    if (VyFileIO::getFileExtension(path) == QLatin1String("ui"))
+        path = writeUiLoaderScript(path);
+    return path;
+}
+
+// A model index of item that follows the row while it stays in view and
+// turns invalid once the row is taken out or deleted (or the view cleared).
+// Unlike the row's address it cannot be mistaken for a new row that happens
+// to reuse the memory.
+QPersistentModelIndex rowIndex(Q3ListView* view, Q3ListViewItem* item)
+{
+    if (!view || !item || item->treeWidget() != view)
+        return QPersistentModelIndex();
+    QList<int> path;
+    for (QTreeWidgetItem* i = item; i; i = i->parent())
+        path.prepend(i->parent() ? i->parent()->indexOfChild(i) : view->indexOfTopLevelItem(i));
+    QModelIndex index;
+    for (int row : path)
+        index = view->model()->index(row, 0, index);
+    return QPersistentModelIndex(index);
+}
+
+// The rule for new entries made at the current row: on a toolbar the entry
+// becomes its first entry and the toolbar opens; on an entry it goes just
+// after that entry in the same toolbar. make builds the entry under the
+// parent it is given (as that parent's first child).
+template <typename Make>
+void addEntryAt(VyUICustomItem* current, Make make)
+{
+    if (!current)
+        return;
+    if (current->rtti() == VyUICustomItem::Toolbar) {
+        make(current);
+        if (!current->isOpen())
+            current->setOpen(true);
+        return;
+    }
+    // Entries always stand in a toolbar; a row without a parent has no
+    // toolbar to take the new entry.
+    Q3ListViewItem* toolbar = current->parent();
+    if (!toolbar)
+        return;
+    Q3ListViewItem* entry = make(toolbar);
+    entry->moveItem(current);
+}
+
+} // namespace
+
+class VyToolbarsFrame::Private
+{
+public:
+    VyToolbarsUIView* view = nullptr;
+};
+
+VyToolbarsFrame::VyToolbarsFrame(QWidget* parent, const QString& name)
+    : VyOptionsFrame(tr("Tool Bars"), parent, name), d(new Private)
+{
+    const int s = hostMetric(VyStyleInterface::PM_LayoutSpacing);
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(s, s, s, s);
+    layout->setSpacing(s);
+
+    d->view = new VyToolbarsUIView(this);
+    d->view->setAllColumnsShowFocus(true);
+    d->view->setResizeMode(Q3ListView::AllColumns);
+    d->view->header()->setClickEnabled(false, -1);
+    d->view->setDragAutoScroll(true);
+    connect(d->view, &Q3ListView::contextMenuRequested, this, &VyToolbarsFrame::contextMenu);
+
+    layout->addWidget(d->view, 1);
+    setLayout(layout);
+    fillList();
+}
+
+VyToolbarsFrame::~VyToolbarsFrame()
+{
+    delete d;
+}
+
+Q3ListView* VyToolbarsFrame::getListView() const
+{
+    return d->view;
+}
+
+void VyToolbarsFrame::fillList()
+{
+    VyPaneMgr* pm = paneMgr();
+    if (!pm)
+        return;
+    d->view->clear();
+
+    for (int i = pm->getNumToolBars() - 1; i >= 0; --i) {
+        VyToolBar* tb = pm->getToolBar(i);
+        if (!tb)
+            continue;
+        auto* row = new VyUIToolbarItem(d->view, tb->windowTitle());
+
+        // Names seen per kind: an action, custom action or custom widget is
+        // shown once, at its last occurrence (the walk runs backwards and
+        // each new row becomes the first).
+        QStringList actions, customActions, widgets;
+        auto firstSight = [](QStringList& seen, const QString& name) {
+            if (seen.contains(name))
+                return false;
+            seen.append(name);
+            return true;
+        };
+
+        QListIterator<VyToolBarItem*> it = tb->itemListIterator();
+        it.toBack();
+        while (it.hasPrevious()) {
+            const VyToolBarItem* entry = it.previous();
+            if (!entry)
+                continue;
+            switch (entry->type()) {
+            case VyToolBarItem::Separator:
+                new VyUIToolbarSeparatorItem(row);
+                break;
+            case VyToolBarItem::Action:
+                if (firstSight(actions, entry->getAction()))
+                    new VyUIToolbarActionItem(entry->getAction(), row);
+                break;
+            case VyToolBarItem::CustomAction:
+                if (firstSight(customActions, entry->getAction()))
+                    new VyUIToolbarCustomActionItem(entry->getAction(), row);
+                break;
+            case VyToolBarItem::CustomWidget:
+                if (firstSight(widgets, entry->getUIScript()))
+                    new VyUIToolbarCustomWidgetItem(entry->getUIScript(), row);
+                break;
+            case VyToolBarItem::ViewportAlignmentSpacer:
+                new VyUIToolbarViewportAlignmentSpacerItem(row);
+                break;
+            case VyToolBarItem::ViewportCenterAlignSpacer:
+                new VyUIToolbarViewportCenterAlignSpacerItem(row);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+void VyToolbarsFrame::applyChanges()
+{
+    VyPaneMgr* pm = paneMgr();
+    if (!pm)
+        return;
+    Q3ListViewItem* first = d->view->firstChild();
+    pm->removeAllToolBars();
+    if (VyUICustomItem::isCustomItem(first))
+        VyUICustomItem::applyTree(d->view);
+}
+
+void VyToolbarsFrame::resetOptions()
+{
+    d->view->clear();
+    fillList();
+}
+
+void VyToolbarsFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*col*/)
+{
+    if (!item)
+        return;
+
+    QMenu menu;
+    QAction* rename = nullptr;
+    if (item->rtti() == VyUICustomItem::Toolbar) {
+        rename = menu.addAction(tr("Rename Toolbar..."));
+        menu.addSeparator();
+    }
+    QAction* remove = menu.addAction(tr("Remove Item"));
+    menu.addSeparator();
+    QAction* addToolbar = menu.addAction(tr("Add Toolbar..."));
+    menu.addSeparator();
+    QAction* addSeparator = menu.addAction(tr("Add Separator"));
+    menu.addSeparator();
+    QAction* addLeftSpacer = menu.addAction(tr("Add Viewport Left Aligning Spacer"));
+    QAction* addCenterSpacer = menu.addAction(tr("Add Viewport Centering Spacer"));
+    menu.addSeparator();
+    QAction* addWidget = menu.addAction(tr("Add Custom Widget..."));
+
+    // The menu runs an event loop in which the row may go (a refill, say):
+    // act only on a row that is still in the list.
+    const QPersistentModelIndex row = rowIndex(d->view, item);
+    QAction* chosen = menu.exec(pnt);
+    if (!chosen || !row.isValid())
+        return;
+
+    if (chosen == rename)
+        item->startRename(0);
+    else if (chosen == remove)
+        delete item;
+    else if (chosen == addToolbar)
+        createToolbar();
+    else if (chosen == addSeparator)
+        createSeparator();
+    else if (chosen == addLeftSpacer)
+        createLeftAligningSpacer();
+    else if (chosen == addCenterSpacer)
+        createCenteringSpacer();
+    else if (chosen == addWidget)
+        createCustomWidget();
+}
+
+void VyToolbarsFrame::createSeparator()
+{
+    addEntryAt(VyUICustomItem::customItem(d->view->currentItem()),
+               [](Q3ListViewItem* parent) { return new VyUIToolbarSeparatorItem(parent); });
+}
+
+void VyToolbarsFrame::createLeftAligningSpacer()
+{
+    addEntryAt(VyUICustomItem::customItem(d->view->currentItem()),
+               [](Q3ListViewItem* parent) { return new VyUIToolbarViewportAlignmentSpacerItem(parent); });
+}
+
+void VyToolbarsFrame::createCenteringSpacer()
+{
+    addEntryAt(VyUICustomItem::customItem(d->view->currentItem()),
+               [](Q3ListViewItem* parent) { return new VyUIToolbarViewportCenterAlignSpacerItem(parent); });
+}
+
+void VyToolbarsFrame::createToolbar()
+{
+    VyUICustomItem* current = VyUICustomItem::customItem(d->view->currentItem());
+    if (!current || !current->listView())
+        return;
+    auto* toolbar = new VyUIToolbarItem(current->listView(), tr("New Toolbar"));
+    Q3ListViewItem* target = current->rtti() == VyUICustomItem::Toolbar ? current : current->parent();
+    if (!target)
+        return;
+    toolbar->moveItem(target);
+    toolbar->startRename(0);
+}
+
+void VyToolbarsFrame::createCustomWidget()
+{
+    // The current row is looked up again after the file chooser, whose event
+    // loop may have changed the list.
+    if (!VyUICustomItem::customItem(d->view->currentItem()))
+        return;
+    const QString path = chooseCustomWidgetFile();
+    if (path.isEmpty())
+        return;
+    addEntryAt(VyUICustomItem::customItem(d->view->currentItem()),
+               [&path](Q3ListViewItem* parent) { return new VyUIToolbarCustomWidgetItem(path, parent); });
+}
