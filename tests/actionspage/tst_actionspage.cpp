@@ -19,6 +19,7 @@
 #include "vymainwindow.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -364,6 +365,96 @@ private slots:
         QCOMPARE(sub->childCount(), 0);
         QCOMPARE(customRows().size(), before - 1);
         QVERIFY(m_page->isModified());
+    }
+
+    // The entries of the context menu by row; no menu on empty space and on
+    // groups other than "Custom". The menu is read, then closed.
+    void contextMenuEntries_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("empty space") << "none" << QStringList();
+        QTest::newRow("host group") << "group" << QStringList();
+        QTest::newRow("custom group") << "custom group" << QStringList{"Create New Custom Action..."};
+        QTest::newRow("host action")
+            << "host" << QStringList{"Change Keyboard Shortcut", "Clear Keyboard Shortcut", "Default Keyboard Shortcut", "",
+                                     "Change Icon...", "Clear Icon", "Default Icon", "", "Show Text and Icon"};
+        QTest::newRow("custom action, no shortcut or icon")
+            << "custom" << QStringList{"Edit Custom Action...", "", "Delete Custom Action", "", "Change Keyboard Shortcut",
+                                       "", "Change Icon...", "", "Show Text and Icon"};
+    }
+    void contextMenuEntries()
+    {
+        QFETCH(QString, row);
+        QFETCH(QStringList, entries);
+        Q3ListViewItem* item = nullptr;
+        if (row == "group")
+            item = hostRows().at(0)->parent();
+        else if (row == "custom group")
+            item = m_page->getGroup(QStringLiteral("Custom"));
+        else if (row == "host") {
+            item = hostRows().at(0);
+            asRow(item)->setAccel(QKeySequence(Qt::Key_F8));
+            asRow(item)->setIconFile(QStringLiteral("x.png"));
+        } else if (row == "custom") {
+            item = customRows().at(0);
+            asRow(item)->setAccel(QKeySequence());
+            asRow(item)->setIconFile(QString());
+        }
+
+        QStringList shown;
+        bool menuShown = false;
+        QTimer::singleShot(50, this, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menuShown = true;
+                for (QAction* a : menu->actions())
+                    shown << a->text();
+                menu->close();
+            }
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_page, "contextMenu", Q_ARG(Q3ListViewItem*, item),
+                                          Q_ARG(QPoint, QPoint(10, 10)), Q_ARG(int, 0)));
+        if (entries.isEmpty())
+            QTest::qWait(100);
+        QCOMPARE(menuShown, !entries.isEmpty());
+        QCOMPARE(shown, entries);
+        QVERIFY(!m_page->isModified());
+    }
+
+    // The entries that edit a row at once, and set the modified flag.
+    void contextMenuEdits_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("clear shortcut") << "Clear Keyboard Shortcut";
+        QTest::newRow("clear icon") << "Clear Icon";
+        QTest::newRow("default icon") << "Default Icon";
+        QTest::newRow("show text and icon") << "Show Text and Icon";
+    }
+    void contextMenuEdits()
+    {
+        QFETCH(QString, entry);
+        VyUIActionBaseItem* row = asRow(hostRows().at(0));
+        row->setAccel(QKeySequence(Qt::Key_F8));
+        row->setIconFile(QStringLiteral("x.png"));
+        const bool showText = row->showTextWithIcon();
+        QTimer::singleShot(50, this, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions()) {
+                    if (a->text() == entry) {
+                        menu->setActiveAction(a);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        return;
+                    }
+                }
+                menu->close();
+            }
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_page, "contextMenu", Q_ARG(Q3ListViewItem*, row),
+                                          Q_ARG(QPoint, QPoint(10, 10)), Q_ARG(int, 0)));
+        QVERIFY(m_page->isModified());
+        QCOMPARE(row->accel().isEmpty(), entry == "Clear Keyboard Shortcut");
+        QCOMPARE(row->iconFile().isEmpty(), entry == "Clear Icon" || entry == "Default Icon");
+        QCOMPARE(row->showTextWithIcon(), entry == "Show Text and Icon" ? !showText : showText);
     }
 
     // Apply without edits writes back what the host had.
