@@ -28,6 +28,10 @@ install_missing() {
 build() {   # build <dir> [cmake options...]
     local dir=$1; shift
     cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
+    # Sources are globbed: when a pull brings new headers, Qt's meta-object
+    # step may keep its old list of generated files. Dropping its timestamps
+    # makes it look again (cheap: unchanged headers are not run again).
+    find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
     cmake --build "$dir"
 }
 
