@@ -31,7 +31,7 @@ private:
             return;
         m_last = dialog;
         ++shown;
-        QTimer::singleShot(3000, dialog, [dialog] { dialog->reject(); });
+        QTimer::singleShot(10000, dialog, [dialog] { dialog->reject(); });
         m_action(dialog);
     }
 

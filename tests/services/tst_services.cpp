@@ -310,7 +310,9 @@ private slots:
                 fileDialog->reject();
                 return;
             }
-            fileDialog->selectFile(QStringLiteral("a.txt"));
+            // The dialog lists its folder in a background thread; a bare name
+            // may not be known yet on a loaded machine, a full path always is.
+            fileDialog->selectFile(dir.filePath(QStringLiteral("a.txt")));
             static_cast<QDialog*>(fileDialog)->accept();   // QFileDialog hides it
         });
         f.engine->globalObject().setProperty(QStringLiteral("dir"), dir.path());
