@@ -79,41 +79,22 @@ void VjComboEdit::redo() { VY_COMBO_OR(); c->redo(); }
 void VjComboEdit::selectAll() { VY_COMBO_OR(); c->selectAll(); }
 void VjComboEdit::undo() { VY_COMBO_OR(); c->undo(); }
 
-// Qt's defaults stay unless a value asks otherwise: equal bounds (NaN counts
-// as different) keep the default range, a negative count the default decimals,
-// and scientific false the default notation.
 void VjComboEdit::setDoubleValidator(double bottom, double top, int decimals, bool scientific)
 {
     VY_COMBO_OR();
-    auto* v = new QDoubleValidator;
-    if (!(bottom == top)) {
-        v->setBottom(bottom);
-        v->setTop(top);
-    }
-    if (decimals >= 0)
-        v->setDecimals(decimals);
-    if (scientific)
-        v->setNotation(QDoubleValidator::ScientificNotation);
-    vyInstallValidator(c, v);
+    vyInstallValidator(c, vyMakeDoubleValidator(bottom, top, decimals, scientific));
 }
 
 void VjComboEdit::setIntValidator(int bottom, int top)
 {
     VY_COMBO_OR();
-    auto* v = new QIntValidator;
-    if (bottom != top)
-        v->setRange(bottom, top);
-    vyInstallValidator(c, v);
+    vyInstallValidator(c, vyMakeIntValidator(bottom, top));
 }
 
-// Script patterns are matched with QRegularExpression, which gives up on a
-// runaway match instead of backtracking without end (see vjvalidator.h).
 void VjComboEdit::setRegExValidator(const QString& rx, bool caseSensitive)
 {
     VY_COMBO_OR();
-    vyInstallValidator(c, new QRegularExpressionValidator(QRegularExpression(
-                              rx, caseSensitive ? QRegularExpression::NoPatternOption
-                                                : QRegularExpression::CaseInsensitiveOption)));
+    vyInstallValidator(c, vyMakeRegExValidator(rx, caseSensitive));
 }
 
 void VjComboEdit::setValidator(VySettings* settings)

@@ -101,39 +101,22 @@ void VyLineEdit::redo() { VY_EDIT_OR(); e->redo(); }
 void VyLineEdit::selectAll() { VY_EDIT_OR(); e->selectAll(); }
 void VyLineEdit::undo() { VY_EDIT_OR(); e->undo(); }
 
-// Qt's defaults stay unless a value asks otherwise: equal bounds (NaN counts
-// as different) keep the default range, a negative count the default decimals,
-// and scientific false the default notation.
 void VyLineEdit::setDoubleValidator(double bottom, double top, int decimals, bool scientific)
 {
     VY_EDIT_OR();
-    auto* v = new QDoubleValidator;
-    if (!(bottom == top)) {
-        v->setBottom(bottom);
-        v->setTop(top);
-    }
-    if (decimals >= 0)
-        v->setDecimals(decimals);
-    if (scientific)
-        v->setNotation(QDoubleValidator::ScientificNotation);
-    vyInstallValidator(e, v);
+    vyInstallValidator(e, vyMakeDoubleValidator(bottom, top, decimals, scientific));
 }
 
 void VyLineEdit::setIntValidator(int bottom, int top)
 {
     VY_EDIT_OR();
-    auto* v = new QIntValidator;
-    if (bottom != top)
-        v->setRange(bottom, top);
-    vyInstallValidator(e, v);
+    vyInstallValidator(e, vyMakeIntValidator(bottom, top));
 }
 
 void VyLineEdit::setRegExValidator(const QString& rx, bool caseSensitive)
 {
     VY_EDIT_OR();
-    vyInstallValidator(e, new QRegularExpressionValidator(QRegularExpression(
-                              rx, caseSensitive ? QRegularExpression::NoPatternOption
-                                                : QRegularExpression::CaseInsensitiveOption)));
+    vyInstallValidator(e, vyMakeRegExValidator(rx, caseSensitive));
 }
 
 void VyLineEdit::setValidator(VySettings* settings)

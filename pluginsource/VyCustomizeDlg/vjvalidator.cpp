@@ -314,3 +314,31 @@ VySettings* VyValidatorSettingsKeeper::getValidatorSettings(QObject* widget)
     validatorToSettings(m_settings, validatorOf(widget));
     return m_settings;
 }
+
+QValidator* vyMakeDoubleValidator(double bottom, double top, int decimals, bool scientific)
+{
+    auto* v = new QDoubleValidator;
+    if (!(bottom == top)) {
+        v->setBottom(bottom);
+        v->setTop(top);
+    }
+    if (decimals >= 0)
+        v->setDecimals(decimals);
+    if (scientific)
+        v->setNotation(QDoubleValidator::ScientificNotation);
+    return v;
+}
+
+QValidator* vyMakeIntValidator(int bottom, int top)
+{
+    auto* v = new QIntValidator;
+    if (bottom != top)
+        v->setRange(bottom, top);
+    return v;
+}
+
+QValidator* vyMakeRegExValidator(const QString& rx, bool caseSensitive)
+{
+    return new QRegularExpressionValidator(QRegularExpression(
+        rx, caseSensitive ? QRegularExpression::NoPatternOption : QRegularExpression::CaseInsensitiveOption));
+}

@@ -45,6 +45,15 @@ void applyValidatorSettings(QObject* widget, VySettings* settings);
 void vyInstallValidator(QLineEdit* lineEdit, QValidator* validator);
 void vyInstallValidator(VyComboEdit* comboEdit, QValidator* validator);
 
+// The validators of the text fields' plain slots. Qt's defaults stay unless
+// a value asks otherwise: equal bounds (NaN counts as different) keep the
+// default range, a negative count the default decimals, scientific false the
+// default notation. Patterns are matched with QRegularExpression, which gives
+// up on a runaway match instead of backtracking without end.
+QValidator* vyMakeDoubleValidator(double bottom, double top, int decimals, bool scientific);
+QValidator* vyMakeIntValidator(int bottom, int top);
+QValidator* vyMakeRegExValidator(const QString& rx, bool caseSensitive);
+
 // The validator record that a widget wrapper keeps (its setValidator and
 // getValidatorSettings slots). The record is a Qt child of the wrapper.
 class VyValidatorSettingsKeeper
