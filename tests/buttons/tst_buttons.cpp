@@ -18,14 +18,11 @@ class TestButtons : public QObject
     VyApp* m_app = nullptr;
 
     // An engine with a live parent: `w` wraps a child of the top widget.
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
         Fixture()
         {
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
-            eval(QStringLiteral("var w = new VyWidget(q);"
-                                "var b = new VyPushButton(w), c = new VyCheckBox(w), r = new VyRadioButton(w);"
+            eval(QStringLiteral("var b = new VyPushButton(w), c = new VyCheckBox(w), r = new VyRadioButton(w);"
                                 // Every change signal of b and c's stateChanged, logged as name=value.
                                 "var log = [];"
                                 "['buttonStyleChanged', 'buttonTextFormatChanged', 'primitiveChanged',"
@@ -33,11 +30,6 @@ class TestButtons : public QObject
                                 " 'displayDownArrowChanged', 'iconMetricChanged', 'downArrowMetricChanged',"
                                 " 'sizedFromIconChanged', 'collapseEmptySpaceChanged'].forEach(function(s) {"
                                 "  b[s].connect(function(v) { log.push(s + '=' + v); }); });"));
-        }
-        QString str(const QString& code)
-        {
-            const QScriptValue v = eval(code);
-            return lastError.isEmpty() ? v.toString() : lastError;
         }
         QAbstractButton* button(const QString& name)
         {

@@ -40,23 +40,16 @@ class TestComboEdit : public QObject
 
     // `w` wraps a child of the top widget, `e` a combo edit in it; `log`
     // collects every forwarded signal as name(args).
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
         Fixture()
         {
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
             eval(QString::fromLatin1(helpers)
                  + QStringLiteral("var w = new VyWidget(q), e = new VjComboEdit(w), log = [];"
                                   "['itemChanged', 'textChanged', 'textEdited', 'cursorPositionChanged',"
                                   " 'returnPressed', 'editingFinished', 'selectionChanged'].forEach(function(s) {"
                                   "  e[s].connect(function() {"
                                   "    log.push(s + '(' + Array.prototype.slice.call(arguments).join() + ')'); }); });"));
-        }
-        QString str(const QString& code)
-        {
-            const QScriptValue v = eval(code);
-            return lastError.isEmpty() ? v.toString() : lastError;
         }
         VyComboEdit* combo(const QString& name = QStringLiteral("e"))
         {

@@ -22,12 +22,10 @@ class TestFormWidgets : public QObject
 {
     Q_OBJECT
 
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
         Fixture()
         {
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
             eval(QStringLiteral(
                 "var w = new VyWidget(q), l = new VyLabel(w), e = new VyLineEdit(w), c = new VyComboBox(w);"
                 "var d = new VyDesktopWidget(), log = [];"
@@ -38,11 +36,6 @@ class TestFormWidgets : public QObject
                 "logAll(e, ['lostFocus', 'editingFinished', 'returnPressed']);"
                 "logAll(c, ['activated(int)', 'activated(QString)', 'currentIndexChanged(int)',"
                 "           'currentIndexChanged(QString)', 'highlighted(int)', 'highlighted(QString)', 'textChanged']);"));
-        }
-        QString str(const QString& code)
-        {
-            const QScriptValue v = eval(code);
-            return lastError.isEmpty() ? v.toString() : lastError;
         }
         template <class W>
         W* widget(const char* name)

@@ -22,21 +22,14 @@ class TestGroupBoxes : public QObject
     VyApp* m_app = nullptr;
 
     // An engine with a live parent `w`, and a log that signal handlers fill.
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
         Fixture()
         {
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
             eval(QStringLiteral("var w = new VyWidget(q), log = [];"
                                 // A named child widget, or a named button of the given class.
                                 "function kid(box, name) { var k = new VyWidget(box); k.name = name; return k; }"
                                 "function btn(cls, parent, text) { var b = new cls(parent); b.text = text; b.name = text; return b; }"));
-        }
-        QString str(const QString& code)
-        {
-            const QScriptValue v = eval(code);
-            return lastError.isEmpty() ? v.toString() : lastError;
         }
         QWidget* widget(const QString& wrapper)
         {

@@ -16,20 +16,13 @@ class TestListBox : public QObject
     VyApp* m_app = nullptr;
 
     // `lb` holds the rows "beta", "Alpha", "gamma", in that order.
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
         Fixture()
         {
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
-            eval(QStringLiteral("var w = new VyWidget(q); var lb = new VyListBox(w);"
+            eval(QStringLiteral("var lb = new VyListBox(w);"
                                 "['beta', 'Alpha', 'gamma'].forEach(function(t) { lb.insertItem(t); });"
                                 "function rows() { var r = []; for (var i = 0; i < lb.count; ++i) r.push(lb.text(i)); return r.join(); }"));
-        }
-        QString str(const QString& code)
-        {
-            const QScriptValue v = eval(code);
-            return lastError.isEmpty() ? v.toString() : lastError;
         }
         QListWidget* box() { return qobject_cast<QListWidget*>(eval(QStringLiteral("lb.getWidget()")).toQObject()); }
     };

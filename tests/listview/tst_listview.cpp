@@ -19,20 +19,13 @@ class TestListView : public QObject
 
     // `lv` is a list view with one column under `w`, a child of the top
     // widget; texts(list) joins the texts of a list of items ("-" for null).
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
         Fixture()
         {
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
-            eval(QStringLiteral("var w = new VyWidget(q); var lv = new VyListView(w); lv.addColumn('Name');"
+            eval(QStringLiteral("var lv = new VyListView(w); lv.addColumn('Name');"
                                 "function texts(l) { return l.map(function(i) { return i ? i.text(0) : '-'; }).join(); }"
                                 "function item(p, t, id) { var i = new VyListViewItem(p, id); i.setText(0, t); return i; }"));
-        }
-        QString str(const QString& code)
-        {
-            const QScriptValue v = eval(code);
-            return lastError.isEmpty() ? v.toString() : lastError;
         }
         QTreeWidget* view() { return qobject_cast<QTreeWidget*>(eval(QStringLiteral("lv.getWidget()")).toQObject()); }
         QObject* object(const QString& code) { return eval(code).toQObject(); }

@@ -20,12 +20,10 @@ class TestSimpleWidgets : public QObject
     VyApp* m_app = nullptr;
 
     // `w` wraps a child of the top widget; each class is made under it.
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
         Fixture()
         {
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
             // VyWidget(q) wraps the top widget itself; w is a new child of it.
             eval(QStringLiteral("var w = new VyWidget(new VyWidget(q)), log = [];"
                                 "var sa = new VyScrollArea(w), sv = new VyScrollView(w), dte = new VyDateTimeEdit(w),"
@@ -33,11 +31,6 @@ class TestSimpleWidgets : public QObject
                                 "    lcd = new VyLCDNumber(w), sp = new VySplitter(w);"));
             if (!lastError.isEmpty())
                 qFatal("fixture script: %s", qPrintable(lastError));
-        }
-        QString str(const QString& code)
-        {
-            const QScriptValue v = eval(code);
-            return lastError.isEmpty() ? v.toString() : lastError;
         }
         template <class W> W* widget(const QString& name)
         {

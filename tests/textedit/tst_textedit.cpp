@@ -18,18 +18,11 @@ class TestTextEdit : public QObject
     Q_OBJECT
 
     // An engine with a live parent: `e` a text edit, `b` a text browser.
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
         Fixture()
         {
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
             eval(QStringLiteral("var w = new VyWidget(q), e = new VyTextEdit(w), b = new VyTextBrowser(w), log = [];"));
-        }
-        QString str(const QString& code)
-        {
-            const QScriptValue v = eval(code);
-            return lastError.isEmpty() ? v.toString() : lastError;
         }
         template <class T> T* widget(const QString& name)
         {

@@ -72,22 +72,15 @@ class TestUiLoader : public QObject
     // An engine with a loader, a host widget wrapper `host` on a top-level
     // widget, a wrapper `dead` whose widget is gone, and the fixture folder
     // `dir`.
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
         Fixture()
         {
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
             engine->globalObject().setProperty(QStringLiteral("dir"), fixtures);
             auto* gone = new QWidget;
             engine->globalObject().setProperty(QStringLiteral("g"), engine->newQObject(gone));
             eval(QStringLiteral("var loader = new VyUiLoader(); var host = new VyWidget(q); var dead = new VyWidget(g);"));
             delete gone;
-        }
-        QString str(const QString& code)
-        {
-            const QScriptValue v = eval(code);
-            return lastError.isEmpty() ? v.toString() : lastError;
         }
     };
 

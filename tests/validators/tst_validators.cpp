@@ -47,18 +47,11 @@ class TestValidators : public QObject
 {
     Q_OBJECT
 
-    struct Fixture : VyScriptFixture
+    struct Fixture : VyParentFixture
     {
-        QWidget top;
         Fixture()
         {
-            engine->globalObject().setProperty(QStringLiteral("q"), engine->newQObject(&top));
             eval(QString::fromLatin1(helpers) + QStringLiteral("var w = new VyWidget(q), e = new VyLineEdit(w);"));
-        }
-        QString str(const QString& code)
-        {
-            const QScriptValue v = eval(code);
-            return lastError.isEmpty() ? v.toString() : lastError;
         }
         QLineEdit* lineEdit() { return qobject_cast<QLineEdit*>(eval(QStringLiteral("e.getWidget()")).toQObject()); }
         QString validatorClass()
