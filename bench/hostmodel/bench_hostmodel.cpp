@@ -119,12 +119,12 @@ Result measure(int actions, int menus, int toolBars, int runs)
 {
     QTemporaryDir dir;
     QObject owner;
-    VyInterfaceFixtureSpec spec;
-    spec.actions = actions;
-    spec.menus = menus;
-    spec.toolBars = toolBars;
-    spec.activityLayouts = 10;
-    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, spec);
+    VyInterfaceFixtureShape shape;
+    shape.actions = actions;
+    shape.menus = menus;
+    shape.toolBars = toolBars;
+    shape.activityLayouts = 10;
+    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, shape);
     const QStringList f = fileNames(dir.path());
     Result best{1e300, 1e300};
     QVector<QVector<Token>> docs;

@@ -45,12 +45,12 @@ QString VyInterfaceFixture::actionClassName(int index)
     return QStringLiteral("VyFixtureAction%1").arg(index, 5, 10, QLatin1Char('0'));
 }
 
-VyInterfaceManagers VyInterfaceFixture::build(QObject* owner, const VyInterfaceFixtureSpec& spec)
+VyInterfaceManagers VyInterfaceFixture::build(QObject* owner, const VyInterfaceFixtureShape& shape)
 {
     const VyInterfaceManagers m = vyCreateInterfaceManagers(owner);
 
-    const int actions = qMax(1, spec.actions);
-    const int customs = spec.customActions < 0 ? actions / 10 : spec.customActions;
+    const int actions = qMax(1, shape.actions);
+    const int customs = shape.customActions < 0 ? actions / 10 : shape.customActions;
 
     for (int i = 0; i < actions; ++i) {
         VyActionInfo info;
@@ -90,7 +90,7 @@ VyInterfaceManagers VyInterfaceFixture::build(QObject* owner, const VyInterfaceF
         m.actionMgr->addPersistentMenu(new VyPersistentMenu(QStringLiteral("FixtureMenu%1").arg(p), QStringLiteral("Context %1").arg(p)));
 
     // Menus: every fourth menu nests in the one before it, down to three levels.
-    const int menus = qMax(1, spec.menus);
+    const int menus = qMax(1, shape.menus);
     const int perMenu = qMax(1, actions / menus);
     QList<VyActionMenu*> chain;
     for (int i = 0; i < menus; ++i) {
@@ -112,7 +112,7 @@ VyInterfaceManagers VyInterfaceFixture::build(QObject* owner, const VyInterfaceF
     for (int t = 0; t < m.viewportMgr->getNumTools(); ++t)
         fillOwner(m.viewportMgr->getTool(t)->getOptionsMenu(), 5 + t);
 
-    const int bars = qMax(0, spec.toolBars);
+    const int bars = qMax(0, shape.toolBars);
     const int perBar = bars ? qMax(1, qMin(40, actions / bars)) : 0;
     for (int b = 0; b < bars; ++b) {
         VyToolBar* bar = m.paneMgr->createToolBar(QStringLiteral("Bar %1").arg(b));
@@ -131,7 +131,7 @@ VyInterfaceManagers VyInterfaceFixture::build(QObject* owner, const VyInterfaceF
             bar->insertCustomWidget(QStringLiteral("widgets/bar%1.vja").arg(b), -1);
     }
 
-    for (int l = 0; l < qMax(0, spec.activityLayouts); ++l) {
+    for (int l = 0; l < qMax(0, shape.activityLayouts); ++l) {
         auto* layout = new VyActivityLayout(QStringLiteral("Activity %1").arg(l), QStringLiteral("Synthetic activity %1").arg(l));
         for (int b = 0; b < bars; ++b) {
             if ((b + l) % 2 == 0)

@@ -159,7 +159,7 @@ private slots:
     void noPaneManager();
 
 private:
-    VyInterfaceManagers useFixture(const VyInterfaceFixtureSpec& spec = VyInterfaceFixtureSpec());
+    VyInterfaceManagers useFixture(const VyInterfaceFixtureShape& shape = VyInterfaceFixtureShape());
     VyInterfaceManagers useDefault();
     void install(const VyInterfaceManagers& m);
     // Layouts as Apply leaves them: what the user changed on screen is forgotten.
@@ -196,9 +196,9 @@ void TestActivitiesPage::install(const VyInterfaceManagers& m)
     m_window->setViewportMgr(m.viewportMgr);
 }
 
-VyInterfaceManagers TestActivitiesPage::useFixture(const VyInterfaceFixtureSpec& spec)
+VyInterfaceManagers TestActivitiesPage::useFixture(const VyInterfaceFixtureShape& shape)
 {
-    const VyInterfaceManagers m = VyInterfaceFixture::build(m_owner, spec);
+    const VyInterfaceManagers m = VyInterfaceFixture::build(m_owner, shape);
     install(m);
     return m;
 }
@@ -358,10 +358,10 @@ void TestActivitiesPage::applyWritesExactlyTheEdits()
 {
     QFETCH(Edit, edit);
     QFETCH(QStringList, changes);
-    VyInterfaceFixtureSpec spec;
-    spec.toolBars = 2;
-    spec.activityLayouts = 3;
-    const VyInterfaceManagers m = useFixture(spec);
+    VyInterfaceFixtureShape shape;
+    shape.toolBars = 2;
+    shape.activityLayouts = 3;
+    const VyInterfaceManagers m = useFixture(shape);
     clearMemorized(m);
     const QString before = trimmedDump(m);
     QString expected = before;
@@ -471,10 +471,10 @@ void TestActivitiesPage::contextMenuEntries()
     QFETCH(int, which);
     QFETCH(bool, shown);
     QFETCH(QStringList, entries);
-    VyInterfaceFixtureSpec spec;
-    spec.toolBars = 2;
-    spec.activityLayouts = 2;
-    const VyInterfaceManagers m = useFixture(spec);
+    VyInterfaceFixtureShape shape;
+    shape.toolBars = 2;
+    shape.activityLayouts = 2;
+    const VyInterfaceManagers m = useFixture(shape);
     VyActivitiesFrame page(nullptr, QStringLiteral("Activities"));
     Q3ListViewItem* activity = activityRow(page.view(), "Activity 0");
     Q3ListViewItem* rows[] = {activity, activity->firstChild(), toolbarRow(activity, "Bar 0"),

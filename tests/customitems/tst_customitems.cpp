@@ -313,7 +313,7 @@ private slots:
     void dropLine();
 
 private:
-    VyInterfaceManagers useFixture(const VyInterfaceFixtureSpec& spec = VyInterfaceFixtureSpec());
+    VyInterfaceManagers useFixture(const VyInterfaceFixtureShape& shape = VyInterfaceFixtureShape());
     void install(const VyInterfaceManagers& m);
 
     VyApp* m_app = nullptr;
@@ -350,9 +350,9 @@ void TestCustomItems::install(const VyInterfaceManagers& m)
     m_window->setViewportMgr(m.viewportMgr);
 }
 
-VyInterfaceManagers TestCustomItems::useFixture(const VyInterfaceFixtureSpec& spec)
+VyInterfaceManagers TestCustomItems::useFixture(const VyInterfaceFixtureShape& shape)
 {
-    const VyInterfaceManagers m = VyInterfaceFixture::build(m_owner, spec);
+    const VyInterfaceManagers m = VyInterfaceFixture::build(m_owner, shape);
     install(m);
     return m;
 }
@@ -623,9 +623,9 @@ void TestCustomItems::applyWithoutEditsKeepsModel_data()
 void TestCustomItems::applyWithoutEditsKeepsModel()
 {
     QFETCH(bool, synthetic);
-    VyInterfaceFixtureSpec spec;
-    spec.actions = 60;
-    const VyInterfaceManagers m = synthetic ? useFixture(spec) : vyCreateDefaultInterface(m_owner);
+    VyInterfaceFixtureShape shape;
+    shape.actions = 60;
+    const VyInterfaceManagers m = synthetic ? useFixture(shape) : vyCreateDefaultInterface(m_owner);
     install(m);
     if (!synthetic) {
         const int c = m.actionMgr->getCustomAction(QStringLiteral("Mine"));
@@ -719,12 +719,12 @@ void TestCustomItems::applyWritesExactlyTheEdits()
 {
     QFETCH(Edit, edit);
     QFETCH(QStringList, changes);
-    VyInterfaceFixtureSpec spec;
-    spec.actions = 12;
-    spec.menus = 3;
-    spec.toolBars = 2;
-    spec.activityLayouts = 2;
-    const VyInterfaceManagers m = useFixture(spec);
+    VyInterfaceFixtureShape shape;
+    shape.actions = 12;
+    shape.menus = 3;
+    shape.toolBars = 2;
+    shape.activityLayouts = 2;
+    const VyInterfaceManagers m = useFixture(shape);
     for (int i = 0; i < m.paneMgr->getNumActivityLayouts(); ++i)
         m.paneMgr->getActivityLayout(i)->clearMemorizedState();
     QString expected = trimmedDump(m);

@@ -367,9 +367,9 @@ private slots:
 void TestHostModel::namedActionClasses()
 {
     QObject owner;
-    VyInterfaceFixtureSpec spec;
-    spec.actions = 20;
-    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, spec);
+    VyInterfaceFixtureShape shape;
+    shape.actions = 20;
+    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, shape);
     QSet<QString> names;
     for (int i = 0; i < m.actionMgr->getNumActions(); ++i) {
         VyAction* a = m.actionMgr->getAction(i);
@@ -438,12 +438,12 @@ void TestHostModel::roundTrip()
     QFETCH(bool, synthetic);
     QTemporaryDir dir;
     QObject owner;
-    VyInterfaceFixtureSpec spec;
-    spec.actions = 120;
-    spec.menus = 16;
-    spec.toolBars = 6;
-    spec.activityLayouts = 4;
-    const VyInterfaceManagers m = synthetic ? VyInterfaceFixture::build(&owner, spec) : vyCreateDefaultInterface(&owner);
+    VyInterfaceFixtureShape shape;
+    shape.actions = 120;
+    shape.menus = 16;
+    shape.toolBars = 6;
+    shape.activityLayouts = 4;
+    const VyInterfaceManagers m = synthetic ? VyInterfaceFixture::build(&owner, shape) : vyCreateDefaultInterface(&owner);
     if (!synthetic)
         m.actionMgr->getCustomAction(QStringLiteral("Existing Custom"));
 
@@ -477,9 +477,9 @@ void TestHostModel::applyWithoutEditsKeepsModel()
 {
     QFETCH(bool, synthetic);
     QObject owner;
-    VyInterfaceFixtureSpec spec;
-    spec.actions = 60;
-    const VyInterfaceManagers m = synthetic ? VyInterfaceFixture::build(&owner, spec) : vyCreateDefaultInterface(&owner);
+    VyInterfaceFixtureShape shape;
+    shape.actions = 60;
+    const VyInterfaceManagers m = synthetic ? VyInterfaceFixture::build(&owner, shape) : vyCreateDefaultInterface(&owner);
     if (!synthetic) {
         const int c = m.actionMgr->getCustomAction(QStringLiteral("Mine"));
         m.actionMgr->setCustomActionAccel(c, QKeySequence(QStringLiteral("Ctrl+Shift+F7")));
@@ -575,9 +575,9 @@ void TestHostModel::badFilesChangeNothing()
     QFETCH(QString, damage);
     QTemporaryDir dir;
     QObject owner;
-    VyInterfaceFixtureSpec spec;
-    spec.actions = 40;
-    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, spec);
+    VyInterfaceFixtureShape shape;
+    shape.actions = 40;
+    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, shape);
     const Snapshot snap(dir.path());
     QVERIFY(snap.save(m));
     const QString paths[] = {snap.actions, snap.menus, snap.toolBars, snap.customActions, snap.layout};

@@ -97,15 +97,15 @@ Q3ListViewItem* rowAt(Q3ListView* view, const QString& address)
 }
 
 // Two toolbars: "Bar 0(a0,a1,CA:Custom 0,C,W:bar0.vja),Bar 1(L,a2,a3,CA:Custom 0)".
-VyInterfaceFixtureSpec smallSpec()
+VyInterfaceFixtureShape smallShape()
 {
-    VyInterfaceFixtureSpec spec;
-    spec.actions = 4;
-    spec.menus = 0;
-    spec.toolBars = 2;
-    spec.activityLayouts = 1;
-    spec.customActions = 1;
-    return spec;
+    VyInterfaceFixtureShape shape;
+    shape.actions = 4;
+    shape.menus = 0;
+    shape.toolBars = 2;
+    shape.activityLayouts = 1;
+    shape.customActions = 1;
+    return shape;
 }
 
 const QString kSmallShape =
@@ -206,7 +206,7 @@ private slots:
         m_window->setShowDialogs(false);
         m_app->setInterface(m_window);
         m_owner = new QObject;
-        install(VyInterfaceFixture::build(m_owner, smallSpec()));
+        install(VyInterfaceFixture::build(m_owner, smallShape()));
     }
 
     void cleanup()
