@@ -43,6 +43,7 @@
 #include "vjuiloader.h"
 #include "vjvideoplayer.h"
 #include "vjwidget.h"
+#include "vycustomizeaction.h"
 
 #include "vyplugin.h"
 #include "vyversion.h"
@@ -81,6 +82,7 @@ Definition definition VY_INIT(VY_INIT_DEFINITION);
 
 struct Factories
 {
+    VY_CLASS_AT_LOAD(VyCustomizeAction, VyCustomizeActionFactory, "646BE142-AA06-4290-82EB-CD37711D1F65")
     VY_CLASS_AT_LOAD(VyLayout, VyLayoutFactory, "4324A580-7121-492C-B3EC-AA6D2FAB5D65")
     VY_CLASS(VyBoxLayout, VyTScriptLayoutFactory<VyBoxLayout>, "B4A24A7C-886D-4E36-803F-995A20A26454")
     VY_CLASS(VyGridLayout, VyTScriptLayoutFactory<VyGridLayout>, "8C2A5F2D-E9F4-4dbd-82A2-4200EFD68A6C")

@@ -1,0 +1,424 @@
+// The customize dialog: the snapshots it writes when it opens, Apply and OK,
+// Cancel's rollback, Export, Import and Restore Defaults; and the customize
+// action that opens it from the event loop.
+
+#include "vyactionsframe.h"
+#include "vyactivitiesframe.h"
+#include "vycustomactionitem.h"
+#include "vycustomizeaction.h"
+#include "vycustomizedlg.h"
+#include "vycustomview.h"
+
+#include "vyactionmgr.h"
+#include "vyapp.h"
+#include "vyappsettings.h"
+#include "vydefaultinterface.h"
+#include "vyinterfacefixture.h"
+#include "vymainwindow.h"
+#include "vypanemgr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Acts on the next modal widget of type W as soon as it shows.
+template <class W>
+void whenModal(QObject* context, const std::function<void(W*)>& act)
+{
+    auto* timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
+        if (W* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
+
+// Answers the file kind chooser with the kind's text.
+void chooseKind(QObject* context, const QString& kind)
+{
+    whenModal<QInputDialog>(context, [kind](QInputDialog* d) {
+        d->setTextValue(kind);
+        d->accept();
+    });
+}
+
+const char* const kSnapshots[] = {"tempactions.vjx", "tempmenus.vjx", "temptoolbars.vjx", "tempcustomactions.vjx",
+                                  "templayout.vjx"};
+
+// The model without the viewport settings, which no file holds.
+QString model(const VyInterfaceManagers& m)
+{
+    return VyInterfaceFixture::dump(m, false);
+}
+
+} // namespace
+
+class TestCustomizeDlg : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_data;
+    VyApp* m_app = nullptr;
+    VyMainWindow* m_window = nullptr;
+    VyInterfaceManagers m_managers;
+
+    VyActionMgr* mgr() const { return m_managers.actionMgr; }
+    VyPaneMgr* panes() const { return m_managers.paneMgr; }
+
+    // A host change that no page writes back: only the rollback undoes it.
+    void changeHost() { mgr()->getCustomAction(QStringLiteral("Made Behind The Pages")); }
+    bool hostChanged() const { return mgr()->findCustomAction(QStringLiteral("Made Behind The Pages")) >= 0; }
+
+    // The first host action row of the actions page.
+    static VyUIActionItem* firstActionRow(VyCustomizeDlg& dlg)
+    {
+        for (Q3ListViewItemIterator it(dlg.getActionsFrame()->listView()); *it; ++it) {
+            if ((*it)->rtti() == VyUICustomItem::Action)
+                return static_cast<VyUIActionItem*>(*it);
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_app = new VyApp(this);
+        m_app->setDataRoot(m_data.path());
+        m_window = new VyMainWindow;
+        m_app->setInterface(m_window);
+        m_window->setShowDialogs(false);
+    }
+    void cleanupTestCase() { delete m_window; }
+
+    void init()
+    {
+        // A fresh default interface per test; the earlier ones stay with the
+        // window until it goes.
+        m_managers = vyCreateDefaultInterface(m_window);
+        m_window->setActionMgr(m_managers.actionMgr);
+        m_window->setPaneMgr(m_managers.paneMgr);
+        m_window->setViewportMgr(m_managers.viewportMgr);
+        m_window->clearDialogRequests();
+        VyAppSettings().setStringValue(QStringLiteral("LastLayout"), QString());
+        for (const char* name : kSnapshots)
+            QFile::remove(m_app->getTempPath() + '/' + QLatin1String(name));
+    }
+
+    // Opening writes the five snapshots of the host as it stands and builds
+    // the pages under their names; the rows of custom actions find the
+    // actions page's "Custom" group through the dialog.
+    void openingSavesSnapshotsAndBuildsPages()
+    {
+        const QString before = model(m_managers);
+        VyCustomizeDlg dlg(m_window);
+        for (const char* name : kSnapshots)
+            QVERIFY2(QFile::exists(m_app->getTempPath() + '/' + QLatin1String(name)), name);
+        QCOMPARE(model(m_managers), before);
+
+        QCOMPARE(dlg.objectName(), QStringLiteral("CustomizeDlg"));
+        QVERIFY(dlg.findChild<QTabWidget*>(QStringLiteral("CustomizeDlgActionTabWgt")));
+        auto* tabs = dlg.findChild<QTabWidget*>(QStringLiteral("CustomizeDlgTabWgt"));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->widget(0)->objectName(), QStringLiteral("CustomizeDlgActivitiesFrame"));
+        QCOMPARE(tabs->widget(1)->objectName(), QStringLiteral("CustomizeDlgMenusFrame"));
+        QCOMPARE(tabs->widget(2)->objectName(), QStringLiteral("CustomizeDlgToolBarsFrame"));
+        QVERIFY(dlg.findChild<QWidget*>(QStringLiteral("CustomizeDlgViewToolShortcutsFrm")));
+        QCOMPARE(dlg.getActionsFrame()->objectName(), QStringLiteral("CustomizeDlgActionsFrame"));
+        QVERIFY(dlg.applyButton()->isVisibleTo(&dlg));
+        QVERIFY(dlg.minimumWidth() >= 600 && dlg.minimumHeight() >= 600);
+
+        Q3ListViewItem* group = dlg.customActionGroup();
+        QVERIFY(group);
+        QCOMPARE(group->text(0), QStringLiteral("Custom"));
+        QCOMPARE(dlg.customActionGroup(), group);
+        QCOMPARE(qobject_cast<VyCustomActionGroupSource*>(static_cast<QWidget*>(&dlg)),
+                 static_cast<VyCustomActionGroupSource*>(&dlg));
+    }
+
+    // Without a main window there are no pages; Apply and Cancel still work.
+    void withoutMainWindowTheDialogIsEmpty()
+    {
+        m_app->setInterface(nullptr);
+        {
+            VyCustomizeDlg dlg(nullptr);
+            QVERIFY(!dlg.getActionsFrame());
+            QVERIFY(!dlg.customActionGroup());
+            QVERIFY(!dlg.findChild<VyOptionsFrame*>());
+            QTimer::singleShot(0, &dlg, [&dlg] { dlg.applyButton()->click(); dlg.reject(); });
+            QCOMPARE(dlg.exec(), int(QDialog::Rejected));
+        }
+        m_app->setInterface(m_window);
+    }
+
+    // Cancel reloads the snapshots only when the host may differ from them:
+    // after Apply or when the activities page says it is modified.
+    void cancelRollsBackOnlyAfterChanges_data()
+    {
+        QTest::addColumn<bool>("apply");
+        QTest::addColumn<bool>("activitiesModified");
+        QTest::addColumn<bool>("rollsBack");
+        QTest::newRow("nothing ran") << false << false << false;
+        QTest::newRow("after apply") << true << false << true;
+        QTest::newRow("activities modified") << false << true << true;
+    }
+    void cancelRollsBackOnlyAfterChanges()
+    {
+        QFETCH(bool, apply);
+        QFETCH(bool, activitiesModified);
+        QFETCH(bool, rollsBack);
+        const QString opening = model(m_managers);
+        VyCustomizeDlg dlg(m_window);
+
+        // An edit in the actions page that Apply writes, and a host change
+        // that only the rollback undoes.
+        VyUIActionItem* row = firstActionRow(dlg);
+        QVERIFY(row);
+        const QString actionClass = QString::fromLatin1(row->action()->metaObject()->className());
+        QVERIFY(dlg.getActionsFrame()->assignShortcut(row, QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F12"))));
+        changeHost();
+        if (activitiesModified)
+            dlg.findChild<VyActivitiesFrame*>()->setModified(true);
+        if (apply) {
+            dlg.applyButton()->click();
+            QCOMPARE(mgr()->findAction(actionClass)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F12")));
+        }
+
+        dlg.reject();
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(hostChanged(), !rollsBack);
+        if (rollsBack)
+            QCOMPARE(model(m_managers), opening);
+        else
+            QVERIFY(mgr()->findAction(actionClass)->shortcut() != QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F12")));
+    }
+
+    // OK writes the pages (the base's accept runs apply) and closes; the
+    // actions page is written only while it holds edits.
+    void okApplies()
+    {
+        VyCustomizeDlg dlg(m_window);
+        VyUIActionItem* row = firstActionRow(dlg);
+        const QString actionClass = QString::fromLatin1(row->action()->metaObject()->className());
+        QVERIFY(dlg.getActionsFrame()->assignShortcut(row, QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F11"))));
+        QTimer::singleShot(0, &dlg, [&dlg] { dlg.acceptButton()->click(); });
+        QCOMPARE(dlg.exec(), int(QDialog::Accepted));
+        QCOMPARE(mgr()->findAction(actionClass)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F11")));
+    }
+
+    // Each kind is written where the user chose and read back from there;
+    // the file dialogs start in the kind's folder. Import counts as a change
+    // that Cancel rolls back.
+    void exportThenImport_data()
+    {
+        QTest::addColumn<QString>("exportKind");
+        QTest::addColumn<QString>("importKind");
+        QTest::addColumn<QString>("exportFolder");
+        QTest::addColumn<QString>("importFolder");
+        QTest::newRow("layout") << "Layout" << "Layouts" << "/user layouts" << "/layouts";
+        QTest::newRow("actions") << "Actions" << "Actions" << "/user layouts/actions" << "/actions";
+        QTest::newRow("menus") << "Menus" << "Menus" << "/user layouts/menus" << "/menus";
+        QTest::newRow("toolbars") << "Tool Bars" << "Tool Bars" << "/user layouts/toolbars" << "/toolbars";
+    }
+    void exportThenImport()
+    {
+        QFETCH(QString, exportKind);
+        QFETCH(QString, importKind);
+        QFETCH(QString, exportFolder);
+        QFETCH(QString, importFolder);
+        const QString opening = model(m_managers);
+        const QString file = m_data.path() + QStringLiteral("/exported.vjx");
+        QFile::remove(file);
+        VyCustomizeDlg dlg(m_window);
+
+        // A declined chooser or file dialog changes nothing.
+        whenModal<QInputDialog>(this, [](QInputDialog* d) { d->reject(); });
+        QMetaObject::invokeMethod(&dlg, "doExport");
+        QCOMPARE(m_window->dialogRequests().size(), 0);
+        chooseKind(this, exportKind);
+        m_window->queueDialogAnswer(false);
+        QMetaObject::invokeMethod(&dlg, "doExport");
+        QVERIFY(!QFile::exists(file));
+
+        chooseKind(this, exportKind);
+        m_window->queueDialogAnswer(true, file);
+        QMetaObject::invokeMethod(&dlg, "doExport");
+        QVERIFY(QFile::exists(file));
+        const VyDialogRequest save = m_window->dialogRequests().last();
+        QVERIFY(!save.open);
+        QCOMPARE(save.title, QStringLiteral("Select a Configuration File to Export"));
+        QCOMPARE(save.startWith, m_app->getAppDataPath() + exportFolder);
+        QCOMPARE(model(m_managers), opening);
+
+        // Export alone is no change: Cancel would not roll back. Import is.
+        mgr()->setAccel(QString::fromLatin1(firstActionRow(dlg)->action()->metaObject()->className()),
+                        QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F10")));
+        panes()->restoreLayout(m_app->getTempPath() + QStringLiteral("/templayout.vjx"));
+        chooseKind(this, importKind);
+        m_window->queueDialogAnswer(true, file);
+        QMetaObject::invokeMethod(&dlg, "doImport");
+        const VyDialogRequest open = m_window->dialogRequests().last();
+        QVERIFY(open.open);
+        QCOMPARE(open.title, QStringLiteral("Select a Configuration File to Import"));
+        QCOMPARE(open.startWith, m_app->getResourcesPath() + importFolder);
+        QCOMPARE(model(m_managers), opening);
+
+        changeHost();
+        dlg.reject();
+        QVERIFY(!hostChanged());
+        QCOMPARE(model(m_managers), opening);
+    }
+
+    // Restore Defaults asks first; Yes loads the default layout of the last
+    // layout applied (a user layout of that name first), refills the pages
+    // and counts as a change for Cancel.
+    void restoreDefaults_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("userLayout");
+        QTest::newRow("no") << false << false;
+        QTest::newRow("yes, default layout") << true << false;
+        QTest::newRow("yes, user layout") << true << true;
+    }
+    void restoreDefaults()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, userLayout);
+        const QString actionClass = QString::fromLatin1(mgr()->getAction(0)->metaObject()->className());
+        const QString defaults = model(m_managers);
+        // The user's layout: the defaults with one shortcut of its own.
+        mgr()->setAccel(actionClass, QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F9")));
+        const QString user = model(m_managers);
+        QDir().mkpath(m_app->getAppDataPath() + QStringLiteral("/user layouts"));
+        const QString userFile = m_app->getAppDataPath() + QStringLiteral("/user layouts/Mine.vjx");
+        QFile::remove(userFile);
+        if (userLayout)
+            QVERIFY(panes()->saveLayout(userFile, QStringLiteral("Mine")));
+        VyAppSettings().setStringValue(QStringLiteral("LastLayout"), QStringLiteral("Mine"));
+        mgr()->setAccel(actionClass, QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F8")));
+        const QString opening = model(m_managers);
+
+        VyCustomizeDlg dlg(m_window);
+        QString title;
+        whenModal<QMessageBox>(this, [&title, yes](QMessageBox* box) {
+            title = box->windowTitle();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        QMetaObject::invokeMethod(&dlg, "doRestoreDefaults");
+        QCOMPARE(title, QStringLiteral("Restore \"Mine\" Defaults"));
+        if (!yes) {
+            QCOMPARE(model(m_managers), opening);
+            changeHost();
+            dlg.reject();
+            QVERIFY(hostChanged());   // nothing to roll back
+            return;
+        }
+        QCOMPARE(model(m_managers), userLayout ? user : defaults);
+        // The actions page shows the restored host.
+        VyUIActionItem* row = nullptr;
+        for (Q3ListViewItemIterator it(dlg.getActionsFrame()->listView()); *it && !row; ++it) {
+            auto* r = (*it)->rtti() == VyUICustomItem::Action ? static_cast<VyUIActionItem*>(*it) : nullptr;
+            row = r && r->action() == mgr()->findAction(actionClass) ? r : nullptr;
+        }
+        QVERIFY(row);
+        QCOMPARE(row->accel(), mgr()->findAction(actionClass)->shortcut());
+
+        dlg.reject();
+        QCOMPARE(model(m_managers), opening);
+    }
+
+    // The action: its texts, group and shortcut; running posts the private
+    // event, whose delivery opens a dialog modally. Two runs open two
+    // dialogs, the second inside the first's loop; other events go to
+    // QAction as they are.
+    void actionOpensTheDialogFromTheEventLoop()
+    {
+        VyCustomizeAction action;
+        QCOMPARE(action.text(), QStringLiteral("&Customize..."));
+        QCOMPARE(action.objectName(), QStringLiteral("CustomizeAction"));
+        QCOMPARE(action.getGroupName(), QStringLiteral("Workspace"));
+        QCOMPARE(action.getDefaultShortcut(), QKeySequence(Qt::Key_F3));
+        QVERIFY(VyCustomizeAction::customizeEventType() >= QEvent::User);
+        QVERIFY(VyCustomizeAction::customizeEventType() <= QEvent::MaxUser);
+
+        QList<QPointer<VyCustomizeDlg>> opened;
+        QList<VyCustomizeDlg*> seen;
+        int nested = 0;
+        auto* closer = new QTimer(this);
+        closer->setInterval(20);
+        connect(closer, &QTimer::timeout, this, [&] {
+            auto* dlg = qobject_cast<VyCustomizeDlg*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            if (!opened.contains(dlg)) {
+                opened << dlg;
+                seen << dlg;
+                int alive = 0;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    alive += qobject_cast<VyCustomizeDlg*>(w) ? 1 : 0;
+                nested = qMax(nested, alive);
+                QCOMPARE(dlg->parentWidget(), static_cast<QWidget*>(m_window));
+                return;   // let a queued run open its own dialog first
+            }
+            dlg->reject();
+        });
+        closer->start();
+
+        action.runAction();
+        action.runAction();
+        QVERIFY(!QApplication::activeModalWidget());   // nothing opens before the loop runs
+        QTRY_COMPARE(seen.size(), 2);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        closer->stop();
+        delete closer;
+        QVERIFY(seen.at(0) != seen.at(1));
+        QCOMPARE(nested, 2);
+        QVERIFY(opened.at(0).isNull() && opened.at(1).isNull());   // gone when the handler returned
+
+        QEvent other(QEvent::Type(QEvent::registerEventType()));
+        QAction plain(nullptr);
+        QCOMPARE(QCoreApplication::sendEvent(&action, &other), QCoreApplication::sendEvent(&plain, &other));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A main window that goes while its dialog runs takes the dialog with it;
+    // the handler then still returns, without deleting it again.
+    void mainWindowGoneWhileTheDialogRuns()
+    {
+        auto* window = new VyMainWindow;
+        const VyInterfaceManagers m = vyCreateDefaultInterface(window);
+        window->setActionMgr(m.actionMgr);
+        window->setPaneMgr(m.paneMgr);
+        window->setViewportMgr(m.viewportMgr);
+        m_app->setInterface(window);
+        QPointer<VyCustomizeDlg> shown;
+        whenModal<VyCustomizeDlg>(this, [&shown, window](VyCustomizeDlg* dlg) {
+            shown = dlg;
+            delete window;
+        });
+        VyCustomizeAction action;
+        QEvent run(QEvent::Type(VyCustomizeAction::customizeEventType()));
+        const bool handled = QCoreApplication::sendEvent(&action, &run);
+        m_app->setInterface(m_window);
+        QVERIFY(handled);
+        QVERIFY(shown.isNull());
+    }
+};
+
+QTEST_MAIN(TestCustomizeDlg)
+#include "tst_customizedlg.moc"
