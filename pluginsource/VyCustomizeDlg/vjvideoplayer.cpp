@@ -69,6 +69,9 @@ VyVideoPlayerWgt::~VyVideoPlayerWgt()
     m_player = nullptr;
     if (player) {
         disconnect(player->mediaObject(), nullptr, this, nullptr);
+        // Stopping first ends the backend's decoding and output threads;
+        // deleting a playing player lets them call into freed frames.
+        player->stop();
         delete player;
     }
 }
