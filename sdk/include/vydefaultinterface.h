@@ -15,6 +15,9 @@ struct VYCORE_EXPORT VyInterfaceManagers
     VyActionMgr* actionMgr = nullptr;
     VyPaneMgr* paneMgr = nullptr;
     VyViewportMgr* viewportMgr = nullptr;
+
+    // Makes these the window's managers (the window does not own them).
+    void setOn(VyMainWindow* window) const;
 };
 
 // Creates the three managers, empty, as Qt children of owner, and links them.

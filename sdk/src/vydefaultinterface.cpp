@@ -1,4 +1,5 @@
 #include "vydefaultinterface.h"
+#include "vymainwindow.h"
 #include "vyaction.h"
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
@@ -168,4 +169,13 @@ VyInterfaceManagers vyCreateDefaultInterface(QObject* owner)
         m.actionMgr->setDefaultInterface(arrangement.readAll());
     m.actionMgr->buildDefaultInterface();
     return m;
+}
+
+void VyInterfaceManagers::setOn(VyMainWindow* window) const
+{
+    if (!window)
+        return;
+    window->setActionMgr(actionMgr);
+    window->setPaneMgr(paneMgr);
+    window->setViewportMgr(viewportMgr);
 }

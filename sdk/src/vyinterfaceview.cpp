@@ -459,9 +459,7 @@ void vyInstallHostInterface(VyMainWindow* window)
     if (!window)
         return;
     const VyInterfaceManagers m = vyCreateDefaultInterface(window);
-    window->setActionMgr(m.actionMgr);
-    window->setPaneMgr(m.paneMgr);
-    window->setViewportMgr(m.viewportMgr);
+    m.setOn(window);
     if (vyApp)
         m.paneMgr->installDefaultLayoutFiles();
     connectHostActions(m);

@@ -191,9 +191,7 @@ void TestActivitiesPage::cleanup()
 
 void TestActivitiesPage::install(const VyInterfaceManagers& m)
 {
-    m_window->setActionMgr(m.actionMgr);
-    m_window->setPaneMgr(m.paneMgr);
-    m_window->setViewportMgr(m.viewportMgr);
+    m.setOn(m_window);
 }
 
 VyInterfaceManagers TestActivitiesPage::useFixture(const VyInterfaceFixtureShape& shape)

@@ -345,9 +345,7 @@ void TestCustomItems::cleanup()
 
 void TestCustomItems::install(const VyInterfaceManagers& m)
 {
-    m_window->setActionMgr(m.actionMgr);
-    m_window->setPaneMgr(m.paneMgr);
-    m_window->setViewportMgr(m.viewportMgr);
+    m.setOn(m_window);
 }
 
 VyInterfaceManagers TestCustomItems::useFixture(const VyInterfaceFixtureShape& shape)

@@ -110,9 +110,7 @@ private slots:
         // A fresh default interface per test; the earlier ones stay with the
         // window until it goes.
         m_managers = vyCreateDefaultInterface(m_window);
-        m_window->setActionMgr(m_managers.actionMgr);
-        m_window->setPaneMgr(m_managers.paneMgr);
-        m_window->setViewportMgr(m_managers.viewportMgr);
+        m_managers.setOn(m_window);
         m_window->clearDialogRequests();
         VyAppSettings().setStringValue(QStringLiteral("LastLayout"), QString());
         for (const char* name : kSnapshots)
@@ -402,9 +400,7 @@ private slots:
     {
         auto* window = new VyMainWindow;
         const VyInterfaceManagers m = vyCreateDefaultInterface(window);
-        window->setActionMgr(m.actionMgr);
-        window->setPaneMgr(m.paneMgr);
-        window->setViewportMgr(m.viewportMgr);
+        m.setOn(window);
         m_app->setInterface(window);
         QPointer<VyCustomizeDlg> shown;
         whenModal<VyCustomizeDlg>(this, [&shown, window](VyCustomizeDlg* dlg) {

@@ -182,9 +182,7 @@ void TestMenusPage::cleanup()
 
 VyInterfaceManagers TestMenusPage::install(const VyInterfaceManagers& m)
 {
-    m_window->setActionMgr(m.actionMgr);
-    m_window->setPaneMgr(m.paneMgr);
-    m_window->setViewportMgr(m.viewportMgr);
+    m.setOn(m_window);
     return m;
 }
 

@@ -188,9 +188,7 @@ class TestToolbarsPage : public QObject
     void install(const VyInterfaceManagers& m)
     {
         m_managers = m;
-        m_window->setActionMgr(m.actionMgr);
-        m_window->setPaneMgr(m.paneMgr);
-        m_window->setViewportMgr(m.viewportMgr);
+        m.setOn(m_window);
     }
 
 private slots:

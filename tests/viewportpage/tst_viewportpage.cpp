@@ -49,9 +49,7 @@ struct Host
     explicit Host(bool withTools = true)
     {
         m = withTools ? vyCreateDefaultInterface(window.get()) : vyCreateInterfaceManagers(window.get());
-        window->setActionMgr(m.actionMgr);
-        window->setPaneMgr(m.paneMgr);
-        window->setViewportMgr(m.viewportMgr);
+        m.setOn(window.get());
         vyApp->setInterface(window.get());
     }
     ~Host() { vyApp->setInterface(nullptr); }
