@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -310,10 +311,13 @@ private slots:
                 fileDialog->reject();
                 return;
             }
-            // The dialog lists its folder in a background thread; a bare name
-            // may not be known yet on a loaded machine, a full path always is.
-            fileDialog->selectFile(dir.filePath(QStringLiteral("a.txt")));
-            static_cast<QDialog*>(fileDialog)->accept();   // QFileDialog hides it
+            // Typed into the name field as a full path: selectFile() leaves the
+            // field alone once it has focus, which depends on when the window
+            // became active, and the folder is listed in a background thread.
+            auto* nameEdit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nameEdit);
+            nameEdit->setText(dir.filePath(QStringLiteral("a.txt")));
+            static_cast<QDialog*>(fileDialog)->accept();   // protected in QFileDialog
         });
         f.engine->globalObject().setProperty(QStringLiteral("dir"), dir.path());
         const QString script = QStringLiteral("fd.getOpenFileNames(dir, 'Text (*.txt);Images (*.png)', 'Pick files')");
