@@ -97,8 +97,11 @@ private slots:
                  QStringLiteral("#0000ff"));
         QCOMPARE(f.eval(QStringLiteral("w.paletteForegroundColor = {r: 1, g: 2, b: 3, a: 128}; w.paletteForegroundColor")).toString(),
                  QStringLiteral("#80010203"));
-        QCOMPARE(f.eval(QStringLiteral("w.paletteBackgroundPixmap = w.grab(0, 0, 4, 4);"
-                                       "w.paletteBackgroundPixmap.isNull ? 1 : 0")).isValid(), true);
+        // The write paints the background with the pixmap; the read stays null.
+        f.eval(QStringLiteral("w.paletteBackgroundPixmap = w.grab(0, 0, 4, 4);"));
+        QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
+        QCOMPARE(f.top.palette().brush(f.top.backgroundRole()).texture().size(), QSize(4, 4));
+        QVERIFY(f.top.autoFillBackground());
         QVERIFY(f.eval(QStringLiteral("w.paletteBackgroundPixmap")).toVariant().value<QPixmap>().isNull());
 
         f.eval(QStringLiteral("var a = new VyWidget(w); a.name = 'x'; var b = new VyWidget(a); b.name = 'x';"
@@ -107,7 +110,17 @@ private slots:
         // Every descendant: the two widgets, the layout and each widget's what's-this filter.
         QCOMPARE(f.eval(QStringLiteral("w.getChildrenOfWidget().length")).toInt32(),
                  f.top.findChildren<QObject*>().size());
-        QCOMPARE(f.eval(QStringLiteral("w.findChildOfWidget('x') === a.getWidget()")).isValid(), true);
+        // Each result is a new script value: compare the objects behind them.
+        auto same = [&f](const char* found, const char* widget) {
+            QObject* o = f.eval(QString::fromLatin1(found)).toQObject();
+            return o && o == f.eval(QString::fromLatin1(widget)).toQObject();
+        };
+        QVERIFY(same("w.findChildOfWidget('x')", "a.getWidget()"));
+        // Direct children come before deeper ones: c, made after a's child b,
+        // is found first once a no longer carries the name.
+        f.eval(QStringLiteral("a.name = 'y'; var c = new VyWidget(w); c.name = 'x';"));
+        QVERIFY(same("w.findChildOfWidget('x')", "c.getWidget()"));
+        QVERIFY(same("a.findChildOfWidget('x')", "b.getWidget()"));
         QCOMPARE(f.eval(QStringLiteral("String(w.findChildOfWidget('nothing'))")).toString(), QStringLiteral("null"));
         QCOMPARE(f.eval(QStringLiteral("w.getLayout() !== w.getLayout() && w.getLayout().getLayout() != null")).toBool(), true);
         QCOMPARE(f.eval(QStringLiteral("String(a.getLayout())")).toString(), QStringLiteral("null"));
