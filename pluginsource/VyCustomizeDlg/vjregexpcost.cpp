@@ -18,21 +18,25 @@ const double saturated = 1e30;
 
 double capped(double value) { return std::min(value, saturated); }
 
-// The automaton of a part of the pattern: its states, transitions, how many
-// states it can start and end with, and whether it can match nothing.
+// The automaton of a part of the pattern: its states, the work of testing
+// a character at every state (a character class tests each of its members),
+// its transitions, how many states it can start and end with, and whether it
+// can match nothing.
 struct Part
 {
     double states = 0;
+    double tests = 0;
     double transitions = 0;
     double first = 0;
     double last = 0;
     bool empty = true;
 };
 
-Part position()
+Part position(double tests = 1)
 {
     Part p;
     p.states = p.first = p.last = 1;
+    p.tests = tests;
     p.empty = false;
     return p;
 }
@@ -41,6 +45,7 @@ Part sequence(const Part& a, const Part& b)
 {
     Part r;
     r.states = capped(a.states + b.states);
+    r.tests = capped(a.tests + b.tests);
     r.transitions = capped(a.transitions + b.transitions + a.last * b.first);
     r.first = capped(a.first + (a.empty ? b.first : 0));
     r.last = capped(b.last + (b.empty ? a.last : 0));
@@ -52,6 +57,7 @@ Part either(const Part& a, const Part& b)
 {
     Part r;
     r.states = capped(a.states + b.states);
+    r.tests = capped(a.tests + b.tests);
     r.transitions = capped(a.transitions + b.transitions);
     r.first = capped(a.first + b.first);
     r.last = capped(a.last + b.last);
@@ -194,8 +200,9 @@ private:
         if (c == QLatin1Char('('))
             return group();
         if (c == QLatin1Char('[')) {
+            const int start = m_at;
             skipClass();
-            return position();
+            return position(std::max(m_at - start, 1));
         }
         if (c == QLatin1Char('\\') && m_at < m_text.size()) {
             const QChar e = m_text.at(m_at++);
@@ -239,6 +246,7 @@ private:
         quadratic = true;
         Part r;
         r.states = inner.states;
+        r.tests = inner.tests;
         r.transitions = inner.transitions;
         return r;
     }
@@ -268,6 +276,7 @@ VyRegExpCost::VyRegExpCost(const QString& pattern)
     Reader reader(pattern);
     const Part p = reader.pattern();
     m_states = p.states;
+    m_tests = p.tests;
     m_transitions = p.transitions;
     m_captures = reader.captures;
     m_depth = reader.deepest;
@@ -284,7 +293,7 @@ bool VyRegExpCost::affordable(int length) const
     if (!compilable())
         return false;
     const double n = double(std::max(length, 0)) + 1;
-    double steps = n * (m_states + m_transitions) * (1.0 + m_captures);
+    double steps = n * (m_tests + m_transitions) * (1.0 + m_captures);
     if (m_quadratic)
         steps *= n;
     return steps <= maxMatchSteps;

@@ -16,11 +16,12 @@
 //
 // The bound, per pattern: S states and E transitions of the automaton (a
 // transition joins each last position of one part to each first position of
-// the next, and of itself where it repeats), c capturing groups, and whether
-// back references or lookaheads are used (each may start work over the rest
-// of the text at every position). Matching n characters costs at most
-// (n + 1) * (S + E) * (1 + c) steps, times (n + 1) more with back references
-// or lookaheads. Compiling costs at most a fixed amount per state and
+// the next, and of itself where it repeats), T tests of a character against
+// all states (a character class tests each of its members, so T >= S), c
+// capturing groups, and whether back references or lookaheads are used (each
+// may start work over the rest of the text at every position). Matching n
+// characters costs at most (n + 1) * (T + E) * (1 + c) steps, times (n + 1)
+// more with back references or lookaheads. Compiling costs at most a fixed amount per state and
 // transition plus one per pair of states. Measured on QRegExp, a step takes
 // well under 20 ns and a compiled state or transition under 1 us, so the
 // limits below keep a compile or a match under about a quarter of a second.
@@ -36,6 +37,7 @@ public:
 
 private:
     double m_states = 0;
+    double m_tests = 0;
     double m_transitions = 0;
     int m_captures = 0;
     int m_depth = 0;

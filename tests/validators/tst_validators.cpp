@@ -335,6 +335,8 @@ private slots:
         QTest::newRow("nested repetitions") << "((a{1000}){1000}){1000}" << "a";
         QTest::newRow("deeply nested groups") << QString(60000, QLatin1Char('(')) + QLatin1Char('a') + QString(60000, QLatin1Char(')'))
                                               << "a";
+        QTest::newRow("a character class of many members on a long text")
+            << QLatin1Char('[') + QString(300000, QLatin1Char('b')) + QStringLiteral("a]*") << QString(32767, QLatin1Char('a'));
         QTest::newRow("back references on a long text") << "(a*)(a*)(a*)(a*)(a*)(a*)(a*)(a*)(a*)\\9\\8\\7\\6\\5\\4\\3\\2\\1b"
                                                         << QString(30000, QLatin1Char('a'));
     }
