@@ -62,7 +62,7 @@ QString dumpOf(const VyInterfaceManagers& m)
 QString withoutSections(QString dump, const QStringList& sections)
 {
     for (const QString& s : sections) {
-        const QRegularExpression re(QStringLiteral("<%1(/>|>.*?</%1>)").arg(s),
+        const QRegularExpression re(QStringLiteral("<%1\\b[^>]*?(/>|>.*?</%1>)").arg(s),
                                     QRegularExpression::DotMatchesEverythingOption);
         dump.remove(re);
     }
@@ -501,16 +501,19 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<quint32>("firstSeed");
         QTest::newRow("cancel") << int(CancelMode) << quint32(1000);
-        QTest::newRow("apply, reopen, apply") << int(ReapplyMode) << quint32(5000);
+        QTest::newRow("apply, reopen, apply") << int(ReapplyMode) << quint32(500000);
     }
     void randomRuns()
     {
         QFETCH(int, mode);
         QFETCH(quint32, firstSeed);
-        // One seed alone: VY_ROLLBACK_SEED=n runs just that one.
+        // One seed alone: VY_ROLLBACK_SEED=n runs just that one. A longer
+        // hunt: VY_ROLLBACK_RUNS=n runs n seeds per mode.
         const QByteArray only = qgetenv("VY_ROLLBACK_SEED");
+        const int runs = qEnvironmentVariableIsSet("VY_ROLLBACK_RUNS") ? qEnvironmentVariableIntValue("VY_ROLLBACK_RUNS")
+                                                                        : kRuns;
         const quint32 from = only.isEmpty() ? firstSeed : only.toUInt();
-        const quint32 to = only.isEmpty() ? firstSeed + kRuns : from + 1;
+        const quint32 to = only.isEmpty() ? firstSeed + quint32(runs) : from + 1;
         for (quint32 seed = from; seed < to; ++seed) {
             const QString failure = runOnce(Mode(mode), seed);
             if (!failure.isEmpty())
