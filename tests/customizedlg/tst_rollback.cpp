@@ -571,8 +571,6 @@ private:
         m_window->setActionMgr(nullptr);
         m_window->setPaneMgr(nullptr);
         m_window->setViewportMgr(nullptr);
-        if (qEnvironmentVariableIsSet("VY_ROLLBACK_LOG"))
-            qDebug().noquote() << seed << run.log.join(QLatin1Char('\n'));
         if (actual == expected)
             return QString();
         return QStringLiteral("seed %1 (VY_ROLLBACK_SEED=%1):\n%2\n%3")
