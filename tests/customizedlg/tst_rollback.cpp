@@ -236,7 +236,12 @@ private:
             const QString name = someName();
             log << QStringLiteral("  renamed to \"%1\"").arg(name);
             editor->setText(name);
-            answering([editor] { QTest::keyClick(editor, Qt::Key_Return); });
+            // Return commits through a queued call, which an event loop runs
+            // before anything else can happen.
+            answering([editor] {
+                QTest::keyClick(editor, Qt::Key_Return);
+                QCoreApplication::sendPostedEvents();
+            });
         } else {
             log << QStringLiteral("  rename escaped");
             QTest::keyClick(editor, Qt::Key_Escape);
@@ -276,8 +281,9 @@ private:
         case 18: exportOnly(); break;
         case 19: restoreDefaults(); break;
         }
-        // Editors and menus closed during the edit go now, as they would
-        // in the dialog's event loop.
+        // What the dialog's event loop would do next: posted events, then
+        // the editors and menus closed during the edit go.
+        answering([] { QCoreApplication::sendPostedEvents(); });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
