@@ -17,11 +17,13 @@
 #include "vycustomactiondlg.h"
 #include "vycustomactionitem.h"
 #include "vycustomactivityitem.h"
+#include "vycustomdrag.h"
 #include "vycustomizedlg.h"
 #include "vycustomview.h"
 #include "vymenusframe.h"
 #include "vytoolbarsframe.h"
 
+#include "vyaction.h"
 #include "vyactionmgr.h"
 #include "vyapp.h"
 #include "vyappsettings.h"
@@ -67,6 +69,41 @@ QString withoutSections(QString dump, const QStringList& sections)
         dump.remove(re);
     }
     return dump;
+}
+
+// The dump as the pages show it: an action or custom action that one menu
+// or toolbar lists twice is kept once, at its last place. (The dump puts one
+// element on a line, indented by depth.)
+QString withRepeatsOnce(const QString& dump)
+{
+    static const QRegularExpression entry(QStringLiteral("^\\s*<(Action|CustomAction) (?:class|name)=\"([^\"]*)\""));
+    const QStringList lines = dump.split(QLatin1Char('\n'));
+    QVector<bool> keep(lines.size(), true);
+    QVector<QPair<int, int>> open;   // (indent, line) of the elements above
+    QHash<QString, int> seen;        // parent line and entry -> its line
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        int indent = 0;
+        while (indent < line.size() && line.at(indent) == QLatin1Char(' '))
+            ++indent;
+        while (!open.isEmpty() && open.last().first >= indent)
+            open.removeLast();
+        const QRegularExpressionMatch m = entry.match(line);
+        if (m.hasMatch()) {
+            const QString key = QStringLiteral("%1 %2 %3").arg(open.isEmpty() ? -1 : open.last().second)
+                                    .arg(m.captured(1), m.captured(2));
+            if (seen.contains(key))
+                keep[seen.value(key)] = false;
+            seen.insert(key, i);
+        }
+        open.append(qMakePair(indent, i));
+    }
+    QStringList kept;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (keep.at(i))
+            kept << lines.at(i);
+    }
+    return kept.join(QLatin1Char('\n'));
 }
 
 // "line N: expected / actual" for the first lines that differ, a few after.
@@ -262,7 +299,7 @@ private:
 
     void oneEdit(bool withDialogButtons)
     {
-        const int kinds = withDialogButtons ? 20 : 16;
+        const int kinds = withDialogButtons ? 21 : 17;
         switch (below(kinds)) {
         case 0: case 1: shortcutEdit(); break;
         case 2: actionMenuEdit(); break;
@@ -276,10 +313,11 @@ private:
         case 12: moveEntry(page<VyToolbarsFrame>()->getListView()); break;
         case 13: case 14: activitiesEdit(); break;
         case 15: activityBar(); break;
-        case 16: apply(); break;
-        case 17: exportThenImport(); break;
-        case 18: exportOnly(); break;
-        case 19: restoreDefaults(); break;
+        case 16: dropEdit(); break;
+        case 17: apply(); break;
+        case 18: exportThenImport(); break;
+        case 19: exportOnly(); break;
+        case 20: restoreDefaults(); break;
         }
         // What the dialog's event loop would do next: posted events, then
         // the editors and menus closed during the edit go.
@@ -413,6 +451,69 @@ private:
             return;
         log << QStringLiteral("move \"%1\" after \"%2\"").arg(row->text(0), after->text(0));
         row->moveItem(after);
+    }
+
+    // A drag dropped onto a row of the menus, toolbars or activities list:
+    // an action or custom action from the actions list, or a row of the
+    // list itself.
+    void dropEdit()
+    {
+        const int which = below(3);
+        Q3ListView* view = which == 0 ? page<VyMenusFrame>()->getListView()
+            : which == 1 ? page<VyToolbarsFrame>()->getListView()
+                         : static_cast<Q3ListView*>(page<VyActivitiesFrame>()->view());
+        Q3ListViewItem* target = pick(rowsOf(view, [](Q3ListViewItem*) { return true; }));
+        if (!target)
+            return;
+        std::unique_ptr<QMimeData> mime;
+        QString what;
+        if (which == 2) {
+            auto* row = dynamic_cast<VyUIActivityItem*>(pick(rowsOf(view, [](Q3ListViewItem* r) { return !r->parent(); })));
+            if (!row)
+                return;
+            what = row->text(0);
+            mime.reset(new VyUIActivityItemDrag(row, view));
+        } else if (chance(50)) {
+            auto* row = dynamic_cast<VyUIDraggableItem*>(
+                pick(rowsOf(view, [](Q3ListViewItem* r) { return dynamic_cast<VyUIDraggableItem*>(r) != nullptr; })));
+            if (!row)
+                return;
+            what = row->text(0);
+            mime.reset(new VyUIMenuItemDrag(row, view));
+        } else {
+            Q3ListViewItem* row = pick(actionRows());
+            if (!row)
+                return;
+            what = row->text(0);
+            if (auto* custom = dynamic_cast<VyUICustomActionItem*>(row)) {
+                mime.reset(new VyUIActionItemDrag(custom->name(), actionsList(), true));
+            } else if (VyAction* action = static_cast<VyUIActionItem*>(row)->action()) {
+                mime.reset(new VyUIActionItemDrag(QString::fromLatin1(action->metaObject()->className()),
+                                                  actionsList(), false));
+            } else {
+                return;
+            }
+        }
+        for (Q3ListViewItem* p = target->parent(); p; p = p->parent())
+            p->setOpen(true);
+        view->ensureItemVisible(target);
+        const QRect rect = view->itemRect(target);
+        if (!rect.isValid())
+            return;
+        const bool upper = chance(50);
+        const QPoint at(rect.center().x(), upper ? rect.top() + 1 : rect.bottom() - 1);
+        log << QStringLiteral("drop \"%1\" %2 \"%3\"").arg(what, upper ? "on the top of" : "on the bottom of",
+                                                            target->text(0));
+        QWidget* viewport = view->viewport();
+        const QMimeData* data = mime.get();
+        answering([viewport, at, data] {
+            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+            QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &drop);
+        });
     }
 
     void apply()
@@ -561,7 +662,8 @@ private:
             } else {
                 run.log << QStringLiteral("Apply, OK");
                 run.answering([&dlg] { dlg->applyButton()->click(); });
-                expected = dumpOf(m);
+                // A reopened page shows an entry listed twice once.
+                expected = withRepeatsOnce(dumpOf(m));
                 run.answering([&dlg] { dlg->acceptButton()->click(); });
             }
         }
