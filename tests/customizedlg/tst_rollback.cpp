@@ -186,14 +186,13 @@ public:
         answerer.stop();
     }
 
-    // The menu entry the next context menu chooses (empty: dismiss it).
-    QString menuChoice;
-
 private:
     std::mt19937 m_rng;
     VyMainWindow* m_window;
     QString m_folder;
     VyCustomizeDlg* m_dlg = nullptr;
+    // The entry the next context menu chooses (empty: dismiss it).
+    QString menuChoice;
 
     // The page, brought to the front of its tab widget as the user would
     // before editing it (renames need a visible list).
