@@ -167,11 +167,11 @@ public:
     T pick(const QList<T>& list) { return list.isEmpty() ? T() : list.at(below(list.size())); }
 
     // Runs the edits of one dialog.
-    void edit(VyCustomizeDlg& dlg, int count, bool withDialogButtons)
+    void edit(VyCustomizeDlg& dlg, int count)
     {
         m_dlg = &dlg;
         for (int i = 0; i < count; ++i)
-            oneEdit(withDialogButtons);
+            oneEdit();
         m_dlg = nullptr;
     }
 
@@ -296,10 +296,9 @@ private:
         endRename(view);
     }
 
-    void oneEdit(bool withDialogButtons)
+    void oneEdit()
     {
-        const int kinds = withDialogButtons ? 21 : 17;
-        switch (below(kinds)) {
+        switch (below(21)) {
         case 0: case 1: shortcutEdit(); break;
         case 2: actionMenuEdit(); break;
         case 3: iconEdit(); break;
@@ -644,7 +643,7 @@ private:
         {
             auto dlg = std::make_unique<VyCustomizeDlg>(m_window);
             dlg->show();
-            run.edit(*dlg, 3 + run.below(6), true);
+            run.edit(*dlg, 3 + run.below(6));
             if (mode == CancelMode) {
                 const bool rollsBack = run.rollbackPromised || dlg->findChild<VyActivitiesFrame*>()->isModified();
                 run.log << QStringLiteral("Cancel");
