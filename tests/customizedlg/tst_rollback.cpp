@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -69,6 +70,36 @@ QString withoutSections(QString dump, const QStringList& sections)
         dump.remove(re);
     }
     return dump;
+}
+
+// Each custom action of the dump without its text and description, by
+// name: the only parts an edit on the actions page writes to the host at
+// once.
+QMap<QString, QString> customActionsBesidesTexts(const QString& dump)
+{
+    static const QRegularExpression action(
+        QStringLiteral("<CustomAction name=\"([^\"]*)\" text=\"[^\"]*\" description=\"[^\"]*\"([^>]*?)(/>|>.*?</CustomAction>)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QMap<QString, QString> actions;
+    QRegularExpressionMatchIterator it = action.globalMatch(dump);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        actions.insert(m.captured(1), m.captured(2) + m.captured(3));
+    }
+    return actions;
+}
+
+// "" when the custom actions both dumps hold are alike but for their texts
+// and descriptions, else the first that is not.
+QString customActionChanged(const QString& before, const QString& after)
+{
+    const QMap<QString, QString> a = customActionsBesidesTexts(before);
+    const QMap<QString, QString> b = customActionsBesidesTexts(after);
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        if (b.contains(it.key()) && b.value(it.key()) != it.value())
+            return QStringLiteral("custom action \"%1\": %2 became %3").arg(it.key(), it.value(), b.value(it.key()));
+    }
+    return QString();
 }
 
 // The dump as the pages show it: an action or custom action that one menu
@@ -654,8 +685,9 @@ private:
                     QStringList direct{QStringLiteral("CustomActions")};
                     if (run.layoutExported)
                         direct << QStringLiteral("Activities");
+                    const QString changed = customActionChanged(opening, actual);
                     expected = withoutSections(opening, direct);
-                    actual = withoutSections(actual, direct);
+                    actual = withoutSections(actual, direct) + changed;
                 }
             } else {
                 run.log << QStringLiteral("Apply, OK");
