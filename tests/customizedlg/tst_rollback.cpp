@@ -6,9 +6,10 @@
 // - Cancel after Apply, Import or Restore Defaults, or with the activities
 //   page modified, gives back the model the dialog opened on.
 // - Any other Cancel leaves the model as it was but for what reaches the
-//   host at once: custom actions created, edited or deleted, and the
-//   activities an exported layout writes.
-// - A second Apply of a reopened dialog changes nothing.
+//   host at once: custom actions created, deleted or given a new text or
+//   description, and the activities an exported layout writes.
+// - A second Apply of a reopened dialog changes nothing (an entry that one
+//   menu or toolbar lists twice the reopened pages show, and write, once).
 // Every run builds its own fixture from its seed, so a failing seed repeats
 // alone; a failure names the seed, the edits and the first differing lines.
 
