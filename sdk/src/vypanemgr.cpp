@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 
 namespace {
@@ -21,6 +22,12 @@ public:
     QPointer<VyActionMgr> actionMgr;
     QList<VyPane*> panes;
     QList<VyToolBar*> toolBars;
+    // Name to the first toolbar with that name, so that a load making
+    // thousands of toolbars does not search the list for each one. Appends
+    // keep it; a rename (the window title) or a removal marks it stale and the
+    // next lookup rebuilds it.
+    QHash<QString, VyToolBar*> barIndex;
+    bool barIndexStale = false;
     QList<VyActivityLayout*> layouts;
     int current = -1;
     QString lastCurrentLabel;
@@ -28,6 +35,16 @@ public:
     bool barEnabled = true;
     bool workflow = false;
     QString layoutsPath;
+
+    void indexToolBars()
+    {
+        if (!barIndexStale)
+            return;
+        barIndex.clear();
+        for (int i = toolBars.size() - 1; i >= 0; --i)
+            barIndex.insert(toolBars.at(i)->getName(), toolBars.at(i));
+        barIndexStale = false;
+    }
 };
 
 VyPaneMgr::VyPaneMgr(QObject* parent) : QObject(parent), d(new Private) {}
@@ -93,11 +110,8 @@ VyToolBar* VyPaneMgr::getToolBar(int index) const { return d->toolBars.value(ind
 
 VyToolBar* VyPaneMgr::findToolBar(const QString& name) const
 {
-    for (VyToolBar* bar : d->toolBars) {
-        if (bar->getName() == name)
-            return bar;
-    }
-    return nullptr;
+    d->indexToolBars();
+    return d->barIndex.value(name, nullptr);
 }
 
 VyToolBar* VyPaneMgr::createToolBar(const QString& name)
@@ -106,12 +120,16 @@ VyToolBar* VyPaneMgr::createToolBar(const QString& name)
         return known;
     auto* bar = new VyToolBar(name);
     d->toolBars.append(bar);
+    d->barIndex.insert(bar->getName(), bar);
+    connect(bar, &QWidget::windowTitleChanged, this, [this] { d->barIndexStale = true; });
     connect(bar, &VyToolBar::changed, this, &VyPaneMgr::toolBarsChanged);
     // Toolbars and layouts are QObjects a script can delete; the lists drop
     // them then instead of keeping a dangling pointer.
     connect(bar, &QObject::destroyed, this, [this, bar] {
-        if (d->toolBars.removeAll(bar))
+        if (d->toolBars.removeAll(bar)) {
+            d->barIndexStale = true;
             emit toolBarsChanged();
+        }
     });
     emit toolBarsChanged();
     return bar;
@@ -123,6 +141,7 @@ bool VyPaneMgr::removeToolBar(const QString& name)
     if (!bar)
         return false;
     d->toolBars.removeOne(bar);
+    d->barIndexStale = true;
     delete bar;
     emit toolBarsChanged();
     return true;
@@ -134,6 +153,7 @@ void VyPaneMgr::removeAllToolBars()
         return;
     const QList<VyToolBar*> bars = d->toolBars;
     d->toolBars.clear();
+    d->barIndex.clear();
     qDeleteAll(bars);
     emit toolBarsChanged();
 }

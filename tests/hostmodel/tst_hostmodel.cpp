@@ -350,6 +350,7 @@ private slots:
     void unwritableSaveKeepsOldFile();
     void unknownActionsAreSkipped();
     void customActionLookup();
+    void lookupsFollowRenamesAndRemovals();
     void entriesOutliveTheirCustomAction();
     void refCountingKeepsLayoutAlive();
     void deletedObjectsLeaveTheManagers_data();
@@ -739,6 +740,51 @@ void TestHostModel::customActionLookup()
     QCOMPARE(mgr.getCustomActionName(0), QStringLiteral("B"));
     mgr.removeAllCustomActions();
     QCOMPARE(mgr.getNumCustomActions(), 0);
+}
+
+// Toolbars and custom actions are found by name without a search of the
+// list; the answer must still follow every way a name changes or an object
+// goes, and with two of one name the first in the list is the one found.
+void TestHostModel::lookupsFollowRenamesAndRemovals()
+{
+    VyPaneMgr panes;
+    VyToolBar* a = panes.createToolBar(QStringLiteral("A"));
+    VyToolBar* b = panes.createToolBar(QStringLiteral("B"));
+    VyToolBar* c = panes.createToolBar(QStringLiteral("C"));
+    b->setWindowTitle(QStringLiteral("B2")); // a script can set the title
+    QVERIFY(!panes.findToolBar(QStringLiteral("B")));
+    QCOMPARE(panes.findToolBar(QStringLiteral("B2")), b);
+    QCOMPARE(panes.createToolBar(QStringLiteral("B2")), b);
+    c->setWindowTitle(QStringLiteral("A"));
+    QCOMPARE(panes.findToolBar(QStringLiteral("A")), a);
+    QVERIFY(panes.removeToolBar(QStringLiteral("A")));
+    QCOMPARE(panes.findToolBar(QStringLiteral("A")), c);
+    delete c;
+    QVERIFY(!panes.findToolBar(QStringLiteral("A")));
+    QCOMPARE(panes.getNumToolBars(), 1);
+    panes.removeAllToolBars();
+    QVERIFY(!panes.findToolBar(QStringLiteral("B2")));
+    QVERIFY(panes.createToolBar(QStringLiteral("B2")));
+    QCOMPARE(panes.getNumToolBars(), 1);
+
+    VyActionMgr mgr;
+    for (const char* name : {"P", "Q", "R", "S"})
+        mgr.getCustomAction(QLatin1String(name));
+    mgr.removeCustomAction(0); // the others move up one place
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("P")), -1);
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("R")), 1);
+    QVERIFY(mgr.setCustomActionName(0, QStringLiteral("Q2")));
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("Q")), -1);
+    QCOMPARE(mgr.getCustomAction(QStringLiteral("Q2")), 0);
+    mgr.getCustomAction(2)->setObjectName(QStringLiteral("R")); // as a script may
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("R")), 1);
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("S")), -1);
+    delete mgr.getCustomAction(1);
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("R")), 1);
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("Q2")), 0);
+    mgr.removeAllCustomActions();
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("Q2")), -1);
+    QCOMPARE(mgr.getCustomAction(QStringLiteral("Q2")), 0);
 }
 
 void TestHostModel::entriesOutliveTheirCustomAction()
