@@ -559,7 +559,9 @@ void TestHostModel::badFilesChangeNothing_data()
     const char* const kinds[] = {"actions", "menus", "toolbars", "custom actions", "layout"};
     const char* const damages[] = {"missing", "empty", "truncated", "garbage", "foreign root", "bad version",
                                    "bad number", "unknown element", "unknown attribute", "bad value", "bad escape",
-                                   "trailing element"};
+                                   "trailing element", "entity declaration", "attribute list declaration",
+                                   "version with space", "version with sign", "escape with 0x", "escape with sign",
+                                   "escape with space"};
     for (int k = 0; k < 5; ++k) {
         for (const char* dmg : damages) {
             if (k == 2 && QByteArray(dmg) == "bad value") // toolbar files hold no flags
@@ -626,8 +628,25 @@ void TestHostModel::badFilesChangeNothing()
         QVERIFY(at > 0);
         const int eq = bytes.indexOf('=', at);
         bytes.replace(eq, 2, ".x=\"\\q");
+    } else if (damage.startsWith("escape with ")) {
+        // Each would read as the hex number 0x41 through a number parser.
+        const QByteArray digits = damage == "escape with 0x" ? "0x41" : damage == "escape with sign" ? "+041" : " 041";
+        const int at = firstAfterRoot({" class=\"", " label=\"", " name=\""});
+        QVERIFY(at > 0);
+        const int eq = bytes.indexOf('=', at);
+        bytes.replace(eq, 2, ".x=\"\\u" + digits);
     } else if (damage == "trailing element")
         bytes.append("<VyActions version=\"1\"/>");
+    else if (damage == "entity declaration") {
+        bytes.replace("version=\"1\"", "version=\"&v;\"");
+        bytes.insert(bytes.indexOf("?>") + 2, "<!DOCTYPE x [<!ENTITY v \"1\">]>");
+    } else if (damage == "attribute list declaration") {
+        bytes.replace("version=\"1\"", "");
+        bytes.insert(bytes.indexOf("?>") + 2, "<!DOCTYPE x [<!ATTLIST " + bytes.mid(bytes.indexOf('<', bytes.indexOf("?>")) + 1).split(' ').first() + " version CDATA \"1\">]>");
+    } else if (damage == "version with space")
+        bytes.replace("version=\"1\"", "version=\" 1\"");
+    else if (damage == "version with sign")
+        bytes.replace("version=\"1\"", "version=\"+1\"");
     if (damage != "missing")
         writeFile(path, bytes);
 
