@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QKeySequence>
 #include <QMap>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -177,6 +178,19 @@ bool unescape(const QStringRef& value, QString& out)
         }
         out += QChar(u);
         i += 5;
+    }
+    return true;
+}
+
+// A shortcut text whose every key is one QKeySequence knows. An unknown key
+// ("Ctr,+D") would load as an unknown key, save as ", " and load again as no
+// shortcut.
+bool isKnownShortcut(const QString& text)
+{
+    const QKeySequence seq = QKeySequence::fromString(text, QKeySequence::PortableText);
+    for (int i = 0; i < seq.count(); ++i) {
+        if ((seq[i] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
+            return false;
     }
     return true;
 }
@@ -607,6 +621,13 @@ private:
         return true;
     }
 
+    bool shortcut(QString& out)
+    {
+        if (!text("shortcut", out, false))
+            return false;
+        return isKnownShortcut(out) || fail(QStringLiteral("unknown key in shortcut \"%1\"").arg(out));
+    }
+
     bool flag(const char* name, bool& out)
     {
         const QStringRef v = r.attributes().value(QLatin1String(name));
@@ -656,7 +677,7 @@ private:
                 return unexpected();
             ActionRec a;
             if (!allowed({"class", "shortcut", "icon", "showText"}) || !text("class", a.className, true)
-                || !text("shortcut", a.shortcut, false) || !text("icon", a.icon, false) || !flag("showText", a.showText)
+                || !shortcut(a.shortcut) || !text("icon", a.icon, false) || !flag("showText", a.showText)
                 || !leaf())
                 return false;
             out.append(a);
@@ -672,7 +693,7 @@ private:
             CustomRec c;
             if (!allowed({"name", "text", "description", "shortcut", "icon", "showText", "scriptFile"})
                 || !text("name", c.name, true) || !text("text", c.text, false)
-                || !text("description", c.description, false) || !text("shortcut", c.shortcut, false)
+                || !text("description", c.description, false) || !shortcut(c.shortcut)
                 || !text("icon", c.icon, false) || !flag("showText", c.showText) || !flag("scriptFile", c.isFile))
                 return false;
             if (c.name.isEmpty())

@@ -347,6 +347,8 @@ private slots:
     void textsRoundTrip();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
+    void shortcutsOnLoad_data();
+    void shortcutsOnLoad();
     void unwritableSaveKeepsOldFile();
     void unknownActionsAreSkipped();
     void customActionLookup();
@@ -657,6 +659,57 @@ void TestHostModel::badFilesChangeNothing()
     QVERIFY(!ok);
     QVERIFY(VyInterfaceFile::lastError().contains(path));
     QCOMPARE(dumpOf(m), before);
+}
+
+void TestHostModel::shortcutsOnLoad_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("held"); // what the model holds after the load; null: refused
+    QTest::newRow("misspelt modifier") << "Ctr,+D" << QString();
+    QTest::newRow("unknown second key") << "Ctrl+A, Foo" << QString();
+    QTest::newRow("modifier without a key") << "Ctrl+" << QString();
+    QTest::newRow("leading space") << " Ctrl+A" << QString();
+    QTest::newRow("no such function key") << "F36" << QString();
+    QTest::newRow("plain") << "Ctrl+Shift+F7" << "Ctrl+Shift+F7";
+    QTest::newRow("lower case") << "ctrl+a" << "Ctrl+A";
+    QTest::newRow("plus and comma keys") << "Ctrl++, ," << "Ctrl++, ,";
+    QTest::newRow("none") << "" << "";
+}
+
+// A shortcut the model could not write back as it read it is refused, so
+// that every accepted file saves and loads back to the same model.
+void TestHostModel::shortcutsOnLoad()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, held);
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    m.actionMgr->getCustomAction(QStringLiteral("Mine"));
+    const QString attr = text.toHtmlEscaped();
+    const QByteArray files[] = {
+        "<VyActions version=\"1\"><Action class=\"VyUndoAction\" shortcut=\"" + attr.toUtf8() + "\"/></VyActions>",
+        "<VyCustomActions version=\"1\"><CustomAction name=\"Mine\" shortcut=\"" + attr.toUtf8()
+            + "\"/></VyCustomActions>",
+    };
+    for (const QByteArray& file : files) {
+        const QString before = VyInterfaceFixture::dump(m);
+        if (held.isNull())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("in.vjx.*unknown key in shortcut"));
+        QCOMPARE(VyInterfaceFile::loadData(file, QStringLiteral("in.vjx"), m.actionMgr, m.paneMgr), !held.isNull());
+        if (held.isNull()) {
+            QCOMPARE(VyInterfaceFixture::dump(m), before);
+            continue;
+        }
+        const bool custom = file.startsWith("<VyCustomActions");
+        QCOMPARE(custom ? m.actionMgr->getCustomActionShortcut(0)
+                        : m.actionMgr->findAction(QStringLiteral("VyUndoAction"))->shortcut().toString(QKeySequence::PortableText),
+                 held);
+        const QString loaded = VyInterfaceFixture::dump(m);
+        const auto kind = custom ? VyInterfaceFile::CustomActions : VyInterfaceFile::Actions;
+        QVERIFY(VyInterfaceFile::loadData(VyInterfaceFile::write(kind, m.actionMgr, m.paneMgr), QStringLiteral("again.vjx"),
+                                          m.actionMgr, m.paneMgr));
+        QCOMPARE(VyInterfaceFixture::dump(m), loaded);
+    }
 }
 
 void TestHostModel::unwritableSaveKeepsOldFile()
