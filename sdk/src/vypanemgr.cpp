@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 namespace {
 const char* const kLayoutFiles[] = {"default", "simple", "basic", "standard", "advanced", "pro"};
@@ -29,6 +30,7 @@ public:
     QHash<QString, VyToolBar*> barIndex;
     bool barIndexStale = false;
     QList<VyActivityLayout*> layouts;
+    QSet<VyActivityLayout*> layoutSet; // the same, to tell a layout already in the list at once
     int current = -1;
     QString lastCurrentLabel;
     bool restoringCurrent = false;
@@ -165,14 +167,16 @@ VyActivityLayout* VyPaneMgr::getActivityLayout(int index) const { return d->layo
 
 void VyPaneMgr::addActivityLayout(VyActivityLayout* layout)
 {
-    if (!layout || d->layouts.contains(layout))
+    if (!layout || d->layoutSet.contains(layout))
         return;
     layout->ref();
     d->layouts.append(layout);
+    d->layoutSet.insert(layout);
     connect(layout, &VyActivityLayout::changed, this, &VyPaneMgr::activityLayoutsChanged);
     // Deleted outright rather than through unref.
     connect(layout, &QObject::destroyed, this, [this, layout] {
         bool currentChanged = false;
+        d->layoutSet.remove(layout);
         if (!vyForgetDeleted(d->layouts, layout, d->current, &currentChanged))
             return;
         emit activityLayoutsChanged();
@@ -197,6 +201,7 @@ void VyPaneMgr::removeAllActivityLayouts()
     }
     const QList<VyActivityLayout*> layouts = d->layouts;
     d->layouts.clear();
+    d->layoutSet.clear();
     d->current = -1;
     for (VyActivityLayout* layout : layouts) {
         disconnect(layout, nullptr, this, nullptr);

@@ -839,6 +839,19 @@ void TestHostModel::lookupsFollowRenamesAndRemovals()
     QVERIFY(panes.createToolBar(QStringLiteral("B2")));
     QCOMPARE(panes.getNumToolBars(), 1);
 
+    // A layout already in the list is ignored, and may come back once gone.
+    VyTSharedPointer<VyActivityLayout> kept(new VyActivityLayout(QStringLiteral("L"), QString()));
+    panes.addActivityLayout(kept.data());
+    panes.addActivityLayout(kept.data());
+    QCOMPARE(panes.getNumActivityLayouts(), 1);
+    panes.removeAllActivityLayouts();
+    panes.addActivityLayout(kept.data());
+    QCOMPARE(panes.getNumActivityLayouts(), 1);
+    auto* gone = new VyActivityLayout(QStringLiteral("M"), QString());
+    panes.addActivityLayout(gone);
+    delete gone;
+    QCOMPARE(panes.getNumActivityLayouts(), 1);
+
     VyActionMgr mgr;
     for (const char* name : {"P", "Q", "R", "S"})
         mgr.getCustomAction(QLatin1String(name));
