@@ -455,7 +455,11 @@ void TestInterfaceFuzz::mutatedFiles()
         QStringList applied;
         for (int steps = 1 + mutator.pick(3); steps > 0; --steps)
             applied << QLatin1String(mutator.apply(bytes, mutator.pick(kMutations)));
-        const QString where = QStringLiteral("seed %1, file %2 (kind %3: %4)").arg(seed).arg(n).arg(k).arg(applied.join(", "));
+        static const char* const kindNames[] = {"actions", "custom actions", "menus", "toolbars", "layout"};
+        const QString where = QStringLiteral("seed %1, file %2 (%3: %4)")
+                                  .arg(seed)
+                                  .arg(n)
+                                  .arg(QLatin1String(kindNames[k]), applied.join(QLatin1String(", ")));
         // Records the failure; the caller returns.
         auto failWith = [&](const QString& what) {
             const QString kept = QDir::temp().filePath(QStringLiteral("interfacefuzz-%1-%2.vjx").arg(seed).arg(n));
