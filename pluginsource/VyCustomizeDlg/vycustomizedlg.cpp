@@ -192,6 +192,10 @@ Q3ListViewItem* VyCustomizeDlg::customActionGroup()
 
 void VyCustomizeDlg::accept()
 {
+    // A shortcut grab still running would outlive the dialog and take the
+    // next keys typed in the main window.
+    if (d->actionsPage)
+        d->actionsPage->endShortcutGrab();
     // The base runs apply() before it closes.
     VyBasicDialog::accept();
 }
@@ -214,6 +218,8 @@ void VyCustomizeDlg::apply()
 
 void VyCustomizeDlg::reject()
 {
+    if (d->actionsPage)
+        d->actionsPage->endShortcutGrab();
     const bool changed = d->applied || (d->activitiesPage && d->activitiesPage->isModified());
     VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
     if (changed && window) {

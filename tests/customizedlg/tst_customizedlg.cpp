@@ -2,12 +2,14 @@
 // Cancel's rollback, Export, Import and Restore Defaults; and the customize
 // action that opens it from the event loop.
 
+#include "keyscript.h"
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
 #include "vycustomactionitem.h"
 #include "vycustomizeaction.h"
 #include "vycustomizedlg.h"
 #include "vycustomview.h"
+#include "vykeygrabber.h"
 
 #include "vyactionmgr.h"
 #include "vyapp.h"
@@ -217,6 +219,53 @@ private slots:
         QTimer::singleShot(0, &dlg, [&dlg] { dlg.acceptButton()->click(); });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QCOMPARE(mgr()->findAction(actionClass)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F11")));
+    }
+
+    // Closing the dialog while "Press a key sequence" shows ends the grab
+    // first: the keyboard is free at once, the keys typed into the grab are
+    // dropped, and nothing of it is left when the dialog's loop returns.
+    void closingEndsARunningGrab_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("ok") << "ok";
+        QTest::newRow("window closed") << "window";
+    }
+    void closingEndsARunningGrab()
+    {
+        QFETCH(QString, close);
+        VyCustomizeDlg dlg(m_window);
+        VyActionsFrame* page = dlg.getActionsFrame();
+        VyUIActionItem* row = firstActionRow(dlg);
+        const QString actionClass = QString::fromLatin1(row->action()->metaObject()->className());
+        const QKeySequence before = mgr()->findAction(actionClass)->shortcut();
+        page->releaseShortcut(QKeySequence(Qt::Key_F9));
+
+        bool grabbing = false;
+        QWidget* grabberAfterClose = &dlg;
+        QTimer::singleShot(0, page, [&] {
+            QTimer::singleShot(0, page, [&] {
+                grabbing = QWidget::keyboardGrabber() == page->findChild<VyKeyGrabber*>();
+                typeKeyScript(dlg.windowHandle(), QStringLiteral("+F9 -F9"));
+                if (close == QLatin1String("cancel"))
+                    dlg.cancelButton()->click();
+                else if (close == QLatin1String("ok"))
+                    dlg.acceptButton()->click();
+                else
+                    dlg.close();
+                grabberAfterClose = QWidget::keyboardGrabber();
+            });
+            QMetaObject::invokeMethod(page, "changeShortcut", Q_ARG(Q3ListViewItem*, row));
+        });
+        dlg.exec();
+        QVERIFY(grabbing);
+        QVERIFY(!grabberAfterClose);
+        QVERIFY(!page->findChild<VyKeyGrabber*>());
+        QTest::qWait(400);   // past the grab's pause
+        QCOMPARE(row->accel(), before);
+        QCOMPARE(mgr()->findAction(actionClass)->shortcut(), before);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QWidget::keyboardGrabber());
     }
 
     // Each kind is written where the user chose and read back from there;
