@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -206,6 +207,91 @@ private slots:
             QCOMPARE(model(m_managers), opening);
         else
             QVERIFY(mgr()->findAction(actionClass)->shortcut() != QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F12")));
+    }
+
+    // Cancel rolls back only from the snapshots written when the dialog
+    // opened, and never removes the custom actions when theirs is missing.
+    // A snapshot that cannot be written is said once, when the dialog opens.
+    // folder: the temporary folder; blocked: the snapshot that cannot be
+    // written there; unsaved: the parts the message names.
+    void rollbackOnlyFromWhatWasSaved_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("unsaved");
+        QTest::newRow("folder named with %1 and %2") << "t%1 %2" << "" << "";
+        QTest::newRow("folder cannot be made") << "file/temp" << ""
+                                               << "Actions, Menus, Tool Bars, Custom Actions, Layout";
+        QTest::newRow("custom actions snapshot") << "temp" << "tempcustomactions.vjx" << "Custom Actions";
+        QTest::newRow("actions snapshot") << "temp" << "tempactions.vjx" << "Actions";
+    }
+    void rollbackOnlyFromWhatWasSaved()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, blocked);
+        QFETCH(QString, unsaved);
+        const QString root = m_data.path() + QStringLiteral("/snapshots/");
+        QVERIFY(QDir().mkpath(root));
+        QFile file(root + QStringLiteral("file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString temp = root + folder;
+        QDir().mkpath(temp);
+        // A folder in the snapshot's place: the file cannot be written there.
+        if (!blocked.isEmpty())
+            QVERIFY(QDir().mkpath(temp + '/' + blocked));
+        const QString oldTemp = m_app->getTempPath();
+        m_app->setTempPath(temp);
+        m_app->setShowPrompts(false);
+        m_app->clearLoggedMessageBoxes();
+        const auto restore = qScopeGuard([this, oldTemp, root] {
+            m_app->setTempPath(oldTemp);
+            m_app->setShowPrompts(true);
+            QDir(root).removeRecursively();
+        });
+
+        // The user's custom actions, which no Cancel may lose.
+        const QStringList customActions{QStringLiteral("Render \u2603 snow"), QStringLiteral("Export Scene")};
+        for (const QString& name : customActions)
+            mgr()->setCustomActionText(mgr()->getCustomAction(name), name + QStringLiteral(" text"));
+        const QString opening = model(m_managers);
+        VyCustomizeDlg dlg(m_window);
+        const bool folderMade = QFileInfo(temp).isDir();
+        for (const char* name : kSnapshots)
+            QCOMPARE(QFileInfo(temp + '/' + QLatin1String(name)).isFile(), folderMade && blocked != name);
+        QTest::qWait(20);
+        QTest::qWait(20);
+        QStringList said;
+        for (const VyMessageBoxLogEntry& box : m_app->loggedMessageBoxes())
+            said << box.text;
+        if (unsaved.isEmpty()) {
+            QCOMPARE(said, QStringList());
+        } else {
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.at(0).contains(": " + unsaved + ". Cancel cannot undo"), qPrintable(said.at(0)));
+            QVERIFY2(said.at(0).contains(QDir::toNativeSeparators(temp)), qPrintable(said.at(0)));
+        }
+
+        // A shortcut edit that Apply writes (held by the actions and layout
+        // snapshots), and a custom action made behind the pages.
+        VyUIActionItem* row = firstActionRow(dlg);
+        const QString actionClass = QString::fromLatin1(row->action()->metaObject()->className());
+        const QKeySequence before = mgr()->findAction(actionClass)->shortcut();
+        const QKeySequence edited(QStringLiteral("Ctrl+Alt+Shift+F7"));
+        QVERIFY(dlg.getActionsFrame()->assignShortcut(row, edited));
+        dlg.applyButton()->click();
+        changeHost();
+        dlg.reject();
+
+        for (const QString& name : customActions)
+            QVERIFY2(mgr()->findCustomAction(name) >= 0, qPrintable(name));
+        const bool allSaved = unsaved.isEmpty();
+        QCOMPARE(hostChanged(), !allSaved && unsaved.contains(QLatin1String("Custom Actions")));
+        // The layout snapshot holds the shortcuts too.
+        QCOMPARE(mgr()->findAction(actionClass)->shortcut(), unsaved.contains(QLatin1String("Layout")) ? edited : before);
+        if (allSaved)
+            QCOMPARE(model(m_managers), opening);
+        QCOMPARE(m_app->loggedMessageBoxes().size(), said.size());   // said once only
     }
 
     // OK writes the pages (the base's accept runs apply) and closes; the
