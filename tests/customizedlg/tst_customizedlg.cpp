@@ -11,6 +11,7 @@
 #include "vycustomview.h"
 #include "vykeygrabber.h"
 
+#include "vyactionmenu.h"
 #include "vyactionmgr.h"
 #include "vyapp.h"
 #include "vyappsettings.h"
@@ -18,6 +19,8 @@
 #include "vyinterfacefixture.h"
 #include "vymainwindow.h"
 #include "vypanemgr.h"
+#include "vytoolbar.h"
+#include "vyviewportmgr.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +65,36 @@ void chooseKind(QObject* context, const QString& kind)
 
 const char* const kSnapshots[] = {"tempactions.vjx", "tempmenus.vjx", "temptoolbars.vjx", "tempcustomactions.vjx",
                                   "templayout.vjx"};
+
+// The pages the host sees written, in order: each host signal a page's
+// write raises is recorded under that page's name, repeats folded.
+class PageWrites : public QObject
+{
+public:
+    explicit PageWrites(const VyInterfaceManagers& m)
+    {
+        for (int i = 0; i < m.actionMgr->getNumActions(); ++i)
+            connect(m.actionMgr->getAction(i), &QAction::changed, this, [this] { seen("actions"); });
+        connect(m.actionMgr, &VyActionMgr::customActionsChanged, this, [this] { seen("actions"); });
+        connect(m.viewportMgr, &VyViewportMgr::changed, this, [this] { seen("viewport"); });
+        connect(m.actionMgr, &VyActionMgr::menusChanged, this, [this] { seen("menus"); });
+        connect(m.actionMgr->getMenu(), &VyActionMenu::changed, this, [this] { seen("menus"); });
+        connect(m.paneMgr, &VyPaneMgr::toolBarsChanged, this, [this] { seen("toolbars"); });
+        for (int i = 0; i < m.paneMgr->getNumToolBars(); ++i)
+            connect(m.paneMgr->getToolBar(i), &VyToolBar::changed, this, [this] { seen("toolbars"); });
+        connect(m.paneMgr, &VyPaneMgr::activityLayoutsChanged, this, [this] { seen("activities"); });
+        connect(m.paneMgr, &VyPaneMgr::currentActivityChanged, this, [this] { seen("activities"); });
+        connect(m.paneMgr, &VyPaneMgr::activityBarChanged, this, [this] { seen("activities"); });
+    }
+    QStringList order;
+
+private:
+    void seen(const char* page)
+    {
+        if (order.isEmpty() || order.last() != QLatin1String(page))
+            order << QLatin1String(page);
+    }
+};
 
 // The model without the viewport settings, which no file holds.
 QString model(const VyInterfaceManagers& m)
@@ -294,6 +327,40 @@ private slots:
         QCOMPARE(m_app->loggedMessageBoxes().size(), said.size());   // said once only
     }
 
+    // Apply writes the pages in a fixed order: the actions page (only while
+    // its flag says it holds edits), the viewport shortcuts, the menus, the
+    // toolbars, the activities. Apply leaves the flag as it was.
+    void applyWritesThePagesInOrder_data()
+    {
+        QTest::addColumn<bool>("edited");     // the actions page holds an edit
+        QTest::addColumn<bool>("modified");   // its flag, as Apply finds it
+        QTest::addColumn<QString>("order");
+        QTest::newRow("actions page modified") << true << true << "actions,viewport,menus,toolbars,activities";
+        QTest::newRow("actions page not modified") << false << false << "viewport,menus,toolbars,activities";
+        QTest::newRow("edit with the flag cleared") << true << false << "viewport,menus,toolbars,activities";
+    }
+    void applyWritesThePagesInOrder()
+    {
+        QFETCH(bool, edited);
+        QFETCH(bool, modified);
+        QFETCH(QString, order);
+        VyCustomizeDlg dlg(m_window);
+        VyActionsFrame* actions = dlg.getActionsFrame();
+        VyUIActionItem* row = firstActionRow(dlg);
+        const QKeySequence before = row->action()->shortcut();
+        const QKeySequence edit(QStringLiteral("Ctrl+Alt+Shift+F6"));
+        if (edited)
+            row->setAccel(edit);
+        actions->setModified(modified);
+        // Host changes behind every page, so each page's write shows.
+        m_managers.viewportMgr->setInvertMouseWheel(!m_managers.viewportMgr->getInvertMouseWheel());
+        PageWrites writes(m_managers);
+        dlg.applyButton()->click();
+        QCOMPARE(writes.order.join(','), order);
+        QCOMPARE(row->action()->shortcut(), modified ? edit : before);
+        QCOMPARE(actions->isModified(), modified);
+    }
+
     // OK writes the pages (the base's accept runs apply) and closes; the
     // actions page is written only while it holds edits.
     void okApplies()
@@ -473,6 +540,82 @@ private slots:
 
         dlg.reject();
         QCOMPARE(model(m_managers), opening);
+    }
+
+    // Which layout Restore Defaults loads for the last layout's name: the
+    // name's own default layout (for "Advanced" the default layout first), a
+    // user layout for any other name, else the first shipped layout that
+    // exists (the simple one only with workflow assistance), else the host's
+    // default interface. files: the layouts present, by letter (d default,
+    // s simple, b basic, t standard, a advanced, p pro, u the user layout of
+    // the name); restored: the letter of the one loaded, or "build".
+    void restoreDefaultsChoosesTheLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<bool>("workflow");
+        QTest::addColumn<QString>("restored");
+        QTest::newRow("Simple") << "Simple" << "dsbtap" << false << "s";
+        QTest::newRow("Basic") << "Basic" << "dsbtap" << false << "b";
+        QTest::newRow("Standard") << "Standard" << "dsbtap" << false << "t";
+        QTest::newRow("Advanced: the default layout") << "Advanced" << "dsbtap" << false << "d";
+        QTest::newRow("Advanced without the default layout") << "Advanced" << "sbtap" << false << "a";
+        QTest::newRow("Pro") << "Pro" << "dsbtap" << false << "p";
+        QTest::newRow("Simple missing") << "Simple" << "dbtap" << true << "d";
+        QTest::newRow("user layout") << "Mine" << "dsbtapu" << false << "u";
+        QTest::newRow("names match exactly") << "simple" << "dsbtapu" << false << "u";
+        QTest::newRow("user layout missing") << "Mine" << "dsbtap" << false << "d";
+        QTest::newRow("no name") << "" << "dsbtap" << false << "d";
+        QTest::newRow("fallback, workflow assistance") << "Mine" << "sbtap" << true << "s";
+        QTest::newRow("fallback without workflow assistance") << "Mine" << "sbtap" << false << "b";
+        QTest::newRow("fallback, workflow assistance, no simple") << "Mine" << "btap" << true << "b";
+        QTest::newRow("fallback to standard") << "Mine" << "tap" << true << "t";
+        QTest::newRow("fallback to advanced") << "Mine" << "ap" << true << "a";
+        QTest::newRow("fallback to pro") << "Pro" << "p" << true << "p";
+        QTest::newRow("Pro missing") << "Pro" << "sbta" << true << "s";
+        QTest::newRow("none: the default interface") << "Mine" << "" << true << "build";
+    }
+    void restoreDefaultsChoosesTheLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, files);
+        QFETCH(bool, workflow);
+        QFETCH(QString, restored);
+        // Each file gives the first action a shortcut of its own.
+        VyAction* action = mgr()->getAction(0);
+        const QString actionClass = QString::fromLatin1(action->metaObject()->className());
+        const QKeySequence built = action->shortcut();
+        const QString letters = QStringLiteral("dsbtapu");
+        const auto marker = [&letters](QChar letter) {
+            return QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F%1").arg(letters.indexOf(letter) + 1));
+        };
+        QTemporaryDir layouts;
+        panes()->setLayoutsPath(layouts.path());
+        const QString userFolder = m_app->getAppDataPath() + QStringLiteral("/user layouts");
+        QDir().mkpath(userFolder);
+        const QString userFile = userFolder + '/' + name + QStringLiteral(".vjx");
+        const auto restore = qScopeGuard([this, userFile] {
+            panes()->setLayoutsPath(QString());
+            QFile::remove(userFile);
+        });
+        const QString paths[] = {panes()->getDefaultLayout(), panes()->getSimpleLayout(), panes()->getBasicLayout(),
+                                 panes()->getStandardLayout(), panes()->getAdvancedLayout(), panes()->getProLayout(),
+                                 userFile};
+        for (int i = 0; i < letters.size(); ++i) {
+            QFile::remove(paths[i]);
+            if (!files.contains(letters.at(i)))
+                continue;
+            mgr()->setAccel(actionClass, marker(letters.at(i)));
+            QVERIFY(panes()->saveLayout(paths[i], QString()));
+        }
+        mgr()->setAccel(actionClass, QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F12")));
+        panes()->setUseWorkflowAssistance(workflow);
+        VyAppSettings().setStringValue(QStringLiteral("LastLayout"), name);
+
+        VyCustomizeDlg dlg(m_window);
+        whenModal<QMessageBox>(this, [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        QMetaObject::invokeMethod(&dlg, "doRestoreDefaults");
+        QCOMPARE(mgr()->findAction(actionClass)->shortcut(), restored == "build" ? built : marker(restored.at(0)));
     }
 
     // The action: its texts, group and shortcut; running posts the private
