@@ -5,6 +5,8 @@
 #include "keyscript.h"
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
+#include "vymenusframe.h"
+#include "vytoolbarsframe.h"
 #include "vycustomactionitem.h"
 #include "vycustomizeaction.h"
 #include "vycustomizedlg.h"
@@ -22,6 +24,7 @@
 #include "vytoolbar.h"
 #include "vyviewportmgr.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
@@ -482,6 +485,83 @@ private slots:
         dlg.reject();
         QVERIFY(!hostChanged());
         QCOMPARE(model(m_managers), opening);
+    }
+
+    // Export and Import preselect the kind of file the page in front edits.
+    void fileKindFollowsThePageInFront_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("exportKind");
+        QTest::addColumn<QString>("importKind");
+        QTest::newRow("activities") << 0 << "Layout" << "Layouts";
+        QTest::newRow("menus") << 1 << "Menus" << "Menus";
+        QTest::newRow("toolbars") << 2 << "Tool Bars" << "Tool Bars";
+    }
+    void fileKindFollowsThePageInFront()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, exportKind);
+        QFETCH(QString, importKind);
+        VyCustomizeDlg dlg(m_window);
+        dlg.findChild<QTabWidget*>(QStringLiteral("CustomizeDlgTabWgt"))->setCurrentIndex(page);
+        QStringList offered;
+        for (const char* run : {"doExport", "doImport"}) {
+            whenModal<QInputDialog>(this, [&offered](QInputDialog* d) {
+                offered << d->textValue();
+                d->reject();
+            });
+            QMetaObject::invokeMethod(&dlg, run);
+        }
+        QCOMPARE(offered, QStringList({exportKind, importKind}));
+        QCOMPARE(m_window->dialogRequests().size(), 0);
+    }
+
+    // Import and Restore Defaults refill the actions, menus, toolbars and
+    // activities pages from the host; the viewport page keeps its values,
+    // which no file holds.
+    void loadsRefillTheListPages_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::newRow("import") << true;
+        QTest::newRow("restore defaults") << false;
+    }
+    void loadsRefillTheListPages()
+    {
+        QFETCH(bool, import);
+        const QString file = m_data.path() + QStringLiteral("/refill.vjx");
+        QVERIFY(panes()->saveLayout(file, QString()));
+        VyCustomizeDlg dlg(m_window);
+        const QList<QPair<QString, Q3ListView*>> lists = {
+            {"actions", dlg.getActionsFrame()->listView()},
+            {"menus", dlg.findChild<VyMenusFrame*>()->getListView()},
+            {"toolbars", dlg.findChild<VyToolbarsFrame*>()->getListView()},
+            {"activities", dlg.findChild<VyActivitiesUIView*>()},
+        };
+        // A row the host does not have goes with a refill.
+        for (const auto& list : lists)
+            new Q3ListViewItem(list.second);
+        QCheckBox* invert = nullptr;
+        for (QCheckBox* box : dlg.findChildren<QCheckBox*>())
+            invert = box->text() == QStringLiteral("Invert Mouse Wheel") ? box : invert;
+        QVERIFY(invert);
+        const bool shown = invert->isChecked();
+        m_managers.viewportMgr->setInvertMouseWheel(!shown);
+
+        if (import) {
+            chooseKind(this, QStringLiteral("Layouts"));
+            m_window->queueDialogAnswer(true, file);
+            QMetaObject::invokeMethod(&dlg, "doImport");
+        } else {
+            whenModal<QMessageBox>(this, [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            QMetaObject::invokeMethod(&dlg, "doRestoreDefaults");
+        }
+        for (const auto& list : lists) {
+            bool refilled = true;
+            for (Q3ListViewItemIterator it(list.second); *it; ++it)
+                refilled = refilled && (*it)->rtti() != 0;
+            QVERIFY2(refilled, qPrintable(list.first));
+        }
+        QCOMPARE(invert->isChecked(), shown);
     }
 
     // Restore Defaults asks first; Yes loads the default layout of the last
