@@ -249,23 +249,27 @@ private slots:
     // opened, and never removes the custom actions when theirs is missing.
     // A snapshot that cannot be written is said once, when the dialog opens.
     // folder: the temporary folder; blocked: the snapshot that cannot be
-    // written there; unsaved: the parts the message names.
+    // written there; unsaved: the parts the message names; prompts: the
+    // message is shown in a box rather than logged.
     void rollbackOnlyFromWhatWasSaved_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("blocked");
         QTest::addColumn<QString>("unsaved");
-        QTest::newRow("folder named with %1 and %2") << "t%1 %2" << "" << "";
-        QTest::newRow("folder cannot be made") << "file/temp" << ""
-                                               << "Actions, Menus, Tool Bars, Custom Actions, Layout";
-        QTest::newRow("custom actions snapshot") << "temp" << "tempcustomactions.vjx" << "Custom Actions";
-        QTest::newRow("actions snapshot") << "temp" << "tempactions.vjx" << "Actions";
+        QTest::addColumn<bool>("prompts");
+        const QString all = QStringLiteral("Actions, Menus, Tool Bars, Custom Actions, Layout");
+        QTest::newRow("folder named with %1 and %2") << "t%1 %2" << "" << "" << false;
+        QTest::newRow("folder cannot be made") << "file/temp" << "" << all << false;
+        QTest::newRow("folder cannot be made, prompts shown") << "file/temp" << "" << all << true;
+        QTest::newRow("custom actions snapshot") << "temp" << "tempcustomactions.vjx" << "Custom Actions" << false;
+        QTest::newRow("actions snapshot") << "temp" << "tempactions.vjx" << "Actions" << false;
     }
     void rollbackOnlyFromWhatWasSaved()
     {
         QFETCH(QString, folder);
         QFETCH(QString, blocked);
         QFETCH(QString, unsaved);
+        QFETCH(bool, prompts);
         const QString root = m_data.path() + QStringLiteral("/snapshots/");
         QVERIFY(QDir().mkpath(root));
         QFile file(root + QStringLiteral("file"));
@@ -278,8 +282,15 @@ private slots:
             QVERIFY(QDir().mkpath(temp + '/' + blocked));
         const QString oldTemp = m_app->getTempPath();
         m_app->setTempPath(temp);
-        m_app->setShowPrompts(false);
+        m_app->setShowPrompts(prompts);
         m_app->clearLoggedMessageBoxes();
+        QStringList said;
+        if (prompts) {
+            whenModal<QMessageBox>(this, [&said](QMessageBox* box) {
+                said << box->text();
+                box->accept();
+            });
+        }
         const auto restore = qScopeGuard([this, oldTemp, root] {
             m_app->setTempPath(oldTemp);
             m_app->setShowPrompts(true);
@@ -297,7 +308,6 @@ private slots:
             QCOMPARE(QFileInfo(temp + '/' + QLatin1String(name)).isFile(), folderMade && blocked != name);
         QTest::qWait(20);
         QTest::qWait(20);
-        QStringList said;
         for (const VyMessageBoxLogEntry& box : m_app->loggedMessageBoxes())
             said << box.text;
         if (unsaved.isEmpty()) {
@@ -327,7 +337,9 @@ private slots:
         QCOMPARE(mgr()->findAction(actionClass)->shortcut(), unsaved.contains(QLatin1String("Layout")) ? edited : before);
         if (allSaved)
             QCOMPARE(model(m_managers), opening);
-        QCOMPARE(m_app->loggedMessageBoxes().size(), said.size());   // said once only
+        QTest::qWait(20);
+        QCOMPARE(m_app->loggedMessageBoxes().size(), prompts ? 0 : said.size());   // said once only
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // Apply writes the pages in a fixed order: the actions page (only while
