@@ -637,18 +637,27 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<quint32>("firstSeed");
-        QTest::newRow("cancel") << int(CancelMode) << quint32(1000);
-        QTest::newRow("apply, reopen, apply") << int(ReapplyMode) << quint32(500000);
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<QString>("tempFolder");   // under the data folder
+        QTest::newRow("cancel") << int(CancelMode) << quint32(1000) << kRuns << "temp";
+        QTest::newRow("apply, reopen, apply") << int(ReapplyMode) << quint32(500000) << kRuns << "temp";
+        // Snapshot paths are built from the folder's name, which may hold
+        // what looks like a placeholder.
+        QTest::newRow("cancel, temporary folder named with %1")
+            << int(CancelMode) << quint32(900000) << kRuns / 3 << "temp %1 %2";
     }
     void randomRuns()
     {
         QFETCH(int, mode);
         QFETCH(quint32, firstSeed);
+        QFETCH(int, runs);
+        QFETCH(QString, tempFolder);
+        m_app->setTempPath(m_data.path() + QLatin1Char('/') + tempFolder);
         // One seed alone: VY_ROLLBACK_SEED=n runs just that one. A longer
         // hunt: VY_ROLLBACK_RUNS=n runs n seeds per mode.
         const QByteArray only = qgetenv("VY_ROLLBACK_SEED");
-        const int runs = qEnvironmentVariableIsSet("VY_ROLLBACK_RUNS") ? qEnvironmentVariableIntValue("VY_ROLLBACK_RUNS")
-                                                                        : kRuns;
+        if (qEnvironmentVariableIsSet("VY_ROLLBACK_RUNS"))
+            runs = qEnvironmentVariableIntValue("VY_ROLLBACK_RUNS");
         const quint32 from = only.isEmpty() ? firstSeed : only.toUInt();
         const quint32 to = only.isEmpty() ? firstSeed + quint32(runs) : from + 1;
         for (quint32 seed = from; seed < to; ++seed) {
