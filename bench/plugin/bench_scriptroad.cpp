@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int Rounds = 9;
+constexpr int Rounds = 15;
 
 qint64 elapsed(const std::function<void()>& work)
 {
@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     }
 
     // (a) Registration on fresh engines.
-    const int engines = std::max(1, iterations / 50);
+    const int engines = qEnvironmentVariableIsSet("ROADONLY") ? 0 : std::max(1, iterations / 50);
     const Pair reg = alternate(
         [&] {
             for (int i = 0; i < engines; ++i) {
@@ -162,6 +162,7 @@ int main(int argc, char** argv)
         [&] { evaluate(engine, wrapped); settle(engine, parent); },
         [&] { evaluate(engine, raw); settle(engine, parent); });
 
+    if (qEnvironmentVariableIsSet("ROADONLY")) { std::printf("%.2f %.2f %.2f\n", road.ours/1e3/iterations, road.raw/1e3/iterations, road.ratio()); return 0; }
     // (c) A getter in a loop, then plain events on what it returned.
     const int getterCalls = std::max(1, iterations * 5 / 2);
     const int events = iterations * 10;

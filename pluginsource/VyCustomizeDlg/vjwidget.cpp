@@ -33,7 +33,7 @@ void VyWidget::init(QWidget* widget)
     setWrappedObject(widget);
     m_widget = widget;
     if (widget)
-        m_whatsThis = new VyWidgetWhatsThis(widget);
+        m_whatsThis = VyWidgetWhatsThis::of(widget);
     setObjectName(QStringLiteral("Widget"));
 }
 
@@ -311,6 +311,18 @@ VyWidgetWhatsThis::VyWidgetWhatsThis(QWidget* widget) : QObject(widget)
         widget->installEventFilter(this);
 }
 
+// Getters make a new wrapper per call: one filter per widget, shared by all
+// its wrappers, keeps them from piling up on it. It goes to the head of the
+// widget's filters again, as a filter of its own would.
+VyWidgetWhatsThis* VyWidgetWhatsThis::of(QWidget* widget)
+{
+    auto* filter = widget->findChild<VyWidgetWhatsThis*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!filter)
+        return new VyWidgetWhatsThis(widget);
+    widget->installEventFilter(filter);
+    return filter;
+}
+
 QString VyWidgetWhatsThis::textAt(const QPoint&) const
 {
     return m_text;
@@ -349,11 +361,17 @@ bool VyWidgetWhatsThis::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------------------
 
+VyWidget* vyParentArg(const QVariant& arg)
+{
+    VyWidget* parent = vyArgAs<VyWidget>(arg, "VyWidget");
+    return VyWidget::widgetOf(parent) ? parent : nullptr;
+}
+
 QObject* VyWidgetFactory::createInstanceFromArgs(const QVariantList& args) const
 {
     if (args.size() != 1)
         return nullptr;
-    if (VyWidget* parent = vyArgAs<VyWidget>(args.at(0), "VyWidget"))
+    if (VyWidget* parent = vyParentArg(args.at(0)))
         return new VyWidget(parent);
     QObject* object = nullptr;
     if (VyClassFactory::argToObject(args.at(0), &object, "QWidget") && !object->inherits("VyCloudLineEdit"))

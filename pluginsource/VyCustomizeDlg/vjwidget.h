@@ -232,12 +232,17 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(VyWidget::TextInteractionFlags)
 
 // Event filter that gives a widget what's-this help: it answers help
 // queries from its text, shows the text, and opens links clicked in it
-// through the host. A child of the watched widget, which deletes it.
+// through the host. A child of the watched widget, which deletes it. Every
+// wrapper of one widget shares its filter, so the text shown is the one set
+// last through any of them.
 class VyWidgetWhatsThis : public QObject
 {
     Q_OBJECT
 public:
     explicit VyWidgetWhatsThis(QWidget* widget);
+
+    // The widget's filter, made on first use.
+    static VyWidgetWhatsThis* of(QWidget* widget);
 
     QString text() const { return m_text; }
     void setText(const QString& text) { m_text = text; }

@@ -19,3 +19,15 @@ void VyScriptWrappedObject::setWrappedName(const QString& name)
     if (m_wrapped)
         m_wrapped->setObjectName(name);
 }
+
+void VyScriptWrappedObject::connectNotify(const QMetaMethod& signal)
+{
+    if (!m_forwards || !m_wrapped)
+        return;
+    int i = 0;
+    for (const Forward& f : *m_forwards) {
+        const quint64 bit = quint64(1) << i++;
+        if (!(m_forwarded & bit) && f.own() == signal && f.connect(m_wrapped, this))
+            m_forwarded |= bit;
+    }
+}
