@@ -181,7 +181,11 @@ private slots:
             return widget->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly).size();
         };
         QCOMPARE(filters(box), 1);
+        QCOMPARE(filters(extension), 0);      // made only when needed
+        f.eval(QStringLiteral("for (var i = 0; i < 20; ++i) d.extension().whatsThis = 'x' + i;"));
+        f.collect();
         QCOMPARE(filters(extension), 1);
+        QCOMPARE(f.str(QStringLiteral("d.extension().whatsThis")), QStringLiteral("x19"));
 
         // The first wrapper's text still answers, through the newest wrapper too.
         QHelpEvent query(QEvent::QueryWhatsThis, QPoint(1, 1), QPoint(1, 1));
@@ -195,6 +199,41 @@ private slots:
         QCoreApplication::sendEvent(box, &none);
         QVERIFY(!none.isAccepted());
         f.eval(QStringLiteral("d = null;"));
+    }
+
+    // A wrapped widget gets its filter when it first needs one, and until
+    // then answers as one with empty text: a help request on it ends there,
+    // even when a parent has help.
+    void whatsThisFilterMadeWhenNeeded()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("w.whatsThis = 'parent help'; var c = new VyWidget(w);"));
+        QWidget* child = f.widget(QStringLiteral("c.getWidget()"));
+        QVERIFY(child->children().isEmpty());
+        QCOMPARE(f.str(QStringLiteral("c.whatsThis")), QString());
+        QVERIFY(child->children().isEmpty());
+        Recorder parent;
+        f.top.installEventFilter(&parent);
+        for (int i = 0; i < 2; ++i) {
+            QHelpEvent ask(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
+            QVERIFY(QCoreApplication::sendEvent(child, &ask));
+            QCOMPARE(child->children().size(), 1);
+        }
+        QVERIFY(!parent.types.contains(QEvent::WhatsThis));
+        // A query with no text goes on to the parent, which has help.
+        QHelpEvent query(QEvent::QueryWhatsThis, QPoint(1, 1), QPoint(1, 1));
+        QCoreApplication::sendEvent(child, &query);
+        QVERIFY(query.isAccepted());
+        QVERIFY(parent.types.contains(QEvent::QueryWhatsThis));
+
+        // A link clicked in help shown before any text is set opens it.
+        m_app->clearShownURLs();
+        f.eval(QStringLiteral("var e = new VyWidget(w);"));
+        QWidget* other = f.widget(QStringLiteral("e.getWidget()"));
+        QWhatsThisClickedEvent link(QStringLiteral("http://y/"));
+        QVERIFY(QCoreApplication::sendEvent(other, &link));
+        QCOMPARE(m_app->shownURLs(), QStringList{QStringLiteral("http://y/")});
+        QCOMPARE(other->children().size(), 1);
     }
 
     // A later wrapper's filter goes ahead of filters installed after the
