@@ -237,13 +237,22 @@ private slots:
     }
 
     // A later wrapper's filter goes ahead of filters installed after the
-    // first wrapper, as a filter of its own would.
+    // first wrapper, as a filter of its own would: the filter itself once
+    // made, its stand-in before.
+    void whatsThisFilterFirstAgainForANewWrapper_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("filter made") << "a.whatsThis = 'help'; a.whatsThis = '';";
+        QTest::newRow("stand-in") << "";
+    }
+
     void whatsThisFilterFirstAgainForANewWrapper()
     {
+        QFETCH(QString, first);
         Fixture f;
         auto* child = new QWidget(&f.top);
         f.engine->globalObject().setProperty(QStringLiteral("child"), f.engine->newQObject(child));
-        f.eval(QStringLiteral("var a = new VyWidget(child);"));
+        f.eval(QStringLiteral("var a = new VyWidget(child);") + first);
         Recorder recorder;
         child->installEventFilter(&recorder);
         f.eval(QStringLiteral("var b = new VyWidget(child);"));
