@@ -6,10 +6,10 @@
 //      `new RawWidget(p)` doing the same: a constructor function that makes
 //      a QWidget child of its argument's widget, handed to the engine with Qt
 //      ownership, so both sides leave their widgets to the parent;
-//  (c) a getter called in a loop (`g.checkedButton()`), then plain events
-//      sent to that button, against the same events on a button no getter
-//      was called on: repeated getters must leave nothing behind that every
-//      later event pays for.
+//  (c) a getter called in a loop (`g.checkedButton()`) on a button with help
+//      text, then plain events sent to that button, against the same events
+//      on a button with the same text that no getter was called on: repeated
+//      getters must leave nothing behind that every later event pays for.
 // Rounds of the two sides alternate, and medians are printed.
 // Usage: bench_scriptroad [iterations]
 
@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     }
 
     // (a) Registration on fresh engines.
-    const int engines = qEnvironmentVariableIsSet("ROADONLY") ? 0 : std::max(1, iterations / 50);
+    const int engines = std::max(1, iterations / 50);
     const Pair reg = alternate(
         [&] {
             for (int i = 0; i < engines; ++i) {
@@ -162,12 +162,11 @@ int main(int argc, char** argv)
         [&] { evaluate(engine, wrapped); settle(engine, parent); },
         [&] { evaluate(engine, raw); settle(engine, parent); });
 
-    if (qEnvironmentVariableIsSet("ROADONLY")) { std::printf("%.2f %.2f %.2f\n", road.ours/1e3/iterations, road.raw/1e3/iterations, road.ratio()); return 0; }
     // (c) A getter in a loop, then plain events on what it returned.
     const int getterCalls = std::max(1, iterations * 5 / 2);
     const int events = iterations * 10;
     evaluate(engine, QStringLiteral("var g = new VyButtonGroup(ours); var k = new VyCheckBox(g); k.checked = true;"
-                                    "var fresh = new VyCheckBox(ours);"));
+                                    "var fresh = new VyCheckBox(ours); k.whatsThis = fresh.whatsThis = 'help';"));
     auto* looked = qobject_cast<QWidget*>(engine.evaluate(QStringLiteral("k.getWidget()")).toQObject());
     auto* untouched = qobject_cast<QWidget*>(engine.evaluate(QStringLiteral("fresh.getWidget()")).toQObject());
     const qint64 getters = elapsed([&] {
@@ -188,7 +187,7 @@ int main(int argc, char** argv)
     std::printf("new VyWidget + property + slot: %.2f us, raw QtScript %.2f us, ratio %.2f (target <= 1.25)\n",
                 road.ours / 1e3 / iterations, road.raw / 1e3 / iterations, road.ratio());
     std::printf("%d checkedButton() calls: %.2f us each; then %d plain events on the button: %.3f ms,"
-                " on a button no getter saw %.3f ms, ratio %.2f (target <= 1.5); children left on it: %d\n",
+                " on a button no getter saw %.3f ms, ratio %.2f (1 when the getters leave nothing behind); children left on it: %d\n",
                 getterCalls, getters / 1e3 / getterCalls, events, after.ours / 1e6, after.raw / 1e6, after.ratio(),
                 childrenLeft);
     return 0;
