@@ -40,8 +40,8 @@ public:
 protected:
     void setWrappedObject(QObject* wrapped) { m_wrapped = wrapped; }
 
-    // The wrapper's forwarded signals. Each is connected to the wrapped object
-    // when something first connects to the wrapper's signal, not before:
+    // The wrapper's forwarded signals. They are connected to the wrapped
+    // object when something first connects to one of them, not before:
     // getters make a wrapper per call, and wrappers nobody listens to then
     // leave nothing on the wrapped object. `forwards` must outlive the
     // wrapper (a static table of the class).
@@ -51,7 +51,7 @@ protected:
 private:
     QPointer<QObject> m_wrapped;
     const Forwards* m_forwards = nullptr;
-    quint64 m_forwarded = 0;      // bit i: entry i is connected
+    bool m_forwarded = false;
 };
 
 namespace VyForwardDetail {
