@@ -210,10 +210,6 @@ private slots:
         QTest::newRow("the count id skips a taken id")
             << abcd + "g.insert(a, 0); g.insert(b, 1); g.insert(c, 3); [g.insert(d), g.button(3).text, g.id(c), g.count].join()"
             << "4,c,3,4";
-        QTest::newRow("a child after given ids takes the next free id")
-            << abcd + "g.insert(a, 1); g.insert(b, 2); var x = btn(VyCheckBox, g, 'x');"
-                      "[g.id(x), g.id(b), g.button(2).text, g.count].join()"
-            << "3,2,b,3";
         QTest::newRow("a removed child stays removed")
             << "var g = new VyButtonGroup(w), k1 = btn(VyCheckBox, g, 'k1'), k2 = btn(VyCheckBox, g, 'k2'); g.remove(k1);"
                "[g.count, g.id(k1), g.id(k2), g.count, g.id(k1), g.id(k2), g.buttons().length].join()"
@@ -261,6 +257,17 @@ private slots:
         QFETCH(QString, expected);
         Fixture f;
         QCOMPARE(f.str(code), expected);
+    }
+
+    // A button made in the group after buttons filed under given ids gets,
+    // once its insertion is delivered, the next free id: the count (2) is b's.
+    void childAfterGivenIdsTakesTheNextFreeId()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var g = new VyButtonGroup(w), a = btn(VyCheckBox, w, 'a'), b = btn(VyCheckBox, w, 'b');"
+                              "g.insert(a, 1); g.insert(b, 2); var x = btn(VyCheckBox, g, 'x');"));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(f.str(QStringLiteral("[g.id(x), g.id(b), g.button(2).text, g.count].join()")), QStringLiteral("3,2,b,3"));
     }
 
     // A child button's exclusivity is set when its insertion is delivered:
