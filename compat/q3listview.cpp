@@ -30,6 +30,25 @@ QVector<Q3ListViewItemIterator *> &liveIterators()
 int explicitSortColumn = -1;
 bool explicitSortAscending = true;
 
+// The level being sorted. Each row's key is computed once, not in every
+// comparison, and found again through the row the item stood in when the
+// sort began (its row hint, which the sort itself leaves alone). With ranks,
+// the rows go to given places instead.
+struct SortPass
+{
+    QVector<const QTreeWidgetItem *> items;
+    QVector<QString> keys;
+    QVector<int> ranks;
+    int column = 0;
+    bool ascending = true;
+
+    int slot(const QTreeWidgetItem *item, int hint) const
+    {
+        return hint >= 0 && hint < items.size() && items.at(hint) == item ? hint : -1;
+    }
+};
+SortPass *currentPass = nullptr;
+
 bool isDragEvent(const QEvent *e)
 {
     switch (e->type()) {
@@ -96,6 +115,11 @@ public:
     bool dragAutoScroll = true;
     bool filling = false;
     bool restoring = false;
+    // Lazy sorting: the top level waits for a sort; some level below it
+    // does; a pass that sorts what waits is queued.
+    bool topUnsorted = false;
+    bool unsortedBelowTop = false;
+    bool sortQueued = false;
 
     // Mouse press tracking, for clicks and drag starts.
     QPersistentModelIndex pressedIndex;
@@ -223,6 +247,12 @@ void Q3ListViewItem::placeAt(Q3ListViewItem *parent, Q3ListView *view, int index
     else
         view->insertTopLevelItem(index, this);
     m_rowHint = index;
+    if (lv && lv->d->sortColumn >= 0) {
+        const bool branch = QTreeWidgetItem::childCount() > 0;
+        if (branch)
+            markSubtreeUnsorted();
+        lv->markUnsorted(parent, branch);
+    }
     if (lv && (m_open || !m_visible || childCount())) {
         const bool wasRestoring = lv->d->restoring;
         lv->d->restoring = true;
@@ -269,6 +299,7 @@ int Q3ListViewItem::indexInParent() const
     QTreeWidget *tw = treeWidget();
     if (!p && !tw)
         return -1;
+    sortLevelIfNeeded();
     auto self = const_cast<Q3ListViewItem *>(this);
     QTreeWidgetItem *at = p ? p->child(m_rowHint) : tw->topLevelItem(m_rowHint);
     if (at != this)
@@ -296,6 +327,7 @@ bool Q3ListViewItem::isDescendantOf(const Q3ListViewItem *ancestor) const
 
 Q3ListViewItem *Q3ListViewItem::firstChild() const
 {
+    sortChildrenIfNeeded();
     Q3ListViewItem *c = fromItem(child(0));
     if (c)
         c->m_rowHint = 0;
@@ -350,6 +382,7 @@ Q3ListViewItem *Q3ListViewItem::itemAbove() const
         for (;;) {
             Q3ListViewItem *last = nullptr;
             if (s->m_open) {
+                s->sortChildrenIfNeeded();
                 for (int i = s->QTreeWidgetItem::childCount() - 1; i >= 0 && !last; --i) {
                     Q3ListViewItem *c = fromItem(s->child(i));
                     if (c && c->m_visible)
@@ -417,6 +450,8 @@ void Q3ListViewItem::moveItem(Q3ListViewItem *after)
 
 void Q3ListViewItem::setOpen(bool open)
 {
+    if (open)
+        sortChildrenIfNeeded();   // the rows it shows now
     m_open = open;
     if (treeWidget())
         QTreeWidgetItem::setExpanded(open);
@@ -545,34 +580,192 @@ int Q3ListViewItem::compare(Q3ListViewItem *other, int column, bool ascending) c
 {
     if (!other)
         return 1;
-    return key(column, ascending).localeAwareCompare(other->key(column, ascending));
+    return sortKey(column, ascending).localeAwareCompare(other->sortKey(column, ascending));
+}
+
+QString Q3ListViewItem::sortKey(int column, bool ascending) const
+{
+    const SortPass *pass = currentPass;
+    if (pass && pass->ranks.isEmpty() && pass->column == column && pass->ascending == ascending) {
+        const int slot = pass->slot(this, m_rowHint);
+        if (slot >= 0)
+            return pass->keys.at(slot);
+    }
+    return key(column, ascending);
+}
+
+// Stable-sorts owner's children (a view's invisible root for the top level)
+// by column, or puts them in the order of ranks, through Qt's own sort so
+// that selection, current item and open editors follow their rows. A level
+// that is in order already is left alone.
+void Q3ListViewItem::sortLevel(QTreeWidgetItem *owner, int column, bool ascending, const QVector<int> *ranks)
+{
+    const int n = owner->childCount();
+    if (n < 2)
+        return;
+    SortPass pass;
+    pass.column = column;
+    pass.ascending = ascending;
+    pass.items.resize(n);
+    if (ranks)
+        pass.ranks = *ranks;
+    else
+        pass.keys.resize(n);
+    for (int i = 0; i < n; ++i) {
+        QTreeWidgetItem *c = owner->child(i);
+        pass.items[i] = c;
+        if (Q3ListViewItem *item = fromItem(c)) {
+            item->m_rowHint = i;
+            if (!ranks)
+                pass.keys[i] = item->key(column, ascending);
+        }
+    }
+    SortPass *const outerPass = currentPass;
+    const int outerColumn = explicitSortColumn;
+    const bool outerAscending = explicitSortAscending;
+    currentPass = &pass;
+    explicitSortColumn = column;
+    explicitSortAscending = ascending;
+    const bool up = ascending || ranks;
+    bool inOrder = true;
+    for (int i = 1; i < n && inOrder; ++i) {
+        const QTreeWidgetItem &a = *pass.items.at(i - 1), &b = *pass.items.at(i);
+        inOrder = up ? !(b < a) : !(a < b);
+    }
+    if (!inOrder)
+        owner->sortChildren(column, up ? Qt::AscendingOrder : Qt::DescendingOrder);
+    currentPass = outerPass;
+    explicitSortColumn = outerColumn;
+    explicitSortAscending = outerAscending;
+}
+
+// Sorts every level from this item's children down. A sort that settles
+// the levels (the view's own sort) also clears what waited for one.
+void Q3ListViewItem::sortSubtree(int column, bool ascending, bool settles)
+{
+    if (settles)
+        m_childrenUnsorted = m_unsortedBelow = false;
+    sortLevel(this, column, ascending);
+    for (int i = 0; i < QTreeWidgetItem::childCount(); ++i) {
+        if (Q3ListViewItem *c = fromItem(child(i)))
+            c->sortSubtree(column, ascending, settles);
+    }
 }
 
 void Q3ListViewItem::sortChildItems(int column, bool ascending)
 {
     if (column < 0 || QTreeWidgetItem::childCount() < 2)
         return;
+    if (treeWidget()) {
+        sortSubtree(column, ascending, false);
+        return;
+    }
+    // Detached: Qt 5 sorts only inside a view, so sort the children here.
     const int oldColumn = explicitSortColumn;
     const bool oldAscending = explicitSortAscending;
     explicitSortColumn = column;
     explicitSortAscending = ascending;
-    const Qt::SortOrder order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
-    if (treeWidget()) {
-        sortChildren(column, order);
-    } else {
-        // Detached: Qt 5 sorts only inside a view, so sort the children here.
-        QList<QTreeWidgetItem *> kids = takeChildren();
-        std::stable_sort(kids.begin(), kids.end(), [ascending](QTreeWidgetItem *a, QTreeWidgetItem *b) {
-            return ascending ? *a < *b : *b < *a;
-        });
-        addChildren(kids);
-    }
+    QList<QTreeWidgetItem *> kids = takeChildren();
+    std::stable_sort(kids.begin(), kids.end(), [ascending](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+        return ascending ? *a < *b : *b < *a;
+    });
+    addChildren(kids);
     for (int i = 0; i < QTreeWidgetItem::childCount(); ++i) {
         if (Q3ListViewItem *c = fromItem(child(i)))
             c->sortChildItems(column, ascending);
     }
     explicitSortColumn = oldColumn;
     explicitSortAscending = oldAscending;
+}
+
+void Q3ListViewItem::sortChildrenIfNeeded() const
+{
+    if (!m_childrenUnsorted)
+        return;
+    m_childrenUnsorted = false;
+    Q3ListView *lv = listView();
+    if (lv && lv->sortsBy(lv->d->sortColumn))
+        sortLevel(const_cast<Q3ListViewItem *>(this), lv->d->sortColumn, lv->d->ascending);
+}
+
+// The level this item stands in.
+void Q3ListViewItem::sortLevelIfNeeded() const
+{
+    if (QTreeWidgetItem *p = QTreeWidgetItem::parent()) {
+        if (Q3ListViewItem *parent = fromItem(p))
+            parent->sortChildrenIfNeeded();
+    } else if (Q3ListView *lv = listView()) {
+        lv->sortTopIfNeeded();
+    }
+}
+
+void Q3ListViewItem::sortPendingHere() const
+{
+    sortChildrenIfNeeded();
+    if (!m_unsortedBelow)
+        return;
+    m_unsortedBelow = false;
+    for (int i = 0; i < QTreeWidgetItem::childCount(); ++i) {
+        Q3ListViewItem *c = fromItem(child(i));
+        if (c && (c->m_childrenUnsorted || c->m_unsortedBelow))
+            c->sortPendingHere();
+    }
+}
+
+// A branch that comes into a sorting view: each of its levels waits.
+void Q3ListViewItem::markSubtreeUnsorted()
+{
+    const int n = QTreeWidgetItem::childCount();
+    if (n == 0)
+        return;
+    m_childrenUnsorted = true;
+    m_unsortedBelow = true;
+    for (int i = 0; i < n; ++i) {
+        if (Q3ListViewItem *c = fromItem(child(i)))
+            c->markSubtreeUnsorted();
+    }
+}
+
+// The sort-column data of this item changed in a sorted level: it moves to
+// the first place among its siblings where it is in order, or stays when
+// it would only move up past rows that compare equal.
+void Q3ListViewItem::keepInOrder()
+{
+    Q3ListView *lv = listView();
+    QTreeWidgetItem *p = QTreeWidgetItem::parent();
+    Q3ListViewItem *parent = fromItem(p);
+    if (!lv || (p && !parent) || (parent ? parent->m_childrenUnsorted : lv->d->topUnsorted))
+        return;   // a level that waits for its sort anyway
+    QTreeWidgetItem *owner = p ? p : lv->invisibleRootItem();
+    const int n = owner->childCount();
+    const int oldRow = owner->indexOfChild(this);
+    if (n < 2 || oldRow < 0)
+        return;
+    const int oldColumn = explicitSortColumn;
+    const bool oldAscending = explicitSortAscending;
+    explicitSortColumn = lv->d->sortColumn;
+    explicitSortAscending = lv->d->ascending;
+    QVector<QTreeWidgetItem *> rest;
+    rest.reserve(n - 1);
+    for (int i = 0; i < n; ++i) {
+        if (i != oldRow)
+            rest.append(owner->child(i));
+    }
+    const bool ascending = lv->d->ascending;
+    int newRow = int(std::lower_bound(rest.begin(), rest.end(), this, [ascending](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+                         return ascending ? *a < *b : *b < *a;
+                     }) - rest.begin());
+    if (newRow < oldRow && !(*this < *rest.at(oldRow - 1)) && !(*rest.at(oldRow - 1) < *this))
+        newRow = oldRow;
+    explicitSortColumn = oldColumn;
+    explicitSortAscending = oldAscending;
+    if (newRow == oldRow)
+        return;
+    rest.insert(newRow, this);
+    QVector<int> ranks(n);
+    for (int i = 0; i < n; ++i)
+        ranks[owner->indexOfChild(rest.at(i))] = i;
+    sortLevel(owner, lv->d->sortColumn, lv->d->ascending, &ranks);
 }
 
 void Q3ListViewItem::sort()
@@ -635,6 +828,11 @@ bool Q3ListViewItem::operator<(const QTreeWidgetItem &other) const
     const Q3ListViewItem *o = fromItem(const_cast<QTreeWidgetItem *>(&other));
     if (!o)
         return QTreeWidgetItem::operator<(other);
+    if (currentPass && !currentPass->ranks.isEmpty()) {
+        const int a = currentPass->slot(this, m_rowHint), b = currentPass->slot(o, o->m_rowHint);
+        if (a >= 0 && b >= 0)
+            return currentPass->ranks.at(a) < currentPass->ranks.at(b);
+    }
     int column = explicitSortColumn;
     bool ascending = explicitSortAscending;
     if (column < 0) {
@@ -653,6 +851,19 @@ QVariant Q3ListViewItem::data(int column, int role) const
             return lv->d->alignments.at(column) | Qt::AlignVCenter;
     }
     return QTreeWidgetItem::data(column, role);
+}
+
+void Q3ListViewItem::setData(int column, int role, const QVariant &value)
+{
+    Q3ListView *lv = listView();
+    if (!lv || !lv->sortsBy(column)) {
+        QTreeWidgetItem::setData(column, role, value);
+        return;
+    }
+    const QVariant before = QTreeWidgetItem::data(column, role);
+    QTreeWidgetItem::setData(column, role, value);
+    if (QTreeWidgetItem::data(column, role) != before)
+        keepInOrder();
 }
 
 // ---------------------------------------------------------------------------
@@ -1061,10 +1272,14 @@ Q3ListView::Q3ListView(QWidget *parent, const char *name, Qt::WindowFlags f)
                 emit collapsed(item);
         }
     });
+    // A click on a section header sorts by that section (Qt 5's header
+    // moves its indicator by itself).
     connect(d->header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
-        if (isSortingEnabled()) {
+        const bool ascending = order == Qt::AscendingOrder;
+        if (d->sortColumn >= 0 && (column != d->sortColumn || ascending != d->ascending)) {
             d->sortColumn = column;
-            d->ascending = order == Qt::AscendingOrder;
+            d->ascending = ascending;
+            sortAll();
         }
     });
     setSorting(0, true);
@@ -1203,8 +1418,10 @@ void Q3ListView::pushHeaderHints()
 // sort column stays where it was.
 void Q3ListView::keepSortColumn()
 {
-    if (d->sortColumn >= 0 && d->header->sortIndicatorSection() != d->sortColumn)
+    if (d->sortColumn >= 0 && d->header->sortIndicatorSection() != d->sortColumn) {
         d->header->setSortIndicator(d->sortColumn, sortOrder());
+        sortAll();
+    }
 }
 
 // QTreeView::setSortingEnabled() switches the header's indicator and
@@ -1224,6 +1441,7 @@ int Q3ListView::childCount() const
 
 Q3ListViewItem *Q3ListView::firstChild() const
 {
+    sortTopIfNeeded();
     Q3ListViewItem *first = Q3ListViewItem::fromItem(topLevelItem(0));
     if (first)
         first->m_rowHint = 0;
@@ -1232,8 +1450,10 @@ Q3ListViewItem *Q3ListView::firstChild() const
 
 Q3ListViewItem *Q3ListView::lastItem() const
 {
+    sortTopIfNeeded();
     Q3ListViewItem *last = Q3ListViewItem::fromItem(topLevelItem(topLevelItemCount() - 1));
     while (last && last->m_open && last->QTreeWidgetItem::childCount() > 0) {
+        last->sortChildrenIfNeeded();
         Q3ListViewItem *c = Q3ListViewItem::fromItem(last->child(last->QTreeWidgetItem::childCount() - 1));
         if (!c)
             break;
@@ -1258,7 +1478,85 @@ void Q3ListView::takeItem(Q3ListViewItem *item)
 
 void Q3ListView::clear()
 {
+    d->topUnsorted = d->unsortedBelowTop = false;
     QTreeWidget::clear();
+}
+
+bool Q3ListView::sortsBy(int column) const
+{
+    return d->sortColumn >= 0 && column == d->sortColumn && column < columnCount();
+}
+
+// An insertion under parent (at the top level when null) in a sorting view;
+// below: the new row brings rows of its own.
+void Q3ListView::markUnsorted(Q3ListViewItem *parent, bool below)
+{
+    if (!parent) {
+        d->topUnsorted = true;
+        d->unsortedBelowTop = d->unsortedBelowTop || below;
+    } else {
+        parent->m_childrenUnsorted = true;
+        parent->m_unsortedBelow = parent->m_unsortedBelow || below;
+        for (Q3ListViewItem *i = parent;;) {
+            Q3ListViewItem *up = i->parent();
+            if (!up) {
+                d->unsortedBelowTop = true;
+                break;
+            }
+            if (up->m_unsortedBelow)
+                break;
+            up->m_unsortedBelow = true;
+            i = up;
+        }
+    }
+    if (!d->sortQueued) {
+        d->sortQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            d->sortQueued = false;
+            sortPending();
+        }, Qt::QueuedConnection);
+    }
+}
+
+void Q3ListView::sortTopIfNeeded() const
+{
+    if (!d->topUnsorted)
+        return;
+    d->topUnsorted = false;
+    if (sortsBy(d->sortColumn))
+        Q3ListViewItem::sortLevel(invisibleRootItem(), d->sortColumn, d->ascending);
+}
+
+// Sorts every level that waits for a sort, and only those.
+void Q3ListView::sortPending() const
+{
+    sortTopIfNeeded();
+    if (!d->unsortedBelowTop)
+        return;
+    d->unsortedBelowTop = false;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        Q3ListViewItem *item = Q3ListViewItem::fromItem(topLevelItem(i));
+        if (item && (item->m_childrenUnsorted || item->m_unsortedBelow))
+            item->sortPendingHere();
+    }
+}
+
+void Q3ListView::sortAll()
+{
+    d->topUnsorted = d->unsortedBelowTop = false;
+    if (!sortsBy(d->sortColumn))
+        return;
+    Q3ListViewItem::sortLevel(invisibleRootItem(), d->sortColumn, d->ascending);
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (Q3ListViewItem *item = Q3ListViewItem::fromItem(topLevelItem(i)))
+            item->sortSubtree(d->sortColumn, d->ascending, true);
+    }
+}
+
+void Q3ListView::doItemsLayout()
+{
+    sortPending();
+    QTreeWidget::doItemsLayout();
 }
 
 // The first insertion of an event-loop pass switches updates off; one queued
@@ -1381,23 +1679,14 @@ int Q3ListView::columnAt(int x) const
 void Q3ListView::setSorting(int column, bool ascending)
 {
     if (column < 0) {
-        // Keep the order reached so far: run a pending sort, then stop sorting.
-        if (isSortingEnabled())
-            topLevelItem(0);
-        setSortingEnabled(false);
+        // Keep the order reached so far: sort what waits, then stop sorting.
+        sortPending();
         d->sortColumn = -1;
     } else {
         d->sortColumn = column;
         d->ascending = ascending;
-        const Qt::SortOrder order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
-        if (isSortingEnabled()) {
-            sortByColumn(column, order);
-        } else {
-            d->header->setSortIndicator(column, order);
-            setSortingEnabled(true);
-        }
-        d->sortColumn = column;
-        d->ascending = ascending;
+        d->header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        sortAll();
     }
     restoreHeaderLook();
 }
@@ -1427,7 +1716,7 @@ void Q3ListView::setSortOrder(Qt::SortOrder order)
 void Q3ListView::sort()
 {
     if (d->sortColumn >= 0 && columnCount() > 0)
-        sortItems(d->sortColumn, sortOrder());
+        sortAll();
     restoreHeaderLook();
 }
 
