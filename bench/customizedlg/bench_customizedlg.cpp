@@ -216,6 +216,10 @@ public:
         QStringList candidates{dirOption, qEnvironmentVariable("VY_PEER_BENCH"),
                                QStringLiteral(VY_SOURCE_DIR "/../shared/peers/kshortcuts-bench"),
                                QStringLiteral(VY_SOURCE_DIR "/../../shared/peers/kshortcuts-bench")};
+        if (dirOption == QLatin1String("-")) {
+            m_why = QStringLiteral("not run (--no-peer)");
+            return;
+        }
         for (const QString& dir : candidates) {
             if (!dir.isEmpty() && QFile::exists(dir + QStringLiteral("/CMakeLists.txt"))) {
                 m_source = QFileInfo(dir).absoluteFilePath();
@@ -369,9 +373,16 @@ int main(int argc, char** argv)
     const int runsAt = args.indexOf(QStringLiteral("--runs"));
     const int runs = runsAt >= 0 ? qMax(1, args.value(runsAt + 1).toInt()) : (quick ? 3 : 5);
     const int peerAt = args.indexOf(QStringLiteral("--peer"));
-    const std::vector<int> sizes = quick ? std::vector<int>{1000, 4000} : std::vector<int>{1000, 5000, 20000};
+    std::vector<int> sizes = quick ? std::vector<int>{1000, 4000} : std::vector<int>{1000, 5000, 20000};
+    const int sizesAt = args.indexOf(QStringLiteral("--sizes"));
+    if (sizesAt >= 0) {
+        sizes.clear();
+        for (const QString& n : args.value(sizesAt + 1).split(QLatin1Char(',')))
+            sizes.push_back(qMax(kEdits, n.toInt()));
+    }
+    const bool noPeer = args.contains(QStringLiteral("--no-peer"));
 
-    const Peer peer(peerAt >= 0 ? args.value(peerAt + 1) : QString());
+    const Peer peer(noPeer ? QStringLiteral("-") : peerAt >= 0 ? args.value(peerAt + 1) : QString());
     std::printf("customize dialog benchmark: %d runs per size, medians\n", runs);
     if (!peer.available())
         std::printf("peer: %s; our figures and growth only\n", qPrintable(peer.why()));
@@ -402,7 +413,8 @@ int main(int argc, char** argv)
             r.ours[p] = median(ours[p]);
         for (const auto& kv : peerTimes)
             r.peer[kv.first] = median(kv.second);
-        measureMemory(app.applicationFilePath(), r);
+        if (!args.contains(QStringLiteral("--no-memory")))
+            measureMemory(app.applicationFilePath(), r);
         results.push_back(r);
         printSize(r, results.size() > 1 ? &results[results.size() - 2] : nullptr, peer.available());
         std::fflush(stdout);

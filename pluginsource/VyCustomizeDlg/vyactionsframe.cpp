@@ -309,26 +309,21 @@ QString VyActionsFrame::findShortcutOwner(const QKeySequence& sequence)
 {
     if (sequence.isEmpty())
         return QString();
-    for (Q3ListViewItemIterator it(d->view); *it; ++it) {
-        VyUIActionBaseItem* row = actionRow(*it);
-        if (!row || row->accel() != sequence)
-            continue;
-        if (Q3ListViewItem* parent = row->parent())
-            return parent->text(0) + QLatin1String(" > ") + row->text(0);
-        return row->text(0);
-    }
-    return QString();
+    const QList<VyUIActionBaseItem*> rows = d->view->rowsWithAccel(sequence);
+    if (rows.isEmpty())
+        return QString();
+    VyUIActionBaseItem* row = rows.first();
+    if (Q3ListViewItem* parent = row->parent())
+        return parent->text(0) + QLatin1String(" > ") + row->text(0);
+    return row->text(0);
 }
 
 void VyActionsFrame::releaseShortcut(const QKeySequence& sequence)
 {
     if (sequence.isEmpty())
         return;
-    for (Q3ListViewItemIterator it(d->view); *it; ++it) {
-        VyUIActionBaseItem* row = actionRow(*it);
-        if (row && row->accel() == sequence)
-            row->setAccel(QKeySequence());
-    }
+    for (VyUIActionBaseItem* row : d->view->rowsWithAccel(sequence))
+        row->setAccel(QKeySequence());
 }
 
 void VyActionsFrame::changeIcon(Q3ListViewItem* item)

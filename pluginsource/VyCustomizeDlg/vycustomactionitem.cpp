@@ -28,6 +28,7 @@ void VyUIActionGroupItem::apply()
 
 struct VyUIActionBaseItem::Private
 {
+    VyAccelIndex* accelIndex = nullptr;   // the view that keeps this row by its shortcut
     QKeySequence accel;
     QString iconFile;
     bool showTextWithIcon = false;
@@ -35,7 +36,16 @@ struct VyUIActionBaseItem::Private
 
 VyUIActionBaseItem::VyUIActionBaseItem(Q3ListView* parent) : VyUICustomItem(parent), d(new Private) {}
 VyUIActionBaseItem::VyUIActionBaseItem(Q3ListViewItem* parent) : VyUICustomItem(parent), d(new Private) {}
-VyUIActionBaseItem::~VyUIActionBaseItem() = default;
+VyUIActionBaseItem::~VyUIActionBaseItem()
+{
+    if (d->accelIndex)
+        d->accelIndex->noteAccel(this, d->accel, QKeySequence());
+}
+
+void VyUIActionBaseItem::leaveAccelIndex()
+{
+    d->accelIndex = nullptr;
+}
 
 QKeySequence VyUIActionBaseItem::accel() const
 {
@@ -44,6 +54,10 @@ QKeySequence VyUIActionBaseItem::accel() const
 
 void VyUIActionBaseItem::setAccel(const QKeySequence& accel)
 {
+    if (!d->accelIndex)
+        d->accelIndex = dynamic_cast<VyAccelIndex*>(listView());
+    if (d->accelIndex && d->accel != accel)
+        d->accelIndex->noteAccel(this, d->accel, accel);
     d->accel = accel;
     setText(1, accel.toString(QKeySequence::NativeText));
 }
