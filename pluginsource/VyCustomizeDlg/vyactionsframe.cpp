@@ -16,6 +16,7 @@
 #include "vymainwindow.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -151,18 +152,23 @@ void VyActionsFrame::fillList()
     d->view->setSorting(0, true);
     // An action without a group name goes under the group of the action
     // handled before it (at the top level when it comes first).
+    // Each group is looked up once: groups[name] is what getGroup(name)
+    // gives, until a top-level row of that text comes in.
+    QHash<QString, Q3ListViewItem*> groups;
     Q3ListViewItem* group = nullptr;
     for (int i = mgr->getNumActions() - 1; i >= 0; --i) {
         VyAction* action = mgr->getAction(i);
         if (!action || action->text().isEmpty())
             continue;
         const QString groupName = action->getGroupName();
-        if (!groupName.isEmpty())
-            group = getGroup(groupName);
+        if (!groupName.isEmpty()) {
+            Q3ListViewItem*& known = groups[groupName];
+            group = known ? known : (known = getGroup(groupName));
+        }
         if (group)
             new VyUIActionItem(action, group);
         else
-            new VyUIActionItem(action, d->view);
+            groups.remove((new VyUIActionItem(action, d->view))->text(0));
     }
     d->view->setSorting(-1, true);
 

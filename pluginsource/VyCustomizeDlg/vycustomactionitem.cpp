@@ -76,6 +76,11 @@ void VyUIActionBaseItem::setIconFile(const QString& iconFile)
     setPixmap(0, pixmap);
 }
 
+void VyUIActionBaseItem::keepIconFile(const QString& iconFile)
+{
+    d->iconFile = iconFile;
+}
+
 bool VyUIActionBaseItem::showTextWithIcon() const
 {
     return d->showTextWithIcon;
@@ -116,7 +121,7 @@ void VyUIActionItem::fillFromAction()
         return;
     setText(0, action->text());
     setAccel(action->shortcut());
-    setIconFile(action->getIconFile());
+    keepIconFile(action->getIconFile());
     // The action's own icon, which also covers its default icon.
     setPixmap(0, Q3::iconPixmap(action->icon(), Q3::Automatic, QIcon::Normal, QIcon::Off));
     setShowTextWithIcon(action->getShowTextWithIcon());

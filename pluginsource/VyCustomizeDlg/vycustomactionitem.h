@@ -49,6 +49,11 @@ public:
     bool showTextWithIcon() const;
     void setShowTextWithIcon(bool show);
 
+protected:
+    // Keeps the icon file's name without loading it, for a row that shows
+    // another picture of the same icon.
+    void keepIconFile(const QString& iconFile);
+
 private:
     friend class VyActionsUIView;
     void leaveAccelIndex();
