@@ -856,8 +856,9 @@ QVariant Q3ListViewItem::data(int column, int role) const
 void Q3ListViewItem::setData(int column, int role, const QVariant &value)
 {
     Q3ListView *lv = listView();
-    if (!lv || !lv->sortsBy(column)) {
-        QTreeWidgetItem::setData(column, role, value);
+    Q3ListViewItem *parent = this->parent();
+    if (!lv || !lv->sortsBy(column) || (parent ? parent->m_childrenUnsorted : lv->d->topUnsorted)) {
+        QTreeWidgetItem::setData(column, role, value);   // a level that waits for its sort anyway
         return;
     }
     const QVariant before = QTreeWidgetItem::data(column, role);

@@ -12,6 +12,7 @@
 #include "vydynamicdividerwgt.h"
 #include "vyextendedtabwidget.h"
 #include "vyfilefilter.h"
+#include "vyinterfacefile.h"
 #include "vymainwindow.h"
 #include "vypanemgr.h"
 #include "vystyleinterface.h"
@@ -104,6 +105,7 @@ void VyCustomizeDlg::buildPages()
     VyApp::setBusyCursor();
 
     // The opening state, for Cancel; written before any page is built.
+    const VyInterfaceFile::ScratchWrites scratch;   // only this dialog reads them back
     if (VyActionMgr* actions = window->getActionMgr()) {
         actions->saveActionsFile(inFolder(temp, kActionsSnapshot));
         actions->saveMenusFile(inFolder(temp, kMenusSnapshot));

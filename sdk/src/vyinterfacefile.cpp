@@ -994,21 +994,42 @@ QByteArray VyInterfaceFile::write(Kind kind, VyActionMgr* actionMgr, VyPaneMgr* 
     return bytes;
 }
 
+namespace {
+int scratchWrites = 0;
+} // namespace
+
+VyInterfaceFile::ScratchWrites::ScratchWrites()
+{
+    ++scratchWrites;
+}
+
+VyInterfaceFile::ScratchWrites::~ScratchWrites()
+{
+    --scratchWrites;
+}
+
 bool VyInterfaceFile::save(const QString& path, Kind kind, VyActionMgr* actionMgr, VyPaneMgr* paneMgr,
                            const QString& layoutName)
 {
     if (!actionMgr)
         return failWith(path, QStringLiteral("cannot save"), QStringLiteral("no action manager"));
-    QSaveFile file(path);
+    QSaveFile atomic(path);
+    QFile direct(path);
+    const bool scratch = scratchWrites > 0;
+    QFileDevice& file = scratch ? static_cast<QFileDevice&>(direct) : atomic;
     if (!file.open(QIODevice::WriteOnly))
         return failWith(path, QStringLiteral("cannot save"), file.errorString());
     Writer w(&file, false);
     writeKind(w, kind, actionMgr, paneMgr, layoutName);
     if (w.raw().hasError()) {
-        file.cancelWriting();
+        if (!scratch)
+            atomic.cancelWriting();
         return failWith(path, QStringLiteral("cannot save"), QStringLiteral("write error"));
     }
-    if (!file.commit())
+    // A scratch file's last buffered bytes may fail only now.
+    const bool written = scratch ? direct.flush() && (direct.close(), direct.error() == QFileDevice::NoError)
+                                 : atomic.commit();
+    if (!written)
         return failWith(path, QStringLiteral("cannot save"), file.errorString());
     return true;
 }
