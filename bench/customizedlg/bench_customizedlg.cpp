@@ -139,11 +139,17 @@ private:
     QString m_opening;
 };
 
+qint64 rssAfterOpen = 0;   // kB, of the last run
+
 // One run of every phase; false (with a message) when a check fails.
 bool runOnce(VyMainWindow* window, Host& host, double* ms)
 {
     QElapsedTimer t;
-    auto lap = [&](Phase p) { ms[p] = t.nsecsElapsed() / 1e6; };
+    auto lap = [&](Phase p) {
+        ms[p] = t.nsecsElapsed() / 1e6;
+        if (p == Open)
+            rssAfterOpen = statusKb("VmRSS:");
+    };
 
     t.start();
     auto* dlg = new VyCustomizeDlg(window);
@@ -282,12 +288,21 @@ struct SizeResult
     double ours[PhaseCount] = {};
     std::map<QString, double> peer;   // medians by key
     double modelMb = 0;
+    double openMb = 0;                // the model plus the dialog, open
     double peakMb = 0;                // the model plus the dialog at its peak
 };
 
 // In a child process: the host model's memory, then the peak with the dialog.
+// A dialog on a small host first loads what Qt loads once per process (fonts,
+// styles, plug-ins), which belongs to neither.
 int memoryChild(VyMainWindow* window, int actions)
 {
+    {
+        Host small(window, kEdits);
+        double ms[PhaseCount];
+        if (!runOnce(window, small, ms))
+            return 1;
+    }
     const qint64 before = statusKb("VmRSS:");
     Host host(window, actions);
     const qint64 model = statusKb("VmRSS:") - before;
@@ -298,7 +313,8 @@ int memoryChild(VyMainWindow* window, int actions)
     double ms[PhaseCount];
     if (!runOnce(window, host, ms))
         return 1;
-    std::printf("memory model_kb=%lld peak_kb=%lld\n", model, statusKb("VmHWM:") - before);
+    std::printf("memory model_kb=%lld open_kb=%lld peak_kb=%lld\n", model, rssAfterOpen - before,
+                statusKb("VmHWM:") - before);
     return 0;
 }
 
@@ -307,11 +323,13 @@ void measureMemory(const QString& self, SizeResult& r)
     QProcess p;
     p.start(self, {QStringLiteral("--memory-child"), QString::number(r.actions)});
     p.waitForFinished(600000);
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("model_kb=(\\d+) peak_kb=(\\d+)"))
-                                          .match(QString::fromLocal8Bit(p.readAllStandardOutput()));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("model_kb=(\\d+) open_kb=(\\d+) peak_kb=(\\d+)"))
+            .match(QString::fromLocal8Bit(p.readAllStandardOutput()));
     if (m.hasMatch()) {
         r.modelMb = m.captured(1).toDouble() / 1024;
-        r.peakMb = m.captured(2).toDouble() / 1024;
+        r.openMb = m.captured(2).toDouble() / 1024;
+        r.peakMb = m.captured(3).toDouble() / 1024;
     }
 }
 
@@ -345,8 +363,10 @@ void printSize(const SizeResult& r, const SizeResult* quarter, bool peer)
     }
     if (r.modelMb > 0) {
         const double ratio = r.peakMb / r.modelMb;
-        std::printf("  memory: host model %.1f MB, peak with the dialog %.1f MB, x%.2f of the model%s\n", r.modelMb,
-                    r.peakMb, ratio, r.actions == 20000 ? (ratio <= 1.5 ? " (target <= 1.5) ok" : " (target <= 1.5) MISSED") : "");
+        std::printf("  memory: host model %.1f MB; with the dialog open %.1f MB (x%.2f); peak over all phases "
+                    "%.1f MB, x%.2f of the model%s\n",
+                    r.modelMb, r.openMb, r.openMb / r.modelMb, r.peakMb, ratio,
+                    r.actions == 20000 ? (ratio <= 1.5 ? " (target <= 1.5) ok" : " (target <= 1.5) MISSED") : "");
     }
 }
 
