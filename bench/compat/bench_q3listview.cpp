@@ -47,28 +47,50 @@ void fillQt(QTreeWidgetItem *parent, int depth)
     }
 }
 
+int countRows(Q3ListView &view)
+{
+    int n = 0;
+    for (Q3ListViewItemIterator it(&view); it.current(); ++it)
+        n += !it.current()->text(0).isEmpty();
+    return n;
+}
+
+int countRows(QTreeWidget &view)
+{
+    int n = 0;
+    for (QTreeWidgetItemIterator it(&view); *it; ++it)
+        n += !(*it)->text(0).isEmpty();
+    return n;
+}
+
+// Shows the view, then times fill() and a walk that counts the rows.
+template <class View, class Fill>
+qint64 timed(View &view, int *rows, Fill fill)
+{
+    view.resize(400, 600);
+    view.show();
+    QCoreApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    fill();
+    QCoreApplication::processEvents();
+    *rows = countRows(view);
+    return t.nsecsElapsed();
+}
+
 qint64 runQ3(int tops, int *rows)
 {
     Q3ListView view;
     view.addColumn(QStringLiteral("Item"));
     view.setSorting(-1);
     view.setRootIsDecorated(true);
-    view.resize(400, 600);
-    view.show();
-    QCoreApplication::processEvents();
-    QElapsedTimer t;
-    t.start();
-    for (int i = tops - 1; i >= 0; --i) {
-        auto *top = new Q3ListViewItem(&view);
-        top->setText(0, QStringLiteral("Top %1").arg(i));
-        fillQ3(top, 1);
-    }
-    QCoreApplication::processEvents();
-    int n = 0;
-    for (Q3ListViewItemIterator it(&view); it.current(); ++it)
-        n += !it.current()->text(0).isEmpty();
-    *rows = n;
-    return t.nsecsElapsed();
+    return timed(view, rows, [&] {
+        for (int i = tops - 1; i >= 0; --i) {
+            auto *top = new Q3ListViewItem(&view);
+            top->setText(0, QStringLiteral("Top %1").arg(i));
+            fillQ3(top, 1);
+        }
+    });
 }
 
 qint64 runQt(int tops, int *rows)
@@ -76,22 +98,13 @@ qint64 runQt(int tops, int *rows)
     QTreeWidget view;
     view.setColumnCount(1);
     view.setHeaderLabel(QStringLiteral("Item"));
-    view.resize(400, 600);
-    view.show();
-    QCoreApplication::processEvents();
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < tops; ++i) {
-        auto *top = new QTreeWidgetItem(&view);
-        top->setText(0, QStringLiteral("Top %1").arg(i));
-        fillQt(top, 1);
-    }
-    QCoreApplication::processEvents();
-    int n = 0;
-    for (QTreeWidgetItemIterator it(&view); *it; ++it)
-        n += !(*it)->text(0).isEmpty();
-    *rows = n;
-    return t.nsecsElapsed();
+    return timed(view, rows, [&] {
+        for (int i = 0; i < tops; ++i) {
+            auto *top = new QTreeWidgetItem(&view);
+            top->setText(0, QStringLiteral("Top %1").arg(i));
+            fillQt(top, 1);
+        }
+    });
 }
 
 const int Groups = 7;
@@ -101,61 +114,44 @@ QString rowText(int i)
     return QStringLiteral("Action %1").arg((i * 7919) % 100003);
 }
 
+QString groupText(int i)
+{
+    return QStringLiteral("Group %1").arg(i % Groups);
+}
+
 qint64 sortedFillQ3(int rows, int *count)
 {
     Q3ListView view;
     view.addColumn(QStringLiteral("Item"));
     view.setSorting(0, true);
-    view.resize(400, 600);
-    view.show();
-    QCoreApplication::processEvents();
-    QElapsedTimer t;
-    t.start();
-    for (int i = rows - 1; i >= 0; --i) {
-        const QString group = QStringLiteral("Group %1").arg(i % Groups);
-        Q3ListViewItem *g = view.firstChild();
-        while (g && g->text(0) != group)
-            g = g->nextSibling();
-        if (!g) {
-            g = new Q3ListViewItem(&view);
-            g->setText(0, group);
+    return timed(view, count, [&] {
+        for (int i = rows - 1; i >= 0; --i) {
+            Q3ListViewItem *g = view.firstChild();
+            while (g && g->text(0) != groupText(i))
+                g = g->nextSibling();
+            if (!g)
+                (g = new Q3ListViewItem(&view))->setText(0, groupText(i));
+            (new Q3ListViewItem(g))->setText(0, rowText(i));
         }
-        (new Q3ListViewItem(g))->setText(0, rowText(i));
-    }
-    view.setSorting(-1);
-    QCoreApplication::processEvents();
-    int n = 0;
-    for (Q3ListViewItemIterator it(&view); it.current(); ++it)
-        ++n;
-    *count = n;
-    return t.nsecsElapsed();
+        view.setSorting(-1);
+    });
 }
 
 qint64 sortedFillQt(int rows, int *count)
 {
     QTreeWidget view;
     view.setColumnCount(1);
-    view.resize(400, 600);
-    view.show();
-    QCoreApplication::processEvents();
-    QElapsedTimer t;
-    t.start();
-    for (int i = rows - 1; i >= 0; --i) {
-        const QString group = QStringLiteral("Group %1").arg(i % Groups);
-        QTreeWidgetItem *g = nullptr;
-        for (int k = 0; k < view.topLevelItemCount() && !g; ++k)
-            g = view.topLevelItem(k)->text(0) == group ? view.topLevelItem(k) : nullptr;
-        if (!g)
-            (g = new QTreeWidgetItem(&view))->setText(0, group);
-        (new QTreeWidgetItem(g))->setText(0, rowText(i));
-    }
-    view.sortItems(0, Qt::AscendingOrder);
-    QCoreApplication::processEvents();
-    int n = 0;
-    for (QTreeWidgetItemIterator it(&view); *it; ++it)
-        ++n;
-    *count = n;
-    return t.nsecsElapsed();
+    return timed(view, count, [&] {
+        for (int i = rows - 1; i >= 0; --i) {
+            QTreeWidgetItem *g = nullptr;
+            for (int k = 0; k < view.topLevelItemCount() && !g; ++k)
+                g = view.topLevelItem(k)->text(0) == groupText(i) ? view.topLevelItem(k) : nullptr;
+            if (!g)
+                (g = new QTreeWidgetItem(&view))->setText(0, groupText(i));
+            (new QTreeWidgetItem(g))->setText(0, rowText(i));
+        }
+        view.sortItems(0, Qt::AscendingOrder);
+    });
 }
 
 // Best of several runs, the two kinds taking turns, so that load from other
@@ -186,10 +182,10 @@ bool report(const char *what, int rowsQ3, int rowsQt, int rowsLarge, int rowsQtL
                 qt / 1e6, ratio);
     if (ratioTarget > 0)
         std::printf(" (target <= %.1f) %s", ratioTarget, ratio <= ratioTarget ? "ok" : "MISSED");
-    std::printf("\n%s %d rows: Q3ListView %.2f ms, QTreeWidget %.2f ms; growth x%.2f for x%.2f rows "
-                "(target <= 4.4) %s\n",
-                what, rowsLarge, q3Large / 1e6, qtLarge / 1e6, growth, double(rowsLarge) / rowsQ3,
-                growth <= 4.4 ? "ok" : "MISSED");
+    std::printf("\n%s %d rows: Q3ListView %.2f ms, QTreeWidget %.2f ms; growth x%.2f (QTreeWidget x%.2f) for "
+                "x%.2f rows (target <= 4.4) %s\n",
+                what, rowsLarge, q3Large / 1e6, qtLarge / 1e6, growth, double(qtLarge) / double(qt),
+                double(rowsLarge) / rowsQ3, growth <= 4.4 ? "ok" : "MISSED");
     return true;
 }
 
