@@ -568,6 +568,9 @@ void Q3ListViewItem::setHeight(int height)
 
 void Q3ListViewItem::setPixmap(int column, const QPixmap &pixmap)
 {
+    // No picture on a row that has none: nothing to store (rows are many).
+    if (pixmap.isNull() && QTreeWidgetItem::data(column, Qt::DecorationRole).isNull())
+        return;
     setIcon(column, pixmap.isNull() ? QIcon() : QIcon(pixmap));
 }
 
