@@ -764,10 +764,12 @@ void Q3ListViewItem::keepInOrder()
     explicitSortAscending = oldAscending;
     if (newRow == oldRow)
         return;
-    rest.insert(newRow, this);
+    // Every row's place once this one has moved from oldRow to newRow.
     QVector<int> ranks(n);
-    for (int i = 0; i < n; ++i)
-        ranks[owner->indexOfChild(rest.at(i))] = i;
+    for (int i = 0; i < n; ++i) {
+        const int others = i < oldRow ? i : i - 1;
+        ranks[i] = i == oldRow ? newRow : others >= newRow ? others + 1 : others;
+    }
     sortLevel(owner, lv->d->sortColumn, lv->d->ascending, &ranks);
 }
 
