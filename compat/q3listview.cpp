@@ -118,6 +118,7 @@ public:
     // Lazy sorting: the top level waits for a sort; some level below it
     // does; a pass that sorts what waits is queued.
     bool topUnsorted = false;
+    int topAppended = 0;   // as Q3ListViewItem::m_appended, for the top level
     bool unsortedBelowTop = false;
     bool sortQueued = false;
 
@@ -215,6 +216,9 @@ Q3ListViewItem::Q3ListViewItem(Q3ListViewItem *parent, Q3ListViewItem *after)
 
 Q3ListViewItem::~Q3ListViewItem()
 {
+    // The order of the rows below does not matter any more.
+    m_childrenUnsorted = m_unsortedBelow = false;
+    m_appended = 0;
     leaveTree();
 }
 
@@ -225,6 +229,9 @@ void Q3ListViewItem::init()
 
 void Q3ListViewItem::leaveTree()
 {
+    // Rows that wait for their view's sort get their places before they go.
+    if (m_childrenUnsorted || m_unsortedBelow)
+        sortPendingHere();
     Q3ListViewItemIterator::itemLeaving(this);
     const int row = indexInParent();
     if (row < 0)
@@ -242,6 +249,13 @@ void Q3ListViewItem::placeAt(Q3ListViewItem *parent, Q3ListView *view, int index
     Q3ListView *lv = parent ? parent->listView() : view;
     if (lv)
         lv->noteInsert();
+    // In a sorting view a new first row is appended instead: the level's
+    // sort takes it as standing first. Qt finds an appended row at once,
+    // where it looks for a row near the front through the whole level.
+    if (index == 0 && lv && lv->sortsBy(lv->d->sortColumn)) {
+        index = parent ? parent->QTreeWidgetItem::childCount() : view->topLevelItemCount();
+        ++(parent ? parent->m_appended : lv->d->topAppended);
+    }
     if (parent)
         parent->insertChild(index, this);
     else
@@ -551,6 +565,7 @@ int Q3ListViewItem::height() const
         return m_height;
     Q3ListView *lv = listView();
     if (lv) {
+        lv->sortPending();   // before Qt takes the row of this item
         const int h = lv->visualItemRect(this).height();
         if (h > 0)
             return h;
@@ -598,30 +613,30 @@ QString Q3ListViewItem::sortKey(int column, bool ascending) const
 }
 
 // Stable-sorts owner's children (a view's invisible root for the top level)
-// by column, or puts them in the order of ranks, through Qt's own sort so
-// that selection, current item and open editors follow their rows. A level
-// that is in order already is left alone.
-void Q3ListViewItem::sortLevel(QTreeWidgetItem *owner, int column, bool ascending, const QVector<int> *ranks)
+// by column (not when column is below 0), as the layer shows them: the last
+// `appended` rows first, newest first, then the others. With ranks the rows
+// go to the given places instead. The rows move through Qt's own sort, so
+// that selection, current item and open editors follow them. A level that
+// is in order already is left alone.
+void Q3ListViewItem::sortLevel(QTreeWidgetItem *owner, int column, bool ascending, int appended,
+                               const QVector<int> *ranks)
 {
     const int n = owner->childCount();
     if (n < 2)
         return;
+    appended = qBound(0, appended, n);
     SortPass pass;
     pass.column = column;
     pass.ascending = ascending;
     pass.items.resize(n);
-    if (ranks)
-        pass.ranks = *ranks;
-    else
-        pass.keys.resize(n);
+    bool foreign = false;
     for (int i = 0; i < n; ++i) {
         QTreeWidgetItem *c = owner->child(i);
         pass.items[i] = c;
-        if (Q3ListViewItem *item = fromItem(c)) {
+        if (Q3ListViewItem *item = fromItem(c))
             item->m_rowHint = i;
-            if (!ranks)
-                pass.keys[i] = item->key(column, ascending);
-        }
+        else
+            foreign = true;
     }
     SortPass *const outerPass = currentPass;
     const int outerColumn = explicitSortColumn;
@@ -629,14 +644,37 @@ void Q3ListViewItem::sortLevel(QTreeWidgetItem *owner, int column, bool ascendin
     currentPass = &pass;
     explicitSortColumn = column;
     explicitSortAscending = ascending;
-    const bool up = ascending || ranks;
-    bool inOrder = true;
-    for (int i = 1; i < n && inOrder; ++i) {
-        const QTreeWidgetItem &a = *pass.items.at(i - 1), &b = *pass.items.at(i);
-        inOrder = up ? !(b < a) : !(a < b);
+    if (ranks) {
+        pass.ranks = *ranks;
+    } else if (foreign) {
+        // Rows of other types compare by themselves: Qt sorts them as they stand.
+        if (column >= 0)
+            owner->sortChildren(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    } else {
+        QVector<int> order;
+        order.reserve(n);
+        for (int i = n - 1; i >= n - appended; --i)
+            order.append(i);
+        for (int i = 0; i < n - appended; ++i)
+            order.append(i);
+        if (column >= 0) {
+            pass.keys.resize(n);
+            for (int i = 0; i < n; ++i)
+                pass.keys[i] = static_cast<const Q3ListViewItem *>(pass.items.at(i))->key(column, ascending);
+            std::stable_sort(order.begin(), order.end(), [&pass, ascending](int a, int b) {
+                const QTreeWidgetItem &x = *pass.items.at(a), &y = *pass.items.at(b);
+                return ascending ? x < y : y < x;
+            });
+        }
+        pass.ranks.resize(n);
+        for (int j = 0; j < n; ++j)
+            pass.ranks[order.at(j)] = j;
     }
+    bool inOrder = true;
+    for (int i = 0; i < pass.ranks.size() && inOrder; ++i)
+        inOrder = pass.ranks.at(i) == i;
     if (!inOrder)
-        owner->sortChildren(column, up ? Qt::AscendingOrder : Qt::DescendingOrder);
+        owner->sortChildren(qMax(column, 0), Qt::AscendingOrder);
     currentPass = outerPass;
     explicitSortColumn = outerColumn;
     explicitSortAscending = outerAscending;
@@ -648,7 +686,9 @@ void Q3ListViewItem::sortSubtree(int column, bool ascending, bool settles)
 {
     if (settles)
         m_childrenUnsorted = m_unsortedBelow = false;
-    sortLevel(this, column, ascending);
+    const int appended = m_appended;
+    m_appended = 0;
+    sortLevel(this, column, ascending, appended);
     for (int i = 0; i < QTreeWidgetItem::childCount(); ++i) {
         if (Q3ListViewItem *c = fromItem(child(i)))
             c->sortSubtree(column, ascending, settles);
@@ -686,9 +726,12 @@ void Q3ListViewItem::sortChildrenIfNeeded() const
     if (!m_childrenUnsorted)
         return;
     m_childrenUnsorted = false;
+    const int appended = m_appended;
+    m_appended = 0;
     Q3ListView *lv = listView();
-    if (lv && lv->sortsBy(lv->d->sortColumn))
-        sortLevel(const_cast<Q3ListViewItem *>(this), lv->d->sortColumn, lv->d->ascending);
+    const bool sorts = lv && lv->sortsBy(lv->d->sortColumn);
+    if (lv && (sorts || appended))
+        sortLevel(const_cast<Q3ListViewItem *>(this), sorts ? lv->d->sortColumn : -1, lv->d->ascending, appended);
 }
 
 // The level this item stands in.
@@ -770,7 +813,7 @@ void Q3ListViewItem::keepInOrder()
         const int others = i < oldRow ? i : i - 1;
         ranks[i] = i == oldRow ? newRow : others >= newRow ? others + 1 : others;
     }
-    sortLevel(owner, lv->d->sortColumn, lv->d->ascending, &ranks);
+    sortLevel(owner, lv->d->sortColumn, lv->d->ascending, 0, &ranks);
 }
 
 void Q3ListViewItem::sort()
@@ -801,6 +844,7 @@ void Q3ListViewItem::startRename(int column)
     Q3ListView *lv = listView();
     if (!lv || !renameEnabled(column) || column >= lv->columnCount())
         return;
+    lv->sortPending();
     lv->editItem(this, column);
 }
 
@@ -1485,6 +1529,7 @@ void Q3ListView::takeItem(Q3ListViewItem *item)
 void Q3ListView::clear()
 {
     d->topUnsorted = d->unsortedBelowTop = false;
+    d->topAppended = 0;
     QTreeWidget::clear();
 }
 
@@ -1529,8 +1574,11 @@ void Q3ListView::sortTopIfNeeded() const
     if (!d->topUnsorted)
         return;
     d->topUnsorted = false;
-    if (sortsBy(d->sortColumn))
-        Q3ListViewItem::sortLevel(invisibleRootItem(), d->sortColumn, d->ascending);
+    const int appended = d->topAppended;
+    d->topAppended = 0;
+    const bool sorts = sortsBy(d->sortColumn);
+    if (sorts || appended)
+        Q3ListViewItem::sortLevel(invisibleRootItem(), sorts ? d->sortColumn : -1, d->ascending, appended);
 }
 
 // Sorts every level that waits for a sort, and only those.
@@ -1549,10 +1597,14 @@ void Q3ListView::sortPending() const
 
 void Q3ListView::sortAll()
 {
-    d->topUnsorted = d->unsortedBelowTop = false;
-    if (!sortsBy(d->sortColumn))
+    if (!sortsBy(d->sortColumn)) {
+        sortPending();   // rows appended to be sorted still take their places
         return;
-    Q3ListViewItem::sortLevel(invisibleRootItem(), d->sortColumn, d->ascending);
+    }
+    d->topUnsorted = d->unsortedBelowTop = false;
+    const int appended = d->topAppended;
+    d->topAppended = 0;
+    Q3ListViewItem::sortLevel(invisibleRootItem(), d->sortColumn, d->ascending, appended);
     for (int i = 0; i < topLevelItemCount(); ++i) {
         if (Q3ListViewItem *item = Q3ListViewItem::fromItem(topLevelItem(i)))
             item->sortSubtree(d->sortColumn, d->ascending, true);
@@ -1584,10 +1636,15 @@ Q3ListViewItem *Q3ListView::currentItem() const
     return Q3ListViewItem::fromItem(QTreeWidget::currentItem());
 }
 
+// The calls below that hand Qt an item sort what waits first: Qt takes the
+// item's row before it lays the rows out (which sorts them), and a row
+// taken before that sort would be stale.
 void Q3ListView::setCurrentItem(Q3ListViewItem *item)
 {
-    if (owns(item))
-        QTreeWidget::setCurrentItem(item);
+    if (!owns(item))
+        return;
+    sortPending();
+    QTreeWidget::setCurrentItem(item);
 }
 
 Q3ListViewItem *Q3ListView::selectedItem() const
@@ -1607,6 +1664,7 @@ void Q3ListView::setSelected(Q3ListViewItem *item, bool selected)
 {
     if (!owns(item) || d->selectionMode == NoSelection || (selected && !item->isSelectable()))
         return;
+    sortPending();
     const QModelIndex index = indexFromItem(item);
     QItemSelectionModel::SelectionFlags how = QItemSelectionModel::Rows;
     if (!selected)
@@ -1637,8 +1695,10 @@ void Q3ListView::setOpen(Q3ListViewItem *item, bool open)
 
 void Q3ListView::ensureItemVisible(const Q3ListViewItem *item)
 {
-    if (owns(item))
-        scrollToItem(item);
+    if (!owns(item))
+        return;
+    sortPending();
+    scrollToItem(item);
 }
 
 Q3ListViewItem *Q3ListView::findItem(const QString &text, int column, ComparisonFlags compare) const
@@ -1664,6 +1724,7 @@ QRect Q3ListView::itemRect(const Q3ListViewItem *item) const
 {
     if (!owns(item))
         return QRect();
+    sortPending();
     const QRect r = visualItemRect(item);
     return r.isValid() && r.intersects(viewport()->rect()) ? r : QRect();
 }

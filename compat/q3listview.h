@@ -145,7 +145,8 @@ private:
     void applyViewState();
     static bool canAdopt(const Q3ListViewItem *parent, const Q3ListViewItem *child, const char *where);
     QString sortKey(int column, bool ascending) const;
-    static void sortLevel(QTreeWidgetItem *owner, int column, bool ascending, const QVector<int> *ranks = nullptr);
+    static void sortLevel(QTreeWidgetItem *owner, int column, bool ascending, int appended,
+                          const QVector<int> *ranks = nullptr);
     void sortSubtree(int column, bool ascending, bool settles);
     void sortChildrenIfNeeded() const;
     void sortLevelIfNeeded() const;
@@ -164,6 +165,9 @@ private:
     // this item waits for one.
     mutable bool m_childrenUnsorted = false;
     mutable bool m_unsortedBelow = false;
+    // Children appended at the end since they were last sorted; they count
+    // as standing first, newest first.
+    mutable int m_appended = 0;
 };
 
 // Qt3-style check-list item.

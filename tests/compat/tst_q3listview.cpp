@@ -301,6 +301,9 @@ void TestQ3ListView::sortedOrder_data()
     QTest::newRow("after a row") << "b a c x>b" << "a b c x";
     QTest::newRow("move across levels") << "P a<P c<P Q move:c>Q" << "P(a) Q c";
     QTest::newRow("subtree filled outside the view") << "P take:P c<P a<P b<P ins:P" << "P(a b c)";
+    QTest::newRow("taken while waiting") << "P b#1<P a<P b#2<P take:P ins:P Q" << "P(a b#2 b#1) Q";
+    QTest::newRow("taken while waiting, back unsorted") << "P b#1<P a<P b#2<P take:P off ins:P" << "P(a b#2 b#1)";
+    QTest::newRow("child taken while waiting") << "P b#1<P a<P b#2<P take:a b#3<P" << "P(b#3 b#2 b#1)";
     QTest::newRow("off keeps the order reached") << "b c a off d x>b" << "d a b x c";
     QTest::newRow("on again sorts everything") << "off b p a<p c<p d desc" << "p(c a) d b";
     QTest::newRow("re-inserted row") << "P b<P a<P look take:b ins:b<P" << "P(a b)";
@@ -425,7 +428,7 @@ void TestQ3ListView::sortedOnScreen()
         (new Q3ListViewItem(&view))->setText(0, name);
         (new Q3ListViewItem(p))->setText(0, QString("p") + name);
     }
-    const int h = view.visualItemRect(p).height();
+    const int h = view.itemRect(p).height();
     QVERIFY(h > 0);
     auto rows = [&] {
         QStringList shown;
