@@ -2,14 +2,50 @@
 
 #include <QDial>
 
+namespace {
+
+// QDial wraps a value into its range modulo the range's width, and divides by
+// zero when the range is a single value. Wrapping asked for is therefore
+// applied only while the range holds two values or more: a one-value range
+// keeps every value at that one either way. The check runs on every range
+// change, before QAbstractSlider brings the value back into the range.
+class WrapSafeDial : public QDial
+{
+public:
+    using QDial::QDial;
+
+    bool wrappingWanted() const { return m_wrapping; }
+    void setWrappingWanted(bool on)
+    {
+        m_wrapping = on;
+        applyWrapping();
+    }
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderRangeChange)
+            applyWrapping();
+        QDial::sliderChange(change);
+    }
+
+private:
+    void applyWrapping() { setWrapping(m_wrapping && minimum() < maximum()); }
+
+    bool m_wrapping = false;
+};
+
+} // namespace
+
 #define VY_DIAL_OR(fallback) \
     QDial* const d = dial(); \
     if (!d) \
         return fallback
 
+// The constructor makes the only kind of dial a wrapper holds, a WrapSafeDial.
 // Qt 5's dial reports presses, moves and releases under the slider names;
 // scripts know them by the dial names.
-VyDial::VyDial(VyWidget* parent) : VyWidget(new QDial(widgetOf(parent)))
+VyDial::VyDial(VyWidget* parent) : VyWidget(new WrapSafeDial(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("Dial"));
     QDial* d = dial();
@@ -31,8 +67,8 @@ bool VyDial::notchesVisible() const { VY_DIAL_OR(false); return d->notchesVisibl
 void VyDial::setNotchesVisible(bool visible) { VY_DIAL_OR(); d->setNotchesVisible(visible); }
 bool VyDial::tracking() const { VY_DIAL_OR(false); return d->hasTracking(); }
 void VyDial::setTracking(bool on) { VY_DIAL_OR(); d->setTracking(on); }
-bool VyDial::wrapping() const { VY_DIAL_OR(false); return d->wrapping(); }
-void VyDial::setWrapping(bool on) { VY_DIAL_OR(); d->setWrapping(on); }
+bool VyDial::wrapping() const { VY_DIAL_OR(false); return static_cast<const WrapSafeDial*>(d)->wrappingWanted(); }
+void VyDial::setWrapping(bool on) { VY_DIAL_OR(); static_cast<WrapSafeDial*>(d)->setWrappingWanted(on); }
 int VyDial::lineStep() const { VY_DIAL_OR(0); return d->singleStep(); }
 int VyDial::pageStep() const { VY_DIAL_OR(0); return d->pageStep(); }
 int VyDial::notchSize() const { VY_DIAL_OR(0); return d->notchSize(); }

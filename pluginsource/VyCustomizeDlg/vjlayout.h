@@ -5,6 +5,7 @@
 #include "vyscriptwrappedobject.h"
 
 #include <QBoxLayout>
+#include <QWidget>
 
 class QGridLayout;
 class QLayout;
@@ -30,6 +31,19 @@ public:
 
     // The layout behind a wrapper argument, or null.
     static QLayout* layoutOf(const VyLayout* wrapper) { return wrapper ? wrapper->layout() : nullptr; }
+
+    // Whether widget w, or every widget that layout child holds, may join
+    // layout: a widget placed there becomes a child of the layout's widget,
+    // so that widget itself or one above it would become its own ancestor
+    // (Qt then walks the parent chain forever). A refusal is warned about.
+    static bool mayHoldWidget(const QLayout* layout, const QWidget* w);
+    static bool mayHoldLayout(const QLayout* layout, const QLayout* child);
+
+    // A spacing, strut or stretch factor bounded by Qt's largest widget
+    // size: Qt sums them in int without a test, and a sum that overflows
+    // keeps its geometry pass running for minutes. A few such extremes in a
+    // row still fit.
+    static int boundedAmount(int v) { return qBound(-QWIDGETSIZE_MAX, v, QWIDGETSIZE_MAX); }
 
     int margin() const;
     void setMargin(int margin);
