@@ -169,8 +169,29 @@ private slots:
                                       << "3,7";
         QTest::newRow("negative ignored") << "dial.lineStep = -2; dial.pageStep = -5; [dial.lineStep, dial.pageStep].join()" << "1,10";
         QTest::newRow("range and value") << "dial.min = 10; dial.max = 20; dial.value = 99; [dial.min, dial.max, dial.value].join()" << "10,20,20";
+        // A wrapping dial over a single value keeps every value at that one.
+        QTest::newRow("wrapping over one value")
+            << "dial.wrapping = true; dial.min = 0; dial.max = 0; dial.value = 1; [dial.wrapping, dial.value].join()" << "true,0";
+        QTest::newRow("range narrowed to one value under a wrapping dial")
+            << "dial.wrapping = true; dial.min = 5; dial.max = 9; dial.value = 7; dial.max = 5; [dial.wrapping, dial.value].join()"
+            << "true,5";
+        QTest::newRow("wrapping one value first") << "dial.min = 3; dial.max = 3; dial.wrapping = true; dial.value = -2147483648; dial.value"
+                                                  << "3";
+        QTest::newRow("wrapping again once the range widens")
+            << "dial.wrapping = true; dial.max = 0; dial.max = 10; dial.value = 12; [dial.wrapping, dial.value].join()" << "true,2";
     }
     void dialSteps() { run(); }
+
+    // The user's steps on a wrapping dial over one value stay there too.
+    void dialStepsOverOneValue()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("dial.wrapping = true; dial.min = 4; dial.max = 4;"));
+        QDial* d = f.widget<QDial>(QStringLiteral("dial"));
+        d->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        d->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(d->value(), 4);
+    }
 
     // The dial's presses, moves and releases arrive under the dial names.
     void dialSignals()
