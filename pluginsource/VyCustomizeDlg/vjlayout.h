@@ -39,10 +39,10 @@ public:
     static bool mayHoldWidget(const QLayout* layout, const QWidget* w);
     static bool mayHoldLayout(const QLayout* layout, const QLayout* child);
 
-    // A spacing, strut or stretch factor bounded by Qt's largest widget
-    // size: Qt sums them in int without a test, and a sum that overflows
-    // keeps its geometry pass running for minutes. A few such extremes in a
-    // row still fit.
+    // A spacing, strut, handle width or stretch factor bounded by Qt's
+    // largest widget size: Qt sums them in int without a test, and a sum that
+    // overflows keeps its geometry pass running for minutes. A few such
+    // extremes in a row still fit.
     static int boundedAmount(int v) { return qBound(-QWIDGETSIZE_MAX, v, QWIDGETSIZE_MAX); }
 
     int margin() const;

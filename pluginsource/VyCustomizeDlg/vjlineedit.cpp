@@ -92,7 +92,9 @@ void VyLineEdit::deselect() { VY_EDIT_OR(); e->deselect(); }
 void VyLineEdit::end(bool mark) { VY_EDIT_OR(); e->end(mark); }
 void VyLineEdit::home(bool mark) { VY_EDIT_OR(); e->home(mark); }
 int VyLineEdit::selectionStart() const { VY_EDIT_OR(-1); return e->selectionStart(); }
-void VyLineEdit::setSelection(int start, int length) { VY_EDIT_OR(); e->setSelection(start, length); }
+// Qt adds the length to the start without a test: a length past the text
+// overflows and leaves the cursor far outside it, where a paste crashes.
+void VyLineEdit::setSelection(int start, int length) { VY_EDIT_OR(); e->setSelection(start, boundedSteps(length)); }
 void VyLineEdit::clear() { VY_EDIT_OR(); e->clear(); }
 void VyLineEdit::copy() { VY_EDIT_OR(); e->copy(); }
 void VyLineEdit::cut() { VY_EDIT_OR(); e->cut(); }

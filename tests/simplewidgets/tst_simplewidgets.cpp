@@ -179,6 +179,14 @@ private slots:
                                                   << "3";
         QTest::newRow("wrapping again once the range widens")
             << "dial.wrapping = true; dial.max = 0; dial.max = 10; dial.value = 12; [dial.wrapping, dial.value].join()" << "true,2";
+        QTest::newRow("notches of a one-value range at INT_MAX")
+            << "dial.notchesVisible = true; dial.max = 2147483647; dial.min = 2147483647; dial.grab(0, 0, 20, 20);"
+               "[dial.notchSize > 0, dial.pageStep, dial.value].join()"
+            << "true,10,2147483647";
+        QTest::newRow("page step kept through a range near INT_MAX")
+            << "dial.pageStep = 50; dial.max = 2147483647; dial.min = 2147483640; var p = dial.pageStep; dial.min = 0;"
+               "[p, dial.pageStep, dial.getWidget().pageStep].join()"
+            << "50,50,50";
     }
     void dialSteps() { run(); }
 
@@ -303,7 +311,24 @@ private slots:
                                           << "true,7";
         QTest::newRow("flags") << "sp.childrenCollapsible = false; sp.opaqueResize = false; [sp.childrenCollapsible, sp.opaqueResize].join()"
                                << "false,false";
+        // Wider handles overflowed Qt's sums of the panes, whose layout then ran for minutes.
+        QTest::newRow("handle width bounded by the largest widget size")
+            << panes + "sp.handleWidth = 2147483647; sp.setFixedSize(1, 2147483647); sp['grab(QRect)']({x: 1, y: 2, width: 3, height: 4});"
+                       "var h = sp.handleWidth; sp.handleWidth = -5; [h, sp.handleWidth >= 0].join()"
+            << "16777215,true";
     }
+    // A saved state carries the handle width: one a script restores is
+    // bounded as if it were set.
+    void splitterStateWithAHugeHandle()
+    {
+        Fixture f;
+        QSplitter source;
+        source.setHandleWidth(INT_MAX);
+        f.engine->globalObject().setProperty(QStringLiteral("state"), f.engine->toScriptValue(source.saveState()));
+        QCOMPARE(f.str(QStringLiteral("var a = new VyWidget(w); sp.addWidget(a); [sp.restoreState(state), sp.handleWidth].join()")),
+                 QStringLiteral("true,16777215"));
+    }
+
     void splitter()
     {
         if (QTest::currentDataTag() == QLatin1String("collapsible")) {
