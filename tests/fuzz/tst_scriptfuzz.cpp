@@ -45,6 +45,15 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+// Scripts may size widgets up to Qt's QWIDGETSIZE_MAX, and the style paints
+// some (spin boxes, push buttons, combo boxes) through a pixmap of their full
+// size: an allocation the platform's allocator refuses and Qt survives (it
+// paints nothing). The sanitizer's allocator would abort on it instead; here
+// it returns null as the platform does.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+#endif
+
 namespace {
 
 // Ring buffer of the last calls, written before each call so a crash can
@@ -434,50 +443,46 @@ class TestScriptFuzz : public QObject
         return calls;
     }
 
-    // Each min/max pair made a range of one value (the maximum written with
-    // what the minimum reads back, and the other way round), with every
-    // boolean property on and then off; the members are then called again
-    // with int extremes.
+    // Each min/max pair made a range of one value at each int extreme (the
+    // maximum written with what the minimum reads back, or the other way
+    // round), with every boolean property on and then off; the members are
+    // then called again, int arguments at extremes.
     int oneValueRangePass(const Instance& in, const QString& tag, const QVector<Member>& members)
     {
         int calls = 0;
         QVector<const Member*> flags;
-        for (const Member& m : members)
+        QHash<QByteArray, const Member*> byName;
+        for (const Member& m : members) {
+            byName.insert(m.name, &m);
             if (m.property && m.params.value(0, Any) == Boolean)
                 flags << &m;
-        for (const auto& pair : rangePairs(members)) {
-            const Member* low = nullptr;
-            for (const Member& m : members)
-                if (m.property && m.name == pair.first)
-                    low = &m;
-            for (int v : IntExtremes)
-                for (bool maxFirst : {false, true})
-                    for (bool on : {true, false}) {
-                        QScriptValue self = in.self;
-                        const QByteArray& first = maxFirst ? pair.second : pair.first;
-                        const QByteArray& second = maxFirst ? pair.first : pair.second;
-                        QString label;
-                        const QScriptValue value = low && low->ints.value(0) ? QScriptValue(v) : draw(low ? low->params.value(0, Any) : Any, in, &label);
-                        trace(QStringLiteral("%1: one-value range %2 = %3, %4 = %2, flags %5")
-                                  .arg(tag, QString::fromLatin1(first), label.isEmpty() ? intLabel(v) : label,
-                                       QString::fromLatin1(second), on ? QStringLiteral("on") : QStringLiteral("off")));
-                        self.setProperty(QString::fromLatin1(first), value);
-                        self.setProperty(QString::fromLatin1(second), self.property(QString::fromLatin1(first)));
-                        for (const Member* flag : flags)
-                            invoke(self, tag, *flag, {QScriptValue(on)}, {on ? QStringLiteral("true") : QStringLiteral("false")});
-                        if (m_f->engine->hasUncaughtException())
-                            m_f->engine->clearExceptions();
-                        for (int n = 0; n < members.size(); ++n) {
-                            const Member& m = members.at(bounded(members.size()));
-                            const int fixed = m.ints.indexOf(true);
-                            if (fixed >= 0)
-                                pokeExtremes(in, tag, m, fixed, IntExtremes[bounded(int(std::size(IntExtremes)))]);
-                            else
-                                poke(in, tag, m);
-                            ++calls;
-                        }
-                    }
         }
+        for (const auto& pair : rangePairs(members))
+            for (int v : IntExtremes)
+                for (bool on : {true, false}) {
+                    const bool maxFirst = bounded(2);
+                    const QString first = QString::fromLatin1(maxFirst ? pair.second : pair.first);
+                    const QString second = QString::fromLatin1(maxFirst ? pair.first : pair.second);
+                    const Member* bound = byName.value(maxFirst ? pair.second : pair.first);
+                    QString label = intLabel(v);
+                    const QScriptValue value = bound->ints.value(0) ? QScriptValue(v) : draw(bound->params.at(0), in, &label);
+                    trace(QStringLiteral("%1: one-value range %2 = %3, %4 = %2, flags %5")
+                              .arg(tag, first, label, second, on ? QStringLiteral("on") : QStringLiteral("off")));
+                    QScriptValue self = in.self;
+                    self.setProperty(first, value);
+                    self.setProperty(second, self.property(first));
+                    for (const Member* flag : flags)
+                        invoke(self, tag, *flag, {QScriptValue(on)}, {on ? QStringLiteral("true") : QStringLiteral("false")});
+                    for (int n = 0; n < members.size(); ++n) {
+                        const Member& m = members.at(bounded(members.size()));
+                        const int fixed = m.ints.indexOf(true);
+                        if (fixed >= 0)
+                            pokeExtremes(in, tag, m, fixed, IntExtremes[bounded(int(std::size(IntExtremes)))]);
+                        else
+                            poke(in, tag, m);
+                        ++calls;
+                    }
+                }
         return calls;
     }
 
