@@ -73,19 +73,21 @@ int VyLineEdit::boundedSteps(int steps) const
 void VyLineEdit::cursorBackward(bool mark, int steps) { VY_EDIT_OR(); e->cursorBackward(mark, boundedSteps(steps)); }
 void VyLineEdit::cursorForward(bool mark, int steps) { VY_EDIT_OR(); e->cursorForward(mark, boundedSteps(steps)); }
 
-void VyLineEdit::cursorWordBackward(bool mark, int steps)
+// Each word step searches the text for a boundary: once the cursor stops
+// moving, further steps would only search a long text again and again.
+void VyLineEdit::moveByWords(bool mark, int steps, void (QLineEdit::*move)(bool))
 {
     VY_EDIT_OR();
-    for (int i = boundedSteps(steps); i > 0; --i)
-        e->cursorWordBackward(mark);
+    for (int i = boundedSteps(steps); i > 0; --i) {
+        const int before = e->cursorPosition();
+        (e->*move)(mark);
+        if (e->cursorPosition() == before)
+            break;
+    }
 }
 
-void VyLineEdit::cursorWordForward(bool mark, int steps)
-{
-    VY_EDIT_OR();
-    for (int i = boundedSteps(steps); i > 0; --i)
-        e->cursorWordForward(mark);
-}
+void VyLineEdit::cursorWordBackward(bool mark, int steps) { moveByWords(mark, steps, &QLineEdit::cursorWordBackward); }
+void VyLineEdit::cursorWordForward(bool mark, int steps) { moveByWords(mark, steps, &QLineEdit::cursorWordForward); }
 
 void VyLineEdit::del() { VY_EDIT_OR(); e->del(); }
 void VyLineEdit::deselect() { VY_EDIT_OR(); e->deselect(); }

@@ -162,6 +162,12 @@ private slots:
                                                      << "3;";
         QTest::newRow("backward by default one") << "e.text = 'abc'; e.end(); e.cursorBackward(); return e.cursorPosition"
                                                  << "2;";
+        // Each step searches the word again: steps stop once the cursor does.
+        QTest::newRow("word moves over one long word stop at its start")
+            << "e.maxLength = 100000; e.text = Array(100001).join('x'); e.end(); e.cursorWordBackward(true, 2147483647);"
+               " var a = [e.selectedText.length, e.cursorPosition]; e.cursorWordForward(false, 2147483647);"
+               " a.push(e.selectedText.length, e.cursorPosition); return a.join()"
+            << "100000,0,0,100000;";
         QTest::newRow("selections reaching past the text stop at its ends")
             << "e.text = 'abc'; e.setSelection(1, 2147483647); var a = [e.selectedText, e.cursorPosition];"
                " e.setSelection(2, -2147483648); a.push(e.selectedText, e.cursorPosition); return a.join()"

@@ -513,8 +513,9 @@ class TestScriptFuzz : public QObject
         delete w;
     }
 
-    // Each instance is made two levels below a child of q, in a widget or in
-    // a layout on it, or without a parent.
+    // Each instance is made in a widget p below a child a of q (q > a > p),
+    // or in a layout on p, or without a parent; p and a are its parent and
+    // ancestor.
     QVector<Instance> makeInstances(const QString& className)
     {
         QVector<Instance> out;

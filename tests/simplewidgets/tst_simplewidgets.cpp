@@ -9,6 +9,7 @@
 
 #include <QDial>
 #include <QLCDNumber>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -293,6 +294,23 @@ private slots:
         QVERIFY(!f.widget<QScrollArea>(QStringLiteral("sa"))->widget());
         QCOMPARE(f.widget<QWidget>(QStringLiteral("w"))->parentWidget(), &f.top);
         QCOMPARE(f.widget<QWidget>(QStringLiteral("sa"))->parentWidget(), f.widget<QWidget>(QStringLiteral("w")));
+    }
+
+    // The scroll area deletes the widget it holds when it takes another: a
+    // widget inside the held one is refused, and both stay.
+    void scrollAreaKeepsAWidgetInsideItsOwn()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var x = new VyWidget(w), y = new VyWidget(x), z = new VyWidget(w); sa.setWidget(x); sa.setWidget(y);"));
+        auto* area = f.widget<QScrollArea>(QStringLiteral("sa"));
+        QPointer<QWidget> x = f.widget<QWidget>(QStringLiteral("x"));
+        QPointer<QWidget> y = f.widget<QWidget>(QStringLiteral("y"));
+        QVERIFY(x && y);
+        QCOMPARE(area->widget(), x.data());
+        QCOMPARE(y->parentWidget(), x.data());
+        f.eval(QStringLiteral("sa.setWidget(z);"));
+        QCOMPARE(area->widget(), f.widget<QWidget>(QStringLiteral("z")));
+        QVERIFY(!x && !y);
     }
 
     void splitter_data()
