@@ -5,7 +5,6 @@
 #include "vyscriptwrappedobject.h"
 
 #include <QBoxLayout>
-#include <QWidget>
 
 class QGridLayout;
 class QLayout;
@@ -39,11 +38,12 @@ public:
     static bool mayHoldWidget(const QLayout* layout, const QWidget* w);
     static bool mayHoldLayout(const QLayout* layout, const QLayout* child);
 
-    // A spacing, strut, handle width or stretch factor bounded by Qt's
-    // largest widget size: Qt sums them in int without a test, and a sum that
-    // overflows keeps its geometry pass running for minutes. A few such
-    // extremes in a row still fit.
-    static int boundedAmount(int v) { return qBound(-QWIDGETSIZE_MAX, v, QWIDGETSIZE_MAX); }
+    // A spacing, strut, handle width or stretch factor bounded by the
+    // largest window side: Qt sums them in int without a test, and a sum
+    // that overflows keeps its geometry pass running for minutes. Tens of
+    // thousands of such extremes in one layout still fit.
+    static constexpr int MaxAmount = 1 << 15;
+    static int boundedAmount(int v) { return qBound(-MaxAmount, v, MaxAmount); }
 
     int margin() const;
     void setMargin(int margin);

@@ -417,9 +417,10 @@ private slots:
         QVERIFY(!frame->acceptButton()->isDefault());
     }
 
-    // Spacings and stretches at the ends of int are bounded by Qt's largest
-    // widget size before they reach the frame: sums of them overflowed in
-    // Qt's layout code, whose geometry pass then ran for minutes.
+    // Spacings and stretches at the ends of int are bounded by the largest
+    // window side (32768) before they reach the frame: sums of them
+    // overflowed in Qt's layout code, whose geometry pass then ran for
+    // minutes.
     void contentAmountsBounded()
     {
         Fixture f;
@@ -431,13 +432,13 @@ private slots:
         QBoxLayout* content = static_cast<VyBasicDialog*>(f.dialog(QStringLiteral("d")))->contentLayout();
         QCOMPARE(content->count(), 8);
         const int spacer[] = {3, 5};
-        const int expectedSpacing[] = {-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+        const int expectedSpacing[] = {-32768, 32768};
         for (int i = 0; i < 2; ++i) {
             QSpacerItem* item = content->itemAt(spacer[i])->spacerItem();
             QVERIFY(item);
             QCOMPARE(item->sizeHint().height(), expectedSpacing[i]);
         }
-        const QList<int> stretches{-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX, 0, 0, 0, 0, QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX};
+        const QList<int> stretches{-32768, 32768, 0, 0, 0, 0, 32768, -32768};
         QList<int> got;
         for (int i = 0; i < content->count(); ++i)
             got << content->stretch(i);

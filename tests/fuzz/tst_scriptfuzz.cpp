@@ -35,6 +35,8 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <execinfo.h>
+#include <pthread.h>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -124,12 +126,24 @@ void trace(const QString& call)
         qDebug().noquote() << "fuzz:" << call;
 }
 
+// Writes where the thread it runs on is, for the watchdog below.
+void stackHandler(int)
+{
+    void* frames[64];
+    const int n = backtrace(frames, 64);
+    backtrace_symbols_fd(frames, n, 2);
+}
+
 // A call that never returns leaves no signal to catch: a watchdog thread
-// sees the count of calls stand still, writes the trace and aborts.
+// sees the count of calls stand still, writes the trace and the main
+// thread's stack, and aborts.
 class HangWatch
 {
 public:
-    explicit HangWatch(int seconds) : m_thread([this, seconds] { watch(seconds); }) {}
+    explicit HangWatch(int seconds) : m_main(pthread_self()), m_thread([this, seconds] { watch(seconds); })
+    {
+        signal(SIGUSR2, stackHandler);
+    }
     ~HangWatch()
     {
         m_stop = true;
@@ -152,6 +166,8 @@ private:
                 const int n = snprintf(head, sizeof head, "\n*** tst_scriptfuzz: no call returned for %d s\n", seconds);
                 (void)!write(2, head, size_t(n));
                 dumpTrace();
+                pthread_kill(m_main, SIGUSR2);
+                std::this_thread::sleep_for(std::chrono::seconds(1));
                 signal(SIGABRT, SIG_DFL);
                 abort();
             }
@@ -159,6 +175,7 @@ private:
     }
 
     std::atomic<bool> m_stop{false};
+    pthread_t m_main;
     std::thread m_thread;
 };
 

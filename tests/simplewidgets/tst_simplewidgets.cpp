@@ -329,11 +329,12 @@ private slots:
                                           << "true,7";
         QTest::newRow("flags") << "sp.childrenCollapsible = false; sp.opaqueResize = false; [sp.childrenCollapsible, sp.opaqueResize].join()"
                                << "false,false";
-        // Wider handles overflowed Qt's sums of the panes, whose layout then ran for minutes.
-        QTest::newRow("handle width bounded by the largest widget size")
+        // Wider handles overflowed Qt's sums of the panes, whose layout then ran for minutes:
+        // bounded by the largest window side.
+        QTest::newRow("handle width bounded by the largest window side")
             << panes + "sp.handleWidth = 2147483647; sp.setFixedSize(1, 2147483647); sp['grab(QRect)']({x: 1, y: 2, width: 3, height: 4});"
                        "var h = sp.handleWidth; sp.handleWidth = -5; [h, sp.handleWidth >= 0].join()"
-            << "16777215,true";
+            << "32768,true";
     }
     // A saved state carries the handle width: one a script restores is
     // bounded as if it were set.
@@ -344,7 +345,7 @@ private slots:
         source.setHandleWidth(INT_MAX);
         f.engine->globalObject().setProperty(QStringLiteral("state"), f.engine->toScriptValue(source.saveState()));
         QCOMPARE(f.str(QStringLiteral("var a = new VyWidget(w); sp.addWidget(a); [sp.restoreState(state), sp.handleWidth].join()")),
-                 QStringLiteral("true,16777215"));
+                 QStringLiteral("true,32768"));
     }
 
     void splitter()
