@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -88,11 +89,36 @@ QString iconFileForHost(const QString& chosen, const QString& imagesFolder)
     return chosen;
 }
 
+// A name for a new custom action that neither the host nor a row of the
+// dialog uses: the row would otherwise bind to the host's action of that
+// name, or bring the menu and toolbar entries of a deleted one back to life.
+QString freeCustomActionName(VyActionMgr* mgr, const QList<Q3ListView*>& lists)
+{
+    QSet<QString> used;
+    for (Q3ListView* list : lists) {
+        for (Q3ListViewItemIterator it(list); *it; ++it) {
+            if (VyUICustomActionItem* row = customActionRow(*it))
+                used.insert(row->name());
+            else
+                used.insert(entryCustomActionName(*it));
+        }
+    }
+    return VyCustomizeUIView::firstFreeName(QLatin1String(kNewCustomAction), [&used, mgr](const QString& name) {
+        return used.contains(name) || (mgr && mgr->findCustomAction(name) >= 0);
+    });
+}
+
 } // namespace
 
 struct VyActionsFrame::Private
 {
     VyActionsUIView* view = nullptr;
+    // The running shortcut grab and the open custom action editor. They run
+    // nested loops from the page's members; held by guards rather than on
+    // the stack, so destroying the page (or the editor's parent) meanwhile
+    // frees them once.
+    QPointer<VyKeyGrabber> grabber;
+    QPointer<VyCustomActionDlg> editor;
 };
 
 VyActionsFrame::VyActionsFrame(QWidget* parent, const QString& name)
@@ -114,7 +140,18 @@ VyActionsFrame::VyActionsFrame(QWidget* parent, const QString& name)
     fillList();
 }
 
-VyActionsFrame::~VyActionsFrame() = default;
+VyActionsFrame::~VyActionsFrame()
+{
+    endShortcutGrab();
+    // An editor on the dialog parent would otherwise outlive its row.
+    delete d->editor.data();
+}
+
+void VyActionsFrame::endShortcutGrab()
+{
+    // Its loop ends with it; changeShortcut then drops what it recorded.
+    delete d->grabber.data();
+}
 
 VyActionsUIView* VyActionsFrame::listView() const
 {
@@ -266,14 +303,21 @@ void VyActionsFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*
 void VyActionsFrame::changeShortcut(Q3ListViewItem* item)
 {
     VyUIActionBaseItem* row = actionRow(item);
-    if (!row)
+    // One grab at a time: a second would take the keyboard from the first,
+    // which would then wait for keys for good.
+    if (!row || d->grabber)
         return;
-    VyKeyGrabber grabber(this);
+    QPointer<VyKeyGrabber> grabber = new VyKeyGrabber(this);
+    d->grabber = grabber;
     row->setText(1, tr("Press a key sequence"));
     QPointer<VyActionsFrame> self(this);
-    const QKeySequence sequence = grabber.grabKeySequence();
-    // The grab runs an event loop: the page or its row may be gone now.
-    if (!self || !holdsItem(item))
+    const QKeySequence sequence = grabber->grabKeySequence();
+    // The grab runs an event loop: the page or its row may be gone now. A
+    // grab ended from outside (its grabber deleted) returned no keys.
+    if (!self)
+        return;
+    delete grabber.data();
+    if (!holdsItem(item))
         return;
     if (!assignShortcut(item, sequence))
         row->setAccel(row->accel());
@@ -364,26 +408,21 @@ void VyActionsFrame::changeIcon(Q3ListViewItem* item)
 void VyActionsFrame::createCustom()
 {
     Q3ListViewItem* group = getGroup(QLatin1String(kCustomGroup));
-    VyActionMgr* mgr = hostActionMgr();
-    // A custom action of that name kept from an earlier creation is bound to
-    // again; cancelling then must not delete it from the host.
-    const bool existed = mgr && mgr->findCustomAction(QLatin1String(kNewCustomAction)) >= 0;
-    auto* item = new VyUICustomActionItem(QLatin1String(kNewCustomAction), group);
+    QList<Q3ListView*> lists{d->view};
+    if (QWidget* dialog = window()) {
+        lists << dialog->findChild<VyMenusUIView*>() << dialog->findChild<VyToolbarsUIView*>();
+        lists.removeAll(nullptr);
+    }
+    auto* item = new VyUICustomActionItem(freeCustomActionName(hostActionMgr(), lists), group);
 
     QPointer<VyActionsFrame> self(this);
-    int result = 0;
-    {
-        VyCustomActionDlg dlg(dialogParent(), item);
-        result = dlg.exec();
-    }
+    const int result = runEditor(dialogParent(), item);
     if (!self)
         return;
     if (holdsItem(item)) {
         if (result != 0) {
             group->setOpen(true);
             d->view->setCurrentItem(item);
-        } else if (existed) {
-            delete item;
         } else {
             removeCustomItem(item);
         }
@@ -396,9 +435,19 @@ void VyActionsFrame::edit(Q3ListViewItem* item)
     VyUICustomActionItem* row = customActionRow(item);
     if (!row)
         return;
-    VyCustomActionDlg dlg(this, row);
-    if (dlg.exec() == 1)
+    QPointer<VyActionsFrame> self(this);
+    if (runEditor(this, row) == 1 && self)
         setModified(true);
+}
+
+int VyActionsFrame::runEditor(QWidget* parent, VyUICustomActionItem* row)
+{
+    QPointer<VyCustomActionDlg> editor = new VyCustomActionDlg(parent, row);
+    d->editor = editor;
+    // Nothing of the page is touched after the loop: it may be gone.
+    const int result = editor->exec();
+    delete editor.data();
+    return result;
 }
 
 void VyActionsFrame::removeCustomItem(Q3ListViewItem* item)

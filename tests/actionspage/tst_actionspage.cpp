@@ -5,6 +5,7 @@
 // once, an Apply without edits that leaves the host as it was, and when the
 // page counts as modified.
 
+#include "keyscript.h"
 #include "vyactionsframe.h"
 #include "vycustomactiondlg.h"
 #include "vycustomactionitem.h"
@@ -81,6 +82,27 @@ class tst_ActionsPage : public QObject
     QList<Q3ListViewItem*> hostRows() const { return rowsOf(view(), VyUICustomItem::Action); }
     QList<Q3ListViewItem*> customRows() const { return rowsOf(view(), VyUICustomItem::CustomAction); }
     QString imagesFolder() const { return m_app->getResourcesPath() + QLatin1String("/images/"); }
+
+    // Shows the stand-in dialog, so keys typed into its window reach the
+    // keyboard grabber as the window system's keys would.
+    bool showDialog()
+    {
+        m_dialog->show();
+        m_dialog->activateWindow();
+        return QTest::qWaitForWindowActive(m_dialog.data());
+    }
+    void typeKeys(const QString& keys) { typeKeyScript(m_dialog->windowHandle(), keys); }
+    // Ends every grab still running after a few seconds, so a grab that
+    // would never end fails the test instead of hanging it.
+    void endStuckGrabs()
+    {
+        auto* timer = new QTimer(m_page);
+        connect(timer, &QTimer::timeout, m_page, [this] {
+            for (VyKeyGrabber* g : m_page->findChildren<VyKeyGrabber*>())
+                QMetaObject::invokeMethod(g, "handleTimeout");
+        });
+        timer->start(2000);
+    }
 
 private slots:
     void initTestCase()
@@ -213,6 +235,103 @@ private slots:
         QVERIFY(!m_page->findChild<VyKeyGrabber*>());
     }
 
+    // "Change Keyboard Shortcut" on a second row while a grab runs is
+    // refused: the running grab keeps the keyboard and ends with the keys
+    // typed, on its own row.
+    void secondGrabRefused()
+    {
+        QVERIFY(showDialog());
+        endStuckGrabs();
+        const QKeySequence f9(Qt::Key_F9);
+        m_page->releaseShortcut(f9);
+        VyUIActionBaseItem* a = asRow(hostRows().at(0));
+        VyUIActionBaseItem* b = asRow(hostRows().at(1));
+        const QKeySequence bBefore = b->accel();
+        int grabbers = 0;
+        QString bText;
+        QTimer::singleShot(0, m_page, [&] {
+            QVERIFY(QMetaObject::invokeMethod(m_page, "changeShortcut", Q_ARG(Q3ListViewItem*, b)));
+            grabbers = m_page->findChildren<VyKeyGrabber*>().size();
+            bText = b->text(1);
+            typeKeys(QStringLiteral("+F9 -F9"));
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_page, "changeShortcut", Q_ARG(Q3ListViewItem*, a)));
+        QCOMPARE(grabbers, 1);
+        QCOMPARE(bText, bBefore.toString(QKeySequence::NativeText));
+        QCOMPARE(a->accel(), f9);
+        QCOMPARE(b->accel(), bBefore);
+        QVERIFY(!QWidget::keyboardGrabber());
+    }
+
+    // A grab ended from outside (the dialog closing) drops its keys: the
+    // row shows its own shortcut again and nothing counts as an edit.
+    void endedGrabDropsItsKeys()
+    {
+        QVERIFY(showDialog());
+        endStuckGrabs();
+        const QKeySequence f9(Qt::Key_F9);
+        m_page->releaseShortcut(f9);
+        VyUIActionBaseItem* a = asRow(hostRows().at(0));
+        const QKeySequence before = a->accel();
+        QTimer::singleShot(0, m_page, [this] {
+            typeKeys(QStringLiteral("+F9 -F9"));
+            m_page->endShortcutGrab();
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_page, "changeShortcut", Q_ARG(Q3ListViewItem*, a)));
+        QVERIFY(!QWidget::keyboardGrabber());
+        QVERIFY(!m_page->findChild<VyKeyGrabber*>());
+        QCOMPARE(a->accel(), before);
+        QCOMPARE(a->text(1), before.toString(QKeySequence::NativeText));
+        QVERIFY(!m_page->isModified());
+        m_page->endShortcutGrab();   // none running: nothing to do
+    }
+
+    // The page destroyed while its grab or editor runs: the nested loop
+    // ends, the grabber or editor is freed once (with the page), and the
+    // keyboard is free.
+    void pageDestroyedDuringLoop_data()
+    {
+        QTest::addColumn<QString>("loop");
+        QTest::newRow("key grab") << "changeShortcut";
+        QTest::newRow("editing") << "edit";
+        QTest::newRow("creating") << "createCustom";
+    }
+    void pageDestroyedDuringLoop()
+    {
+        QFETCH(QString, loop);
+        QVERIFY(showDialog());
+        endStuckGrabs();
+        Q3ListViewItem* row = customRows().at(0);
+        bool ran = false;
+        int editorsLeft = 0;
+        auto destroyPage = [&ran, &editorsLeft, this] {
+            ran = true;
+            m_dialog.reset();
+            // Closed so a failing case ends rather than waits.
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* editor = qobject_cast<VyCustomActionDlg*>(w)) {
+                    ++editorsLeft;
+                    editor->reject();
+                }
+            }
+        };
+        if (loop == QLatin1String("changeShortcut"))
+            QTimer::singleShot(0, this, destroyPage);
+        else
+            whenModal<VyCustomActionDlg>(this, [destroyPage](VyCustomActionDlg*) { destroyPage(); });
+        QPointer<VyActionsFrame> page(m_page);
+        const QByteArray slot = loop.toLatin1();
+        if (loop == QLatin1String("createCustom"))
+            QVERIFY(QMetaObject::invokeMethod(m_page, slot.constData()));
+        else
+            QVERIFY(QMetaObject::invokeMethod(m_page, slot.constData(), Q_ARG(Q3ListViewItem*, row)));
+        QVERIFY(ran);
+        QVERIFY(!page);
+        QCOMPARE(editorsLeft, 0);
+        QVERIFY(!QWidget::keyboardGrabber());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // The row's own sequence and the empty sequence change nothing and ask
     // nothing; an unheld sequence is assigned at once.
     void assignWithoutConflict()
@@ -316,6 +435,69 @@ private slots:
             QCOMPARE(mgr()->findCustomAction(name) >= 0, existing);
             QCOMPARE(customRows().size(), rowsBefore);
         }
+    }
+
+    // Each creation gets a name of its own: neither a custom action of the
+    // host, nor a row of the page, nor an entry of the dialog's menus uses it.
+    // A custom action already named "New Custom Action" and its menu entry
+    // keep theirs; the new ones stay apart when edited and deleted.
+    void newCustomActionsGetTheirOwnNames_data()
+    {
+        QTest::addColumn<QStringList>("inHost");     // custom actions made before the page fills
+        QTest::addColumn<QString>("rowOnly");        // a row whose host action went afterwards
+        QTest::addColumn<QString>("entryOnly");      // a menu entry of the dialog, no host action
+        QTest::addColumn<QStringList>("created");
+        const QString first = QStringLiteral("New Custom Action");
+        const QString second = QStringLiteral("New Custom Action 2");
+        const QString third = QStringLiteral("New Custom Action 3");
+        QTest::newRow("none in use") << QStringList() << QString() << QString() << QStringList{first, second};
+        QTest::newRow("host holds the name") << QStringList{first} << QString() << QString()
+                                             << QStringList{second, third};
+        QTest::newRow("host holds a later one") << QStringList{second} << QString() << QString()
+                                                << QStringList{first, third};
+        QTest::newRow("row of a gone action") << QStringList() << first << QString() << QStringList{second, third};
+        QTest::newRow("menu entry of a gone action") << QStringList() << QString() << first
+                                                     << QStringList{second, third};
+    }
+    void newCustomActionsGetTheirOwnNames()
+    {
+        QFETCH(QStringList, inHost);
+        QFETCH(QString, rowOnly);
+        QFETCH(QString, entryOnly);
+        QFETCH(QStringList, created);
+        for (const QString& name : inHost)
+            mgr()->setCustomActionText(mgr()->getCustomAction(name), QStringLiteral("Kept"));
+        if (!rowOnly.isEmpty())
+            mgr()->getCustomAction(rowOnly);
+        m_page->resetOptions();
+        if (!rowOnly.isEmpty())
+            mgr()->removeCustomAction(mgr()->findCustomAction(rowOnly));
+        auto* menus = new VyMenusUIView(m_dialog.data());
+        auto* entry = entryOnly.isEmpty() ? nullptr : new VyUIMenuCustomActionItem(entryOnly, new VyUIMainMenuBarItem(menus));
+        const int before = mgr()->getNumCustomActions();
+
+        QList<VyUICustomActionItem*> rows;
+        for (const QString text : {QStringLiteral("First"), QStringLiteral("Second")}) {
+            whenModal<VyCustomActionDlg>(this, [text](VyCustomActionDlg* dlg) {
+                dlg->findChild<QLineEdit*>(QStringLiteral("CustomActionDlgMenuTextLEdit"))->setText(text);
+                dlg->acceptButton()->click();
+            });
+            QVERIFY(QMetaObject::invokeMethod(m_page, "createCustom"));
+            rows << static_cast<VyUICustomActionItem*>(view()->currentItem());
+        }
+        QCOMPARE(QStringList({rows.at(0)->name(), rows.at(1)->name()}), created);
+        QCOMPARE(mgr()->getNumCustomActions(), before + 2);
+        QCOMPARE(mgr()->getCustomActionText(mgr()->findCustomAction(created.at(0))), QStringLiteral("First"));
+        QCOMPARE(mgr()->getCustomActionText(mgr()->findCustomAction(created.at(1))), QStringLiteral("Second"));
+        for (const QString& name : inHost)
+            QCOMPARE(mgr()->getCustomActionText(mgr()->findCustomAction(name)), QStringLiteral("Kept"));
+        if (entry)
+            QCOMPARE(entry->customActionName(), entryOnly);
+
+        QVERIFY(QMetaObject::invokeMethod(m_page, "removeCustomItem", Q_ARG(Q3ListViewItem*, rows.at(0))));
+        QCOMPARE(mgr()->findCustomAction(created.at(0)), -1);
+        QCOMPARE(mgr()->getCustomActionText(mgr()->findCustomAction(created.at(1))), QStringLiteral("Second"));
+        QCOMPARE(mgr()->getNumCustomActions(), before + 1);
     }
 
     void editCustom_data()

@@ -18,6 +18,7 @@
 #include "vyviewportmgr.h"
 #include "vyviewtool.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -106,6 +107,7 @@ bool isToolPaneRow(Q3ListViewItem* r)
 struct MenuDriver
 {
     QStringList seen;
+    QStringList disabled;   // the entries of seen shown disabled
     QString choose;   // empty: dismiss
     std::function<void()> whileOpen;
     void arm()
@@ -117,6 +119,8 @@ struct MenuDriver
             QAction* pick = nullptr;
             for (QAction* a : menu->actions()) {
                 seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                if (!a->isSeparator() && !a->isEnabled())
+                    disabled << a->text();
                 if (!a->isSeparator() && a->text() == choose)
                     pick = a;
             }
@@ -147,6 +151,7 @@ private slots:
     void toolPanes();
     void edits_data();
     void edits();
+    void newSubmenusGetTheirOwnLabels();
     void contextMenuEntries_data();
     void contextMenuEntries();
     void removeItem();
@@ -422,17 +427,48 @@ void TestMenusPage::edits()
     QCOMPARE(treeDump(view), treeAfter);
 }
 
+// The host finds a menu's submenus by label: two submenus made in one menu
+// and left with their first label get labels of their own, and Apply writes
+// both.
+void TestMenusPage::newSubmenusGetTheirOwnLabels()
+{
+    const VyInterfaceManagers m = install(VyInterfaceFixture::build(m_owner));
+    VyMenusFrame page(nullptr, QString());
+    page.resize(400, 600);
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    Q3ListView* view = page.getListView();
+    Q3ListViewItem* bar = mainMenuBar(view);
+    for (int i = 0; i < 2; ++i) {
+        view->setCurrentItem(bar);
+        QVERIFY(QMetaObject::invokeMethod(&page, "createSubmenu"));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!view->isRenaming());
+    }
+    QCOMPARE(bar->firstChild()->text(0), QStringLiteral("New Menu 2"));
+    QCOMPARE(bar->firstChild()->nextSibling()->text(0), QStringLiteral("New Menu"));
+    page.applyChanges();
+    QCOMPARE(m.actionMgr->getMenu()->getItem(0)->getLabel(), QStringLiteral("New Menu 2"));
+    QCOMPARE(m.actionMgr->getMenu()->getItem(1)->getLabel(), QStringLiteral("New Menu"));
+}
+
 void TestMenusPage::contextMenuEntries_data()
 {
     QTest::addColumn<int>("target");
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("disabled");
     const QString ren = QStringLiteral("Rename Item..."), rem = QStringLiteral("Remove Item"),
                   sub = QStringLiteral("Add Submenu..."), sep = QStringLiteral("Add Separator"), line = "-";
-    QTest::newRow("main menu bar") << int(MainBar) << QStringList{sub};
-    QTest::newRow("top-level menu") << int(PaneMenu) << QStringList{sub, line, sep};
-    QTest::newRow("view tool menu") << int(ToolMenu) << QStringList{sub, line, sep};
-    QTest::newRow("submenu") << int(BarSubmenu) << QStringList{ren, line, rem, line, sub, line, sep};
-    QTest::newRow("action entry") << int(ActionEntry) << QStringList{rem, line, sub, line, sep};
+    QTest::newRow("main menu bar") << int(MainBar) << QStringList{sub} << QStringList();
+    QTest::newRow("top-level menu") << int(PaneMenu) << QStringList{sub, line, sep} << QStringList();
+    QTest::newRow("view tool menu") << int(ToolMenu) << QStringList{sub, line, sep} << QStringList();
+    QTest::newRow("submenu") << int(BarSubmenu) << QStringList{ren, line, rem, line, sub, line, sep} << QStringList();
+    QTest::newRow("action entry") << int(ActionEntry) << QStringList{rem, line, sub, line, sep} << QStringList();
+    // A tool pane's row stands for no menu: nothing can be added there.
+    QTest::newRow("tool pane") << int(ToolPane) << QStringList{sub, line, sep} << QStringList{sub, sep};
 }
 
 // What the context menu offers per row, and that dismissing it changes nothing.
@@ -440,6 +476,7 @@ void TestMenusPage::contextMenuEntries()
 {
     QFETCH(int, target);
     QFETCH(QStringList, entries);
+    QFETCH(QStringList, disabled);
     const VyInterfaceManagers m = install(VyInterfaceFixture::build(m_owner));
     const QString hostBefore = VyInterfaceFixture::dump(m);
     VyMenusFrame page(nullptr, QString());
@@ -448,6 +485,7 @@ void TestMenusPage::contextMenuEntries()
     Q3ListViewItem* row = nullptr;
     switch (target) {
     case MainBar: row = bar; break;
+    case ToolPane: row = findRow(view, isToolPaneRow); break;
     case PaneMenu: row = findRow(view, [](Q3ListViewItem* r) { return dynamic_cast<VyUIPaneOptionsMenuItem*>(r); }); break;
     case ToolMenu: row = findRow(view, [](Q3ListViewItem* r) { return r->parent() && isToolPaneRow(r->parent()); }); break;
     case BarSubmenu: row = bar->firstChild(); break;
@@ -461,6 +499,7 @@ void TestMenusPage::contextMenuEntries()
     driver.arm();
     emit view->contextMenuRequested(row, QPoint(10, 10), 0);
     QCOMPARE(driver.seen, entries);
+    QCOMPARE(driver.disabled, disabled);
     QCOMPARE(treeDump(view), tree);
 
     // Without a row there is no menu at all.
