@@ -13,7 +13,7 @@
 // VY_FUZZ_TRACE=1 prints every call before it is made. A row that crashes,
 // fails or makes no progress for VY_FUZZ_HANG seconds (default 30) writes
 // its seed and last calls to stderr (from a signal handler, the sanitizer's
-// death callback or a watchdog thread).
+// death callback or a watchdog thread, which adds the main thread's stack).
 
 #include "vyscripttest.h"
 
