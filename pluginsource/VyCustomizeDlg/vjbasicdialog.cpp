@@ -78,17 +78,17 @@ void VjBasicDialog::addLayout(VyLayout* layout, int stretch)
 {
     VY_FRAME_OR();
     if (QLayout* l = detachedLayout(layout))
-        f->addLayout(l, VyLayout::boundedAmount(stretch));
+        f->addLayout(l, VyLayout::boundedStretch(stretch));
 }
 
 void VjBasicDialog::addWidget(VyWidget* child, int stretch, int alignment)
 {
     VY_FRAME_OR();
     if (QWidget* w = acceptableWidget(child))
-        f->addWidget(w, VyLayout::boundedAmount(stretch), Qt::Alignment(alignment));
+        f->addWidget(w, VyLayout::boundedStretch(stretch), Qt::Alignment(alignment));
 }
 
-void VjBasicDialog::addStretch(int stretch) { VY_FRAME_OR(); f->addStretch(VyLayout::boundedAmount(stretch)); }
+void VjBasicDialog::addStretch(int stretch) { VY_FRAME_OR(); f->addStretch(VyLayout::boundedStretch(stretch)); }
 void VjBasicDialog::addSpacing(int spacing) { VY_FRAME_OR(); f->addSpacing(VyLayout::boundedAmount(spacing)); }
 
 void VjBasicDialog::addButton(VyButton* btn, int index)
@@ -102,14 +102,14 @@ void VjBasicDialog::insertWidget(int index, VyWidget* child, int stretch, int al
 {
     VY_FRAME_OR();
     if (QWidget* w = acceptableWidget(child))
-        f->insertWidget(contentIndex(index), w, VyLayout::boundedAmount(stretch), Qt::Alignment(alignment));
+        f->insertWidget(contentIndex(index), w, VyLayout::boundedStretch(stretch), Qt::Alignment(alignment));
 }
 
 void VjBasicDialog::insertLayout(int index, VyLayout* layout, int stretch)
 {
     VY_FRAME_OR();
     if (QLayout* l = detachedLayout(layout))
-        f->insertLayout(contentIndex(index), l, VyLayout::boundedAmount(stretch));
+        f->insertLayout(contentIndex(index), l, VyLayout::boundedStretch(stretch));
 }
 
 void VjBasicDialog::setAcceptButtonText(const QString& text) { VY_FRAME_OR(); f->setAcceptButtonText(text); }

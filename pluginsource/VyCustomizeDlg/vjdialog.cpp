@@ -81,9 +81,10 @@ bool VyDialog::exec()
     QPointer<QDialog> dlg = dialog();
     if (!dlg)
         return false;
-    // A dialog reparented under a widget of a hidden window shows nothing:
-    // its loop would block the host with nothing to close. Refused.
-    if (!dlg->isWindow() && !dlg->window()->isVisible())
+    // A dialog reparented under a widget shows only where that widget and
+    // all above it show: under a hidden one its loop would block the host
+    // with nothing to close. Refused.
+    if (!dlg->isWindow() && !dlg->parentWidget()->isVisible())
         return false;
     // A window of no size is never mapped: its modal loop would block the
     // host with nothing on screen to close. It gets its size hint first.

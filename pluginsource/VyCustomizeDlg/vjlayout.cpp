@@ -254,7 +254,7 @@ void VyBoxLayout::setDirection(int direction)
 }
 
 void VyBoxLayout::addSpacing(int size) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addSpacing(boundedAmount(size)); }
-void VyBoxLayout::addStretch(int stretch) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addStretch(boundedAmount(stretch)); }
+void VyBoxLayout::addStretch(int stretch) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addStretch(boundedStretch(stretch)); }
 void VyBoxLayout::addStrut(int size) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addStrut(boundedAmount(size)); }
 
 void VyBoxLayout::addWidget(VyWidget* item, int stretch)
@@ -262,7 +262,7 @@ void VyBoxLayout::addWidget(VyWidget* item, int stretch)
     VY_LAYOUT_OR(QBoxLayout, boxLayout, );
     QWidget* w = widgetOf(item);
     if (w && mayHoldWidget(l, w))
-        l->addWidget(w, boundedAmount(stretch));
+        l->addWidget(w, boundedStretch(stretch));
 }
 
 void VyBoxLayout::addLayout(VyLayout* item, int stretch)
@@ -273,7 +273,7 @@ void VyBoxLayout::addLayout(VyLayout* item, int stretch)
     // already has a place elsewhere.
     if (!child || child == l || child->parent() || !mayHoldLayout(l, child))
         return;
-    l->addLayout(child, boundedAmount(stretch));
+    l->addLayout(child, boundedStretch(stretch));
 }
 
 // ---------------------------------------------------------------------------

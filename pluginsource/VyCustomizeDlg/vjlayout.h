@@ -38,12 +38,17 @@ public:
     static bool mayHoldWidget(const QLayout* layout, const QWidget* w);
     static bool mayHoldLayout(const QLayout* layout, const QLayout* child);
 
-    // A spacing, strut, handle width or stretch factor bounded by the
+    // A spacing, strut or handle width bounded by the
     // largest window side: Qt sums them in int without a test, and a sum
     // that overflows keeps its geometry pass running for minutes. Tens of
     // thousands of such extremes in one layout still fit.
     static constexpr int MaxAmount = 1 << 15;
     static int boundedAmount(int v) { return qBound(-MaxAmount, v, MaxAmount); }
+    // A stretch factor is a share and no share is below none: Qt divides the
+    // space by the sum of the factors, so factors of both signs that nearly
+    // cancel hand one item many times the space, and the sums of sizes that
+    // follow overflow and never settle (the box's geometry pass then loops).
+    static int boundedStretch(int v) { return qBound(0, v, MaxAmount); }
 
     int margin() const;
     void setMargin(int margin);

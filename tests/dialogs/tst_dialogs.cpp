@@ -420,7 +420,7 @@ private slots:
     // Spacings and stretches at the ends of int are bounded by the largest
     // window side (32768) before they reach the frame: sums of them
     // overflowed in Qt's layout code, whose geometry pass then ran for
-    // minutes.
+    // minutes. A stretch below none is none.
     void contentAmountsBounded()
     {
         Fixture f;
@@ -438,11 +438,83 @@ private slots:
             QVERIFY(item);
             QCOMPARE(item->sizeHint().height(), expectedSpacing[i]);
         }
-        const QList<int> stretches{-32768, 32768, 0, 0, 0, 0, 32768, -32768};
+        const QList<int> stretches{0, 32768, 0, 0, 0, 0, 32768, 0};
         QList<int> got;
         for (int i = 0; i < content->count(); ++i)
             got << content->stretch(i);
         QCOMPARE(got, stretches);
+    }
+
+    // Stretches of both signs that nearly cancel, among spacings below none,
+    // in a dialog one pixel high: Qt's box sizing handed single items many
+    // times the space and its sums never settled, so showing the dialog did
+    // not return. Every stretch reaches the frame as a share of at least 0.
+    void mixedStretchesSettle()
+    {
+        Fixture f;
+        // Numbers are stretches, strings spacings: a sequence the fuzzing found.
+        f.eval(QStringLiteral("var d = new VjBasicDialog();"
+                              "var ops = [0, -1, 1, -32768, 32768, '0', '-1', '1', '-32768', '32768', 0, -1, '32768', 0, 0,"
+                              " 0, '0', 0, -1, 0, '-32768', 0, 0, '-1', 1, '-1', 0, '1', '-32768', '-32768', -32768, 1, 0,"
+                              " 1, '1', '-32768', '-1', 32768, 0];"
+                              "ops.forEach(function(v) { if (typeof v == 'number') d.addStretch(v); else d.addSpacing(Number(v)); });"
+                              "d.width = 1; d.height = 1; d['show()']();"));
+        QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
+        QDialog* dialog = f.dialog(QStringLiteral("d"));
+        QVERIFY(dialog->isVisible());
+        QBoxLayout* content = static_cast<VyBasicDialog*>(dialog)->contentLayout();
+        QCOMPARE(content->count(), 39);
+        QList<int> got;
+        for (int i = 0; i < content->count(); ++i)
+            got << content->stretch(i);
+        QCOMPARE(got, (QList<int>{0, 0, 1, 0, 32768, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                  0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 32768, 0}));
+        dialog->hide();
+    }
+
+    // A dialog moved under a widget is no window of its own: it shows only
+    // where every widget above it shows. Where one of them is hidden its
+    // modal run would block the host with nothing to see or close, so exec()
+    // refuses; under widgets that show, the run is held and can be ended.
+    void execUnderWidget_data()
+    {
+        QTest::addColumn<bool>("showWindow");
+        QTest::addColumn<bool>("showParent");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("window hidden") << false << true << false;
+        QTest::newRow("window shown, parent hidden") << true << false << false;
+        QTest::newRow("window and parent shown") << true << true << true;
+    }
+
+    void execUnderWidget()
+    {
+        QFETCH(bool, showWindow);
+        QFETCH(bool, showParent);
+        QFETCH(bool, runs);
+        QWidget window;
+        auto* parent = new QWidget(&window);
+        parent->setVisible(showParent);
+        window.setVisible(showWindow);
+        Fixture f;
+        f.engine->globalObject().setProperty(QStringLiteral("host"), f.engine->newQObject(parent));
+        f.eval(QStringLiteral("var d = new VjBasicDialog(); d.reparent(new VyWidget(host), {x:0, y:0}, false);"));
+        QPointer<QDialog> dialog = f.dialog(QStringLiteral("d"));
+        QVERIFY(dialog);
+        // Ends a run that shows at once, and one that does not after a while,
+        // so that a refusal lost fails here instead of hanging.
+        bool ran = false;
+        QTimer::singleShot(20, dialog, [&ran, dialog] {
+            if (dialog->isVisible()) {
+                ran = true;
+                dialog->reject();
+            }
+        });
+        QTimer::singleShot(3000, dialog, [&ran, dialog] {
+            ran = true;
+            dialog->reject();
+        });
+        QCOMPARE(f.str(QStringLiteral("d.exec()")), QStringLiteral("false"));
+        QCOMPARE(ran, runs);
     }
 
     // A layout that holds the dialog, or a widget above it, is refused: the
