@@ -17,6 +17,102 @@ const char* const richTextFlag = "_vy_richText";
 
 void setRichText(QTextEdit* e, bool rich) { e->setProperty(richTextFlag, rich); }
 
+// Qt breaks a word too wide for its line one character at a time and looks
+// for the word's end again for every line, so laying out a word of n
+// characters takes time in n squared: a word of 100,000 characters in a
+// narrow editor held the host for half a minute. While the document holds a
+// word longer than LongWord characters, the mode that may break inside words
+// is laid out as WordWrap instead: that word stays whole on one line (the
+// view scrolls sideways to it) and all other text wraps as before. The mode
+// set is kept and read back. One per editor, a child of it, so that every
+// wrapper of the editor shares it.
+class LongWordWrap : public QObject
+{
+public:
+    static constexpr int LongWord = 4096;
+
+    static LongWordWrap* of(QTextEdit* e)
+    {
+        for (QObject* child : e->children())
+            if (auto* w = dynamic_cast<LongWordWrap*>(child))
+                return w;
+        return new LongWordWrap(e);
+    }
+
+    QTextOption::WrapMode mode()
+    {
+        adoptOutsideChange();
+        return m_wanted;
+    }
+
+    void setMode(QTextOption::WrapMode mode)
+    {
+        adoptOutsideChange();
+        m_wanted = mode;
+        apply();
+    }
+
+private:
+    explicit LongWordWrap(QTextEdit* e) : QObject(e), m_edit(e), m_wanted(e->wordWrapMode())
+    {
+        m_applied = m_wanted;
+        m_long = holdsLongWord(e->document()->begin(), QTextBlock());
+        apply();
+        // Connected to the document before the editor's layout hears of the
+        // change, so a long word is never laid out the slow way.
+        connect(e->document(), &QTextDocument::contentsChange, this, &LongWordWrap::changed);
+    }
+
+    // Only the blocks a change touched can have gained a long word; one can
+    // have gone only where text was removed, and then all are looked at.
+    void changed(int from, int removed, int added)
+    {
+        QTextDocument* doc = m_edit->document();
+        if (m_long && removed > 0)
+            m_long = holdsLongWord(doc->begin(), QTextBlock());
+        else if (!m_long)
+            m_long = holdsLongWord(doc->findBlock(from), doc->findBlock(from + added).next());
+        apply();
+    }
+
+    static bool holdsLongWord(QTextBlock block, const QTextBlock& end)
+    {
+        for (; block.isValid() && block != end; block = block.next()) {
+            if (block.length() <= LongWord)
+                continue;
+            int run = 0;
+            for (const QChar c : block.text()) {
+                run = c.isSpace() ? 0 : run + 1;
+                if (run > LongWord)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // A mode Qt code set on the editor directly is the one wanted now.
+    void adoptOutsideChange()
+    {
+        if (m_edit->wordWrapMode() != m_applied)
+            m_wanted = m_applied = m_edit->wordWrapMode();
+    }
+
+    void apply()
+    {
+        const QTextOption::WrapMode effective =
+            m_long && m_wanted == QTextOption::WrapAtWordBoundaryOrAnywhere ? QTextOption::WordWrap : m_wanted;
+        if (effective == m_applied)
+            return;
+        m_applied = effective;
+        m_edit->setWordWrapMode(effective);
+    }
+
+    QTextEdit* m_edit;
+    QTextOption::WrapMode m_wanted;
+    QTextOption::WrapMode m_applied;
+    bool m_long = false;
+};
+
 } // namespace
 
 // Members return `fallback` when the editor is gone.
@@ -50,6 +146,7 @@ void VyTextEdit::connectTextEditSignals()
     connect(e, &QTextEdit::copyAvailable, this, &VyTextEdit::copyAvailable);
     connect(e, &QTextEdit::selectionChanged, this, &VyTextEdit::selectionChanged);
     connect(e, &QTextEdit::cursorPositionChanged, this, &VyTextEdit::cursorPositionChanged);
+    LongWordWrap::of(e);
 }
 
 int VyTextEdit::blockCount() const { VY_EDIT_OR(0); return e->document()->blockCount(); }
@@ -139,13 +236,13 @@ void VyTextEdit::setLineWrapMode(int mode)
         e->setLineWrapMode(QTextEdit::LineWrapMode(mode));
 }
 
-int VyTextEdit::wordWrapMode() const { VY_EDIT_OR(0); return e->wordWrapMode(); }
+int VyTextEdit::wordWrapMode() const { VY_EDIT_OR(0); return LongWordWrap::of(e)->mode(); }
 
 void VyTextEdit::setWordWrapMode(int mode)
 {
     VY_EDIT_OR();
     if (mode >= NoWrap && mode <= WrapAtWordBoundaryOrAnywhere)
-        e->setWordWrapMode(QTextOption::WrapMode(mode));
+        LongWordWrap::of(e)->setMode(QTextOption::WrapMode(mode));
 }
 
 int VyTextEdit::lineWrapColumnOrWidth() const { VY_EDIT_OR(0); return e->lineWrapColumnOrWidth(); }

@@ -212,6 +212,50 @@ private slots:
         QCOMPARE(f.str(code), expected);
     }
 
+    // A word too long for any line is laid out whole (WordWrap) while the
+    // mode set may break inside words: Qt breaks it one character at a time
+    // in time that grows with its length squared (a 100,000-character word
+    // in a browser 30 pixels wide took half a minute). The text, and the
+    // mode scripts set, read back as they were; other modes are kept.
+    void longWordKeptWhole_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("laidOut");   // the mode the editor's document lays out with
+        const QString word = QStringLiteral("var long = Array(4098).join('y'), atBound = Array(4097).join('y');");
+        QTest::newRow("browser, 100,000 characters in 30 pixels")
+            << "var x = b, big = Array(100001).join('x'); b.width = 30; b.append(big); b['grab()']();"
+               "[b.wordWrapMode, b.plainText == big].join()"
+            << "4,true" << int(QTextOption::WordWrap);
+        QTest::newRow("at the bound") << word + "var x = e; e.plainText = 'a ' + atBound + ' b'; e.wordWrapMode" << "4"
+                                      << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTest::newRow("past the bound") << word + "var x = e; e.plainText = 'a ' + long + ' b'; e.plainText == 'a ' + long + ' b'"
+                                        << "true" << int(QTextOption::WordWrap);
+        QTest::newRow("typed past the bound")
+            << word + "var x = e; e.plainText = atBound; e.insertPlainText('y'); [e.wordWrapMode, e.length].join()"
+            << "4,4098" << int(QTextOption::WordWrap);
+        QTest::newRow("replaced by short words") << word + "var x = e; e.plainText = long; e.plainText = 'short words'; e.wordWrapMode"
+                                                 << "4" << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTest::newRow("mode set while held")
+            << word + "var x = e; e.plainText = long; e.wordWrapMode = e.NoWrap; e.wordWrapMode = e.WrapAtWordBoundaryOrAnywhere;"
+                      "e.wordWrapMode"
+            << "4" << int(QTextOption::WordWrap);
+        QTest::newRow("breaking anywhere kept") << word + "var x = e; e.wordWrapMode = e.WrapAnywhere; e.plainText = long; e.wordWrapMode"
+                                                << "3" << int(QTextOption::WrapAnywhere);
+    }
+
+    void longWordKeptWhole()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, expected);
+        QFETCH(int, laidOut);
+        Fixture f;
+        QCOMPARE(f.str(code), expected);
+        auto* edit = f.widget<QTextEdit>(QStringLiteral("x"));
+        QVERIFY(edit);
+        QCOMPARE(int(edit->document()->defaultTextOption().wrapMode()), laidOut);
+    }
+
     // find's flags: a missing argument is false; the match becomes the selection.
     void find_data()
     {
