@@ -349,9 +349,9 @@ bool cellInGrid(qint64 first, qint64 span = 1)
 
 } // namespace
 
-void VyGridLayout::setRowStretch(int row, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(row)) l->setRowStretch(row, stretch); }
+void VyGridLayout::setRowStretch(int row, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(row)) l->setRowStretch(row, boundedStretch(stretch)); }
 int VyGridLayout::rowStretch(int row) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return row >= 0 && row < l->rowCount() ? l->rowStretch(row) : 0; }
-void VyGridLayout::setColStretch(int col, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(col)) l->setColumnStretch(col, stretch); }
+void VyGridLayout::setColStretch(int col, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(col)) l->setColumnStretch(col, boundedStretch(stretch)); }
 int VyGridLayout::colStretch(int col) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return col >= 0 && col < l->columnCount() ? l->columnStretch(col) : 0; }
 void VyGridLayout::setRowSpacing(int row, int minSize) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(row)) l->setRowMinimumHeight(row, minSize); }
 int VyGridLayout::rowSpacing(int row) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return row >= 0 && row < l->rowCount() ? l->rowMinimumHeight(row) : 0; }

@@ -346,6 +346,26 @@ private slots:
         QCOMPARE(f.eval(QStringLiteral("g.colStretch(1)")).toInt32(), 4);
     }
 
+    // Row and column stretches are shares of 0 to 32768: factors of both
+    // signs near the ends of int kept Qt's grid sizing from settling, so
+    // showing the widget did not return.
+    void gridStretchesBounded()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var g = new VyGridLayout(new VyWidget(q));"
+                              "var st = [2147483647, -2147483647, 32768, -32767, 1, -1, 5, -5, 2147483647, -2147483648, 3, 0];"
+                              "for (var i = 0; i < st.length; ++i) { g.addWidget(new VyLabel(new VyWidget(q)), i, i);"
+                              " g.setRowStretch(i, st[i]); g.setColStretch(i, st[st.length - 1 - i]); }"));
+        f.top.resize(100, 3000);
+        f.top.show();
+        QVERIFY(f.top.isVisible());
+        QCOMPARE(f.eval(QStringLiteral("var r = []; for (var i = 0; i < st.length; ++i) r.push(g.rowStretch(i)); r.join()")).toString(),
+                 QStringLiteral("32768,0,32768,0,1,0,5,0,32768,0,3,0"));
+        QCOMPARE(f.eval(QStringLiteral("var c = []; for (var i = 0; i < st.length; ++i) c.push(g.colStretch(i)); c.join()")).toString(),
+                 QStringLiteral("0,3,0,32768,0,5,0,1,0,32768,0,32768"));
+        f.top.hide();
+    }
+
     void boxSlotsAndAutoAdd()
     {
         Fixture f;
