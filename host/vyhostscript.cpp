@@ -6,6 +6,7 @@
 #include "vysettings.h"
 
 #include <QFile>
+#include <QLayout>
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QStringList>
@@ -153,7 +154,14 @@ VyScriptResult vyRunCustomWidgetScript(QScriptEngine* engine, const QString& scr
         result = vyRunScript(engine, QString::fromUtf8(file.readAll()), scriptPath);
         engine->popContext();
     }
-    if (!result.ok && vyApp)
+    if (result.ok)
+        return result;
+    // A half-built widget would look like a working one: it stays empty.
+    if (widget) {
+        qDeleteAll(widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+        delete widget->layout();
+    }
+    if (vyApp)
         vyApp->log(result.error);
     return result;
 }

@@ -31,7 +31,7 @@ VyScriptResult vyRunScript(QScriptEngine* engine, const QString& program, const 
 // script's own path and getWidget() a VyWidget over widget; its variables
 // stay its own. The engine must have the plug-in's classes. A script that
 // cannot be read or fails is reported in the host log as "FILE:LINE:
-// message" and leaves widget as the script left it.
+// message" and leaves widget empty (what it built is taken out).
 VyScriptResult vyRunCustomWidgetScript(QScriptEngine* engine, const QString& scriptPath, QWidget* widget);
 
 #endif

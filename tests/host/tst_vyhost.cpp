@@ -272,7 +272,9 @@ private slots:
                          " typeof getWidget().show, later(), new VyFileInfo(getScriptFileName()).exists(),"
                          " new VyFileInfo(f.path() + '/none').exists());\n");
         const QString failing = forms + QStringLiteral("/failing.vja");
-        writeFile(failing, "var a = 1;\n\nnoSuchFunction();\n");
+        // It builds the decoy's form first: what a failing script built goes.
+        writeFile(failing, "var w = new VyUiLoader().load(String('%1/my.ui').arg(new VyFile(getScriptFileName()).path()), getWidget());\n"
+                           "new VyVBoxLayout(getWidget()).addWidget(w);\nnoSuchFunction();\n");
         edit->insertCustomWidget(failing);
         edit->insertCustomWidget(probe);
         QVERIFY(ui.saveToolBars(data.filePath(QStringLiteral("data/interface/toolbars.vjx"))));
