@@ -3,18 +3,16 @@
 // script it opens the main window.
 
 #include "vyhostdescribe.h"
+#include "vyhostinterface.h"
 #include "vyhostplugin.h"
 #include "vyhostscript.h"
 #include "vyhostservices.h"
 #include "vyhostsession.h"
 #include "vyhoststore.h"
 
-#include "vyaction.h"
-#include "vyactionmgr.h"
 #include "vyapp.h"
-#include "vydefaultinterface.h"
 #include "vyclassfactory.h"
-#include "vyinterfaceview.h"
+#include "vydefaultinterface.h"
 #include "vymainwindow.h"
 #include "vyplugin.h"
 
@@ -22,9 +20,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QScriptEngine>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -128,65 +124,6 @@ void printClasses(const VyHostPlugin& plugin)
         printLine(stdout, QStringLiteral("%1 %2").arg(QString::fromLatin1(f->className()), f->getClassID().toString()));
 }
 
-// Actions are the host's to place: every factory whose class is a host
-// action makes one, which goes where its group, menu path, toolbar and
-// shortcut say.
-void placePluginActions(const VyHostPlugin& plugin, VyActionMgr* actions)
-{
-    if (!actions)
-        return;
-    for (VyClassFactory* f : plugin.factories()) {
-        if (!f->metaObject()->inherits(&VyAction::staticMetaObject))
-            continue;
-        QObject* made = f->createDefaultInstance();
-        if (auto* action = qobject_cast<VyAction*>(made))
-            actions->addPluginAction(action);   // takes the action, or deletes a duplicate
-        else
-            delete made;
-    }
-}
-
-// A custom action runs its script (a text, or a file) on the host's engine;
-// an error is reported and the host goes on.
-void runCustomActionsOn(QScriptEngine* engine, VyActionMgr* actions)
-{
-    if (!actions)
-        return;
-    QObject::connect(actions, &VyActionMgr::customActionRun, engine,
-                     [engine](const QString& name, const QString& script, bool isFile) {
-        QString program = script;
-        QString fileName = QStringLiteral("custom action %1").arg(name);
-        if (isFile) {
-            QFile file(script);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                printLine(stderr, QStringLiteral("vyhost: cannot read script %1: %2").arg(script, file.errorString()));
-                return;
-            }
-            program = QString::fromUtf8(file.readAll());
-            fileName = script;
-        }
-        const VyScriptResult result = vyRunScript(engine, program, fileName);
-        if (!result.ok)
-            printLine(stderr, result.error);
-    });
-}
-
-// A custom toolbar widget is an empty widget that its script fills. The
-// script runs at the next turn of the event loop, after the toolbars are
-// built, so what it does (a dialog, a nested event loop) cannot meet a
-// rebuild half done; a widget gone by then runs nothing.
-void runCustomWidgetsOn(QScriptEngine* engine, VyMainWindow* window)
-{
-    VyInterfaceView* view = VyInterfaceView::of(window);
-    if (!view)
-        return;
-    view->setCustomWidgetFactory([engine](const QString& script, QWidget* parent) {
-        auto* widget = new QWidget(parent);
-        QTimer::singleShot(0, widget, [engine, script, widget] { vyRunCustomWidgetScript(engine, script, widget); });
-        return widget;
-    });
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -270,19 +207,13 @@ int main(int argc, char** argv)
     vyInstallHostGlobals(&engine);
     plugin.registerClasses(&engine);
     services.publish(&engine);
-    placePluginActions(plugin, mainWindow.getActionMgr());
-    runCustomActionsOn(&engine, mainWindow.getActionMgr());
-    runCustomWidgetsOn(&engine, &mainWindow);
+    vyConnectHostInterface(plugin, &engine, &mainWindow);
 
     // The user's interface from the last run, in place of the defaults; it
-    // is saved again as it changes and on quit.
+    // is saved again as it changes and on quit (when the store goes, before
+    // the window).
     VyHostInterfaceStore store(&mainWindow, VyHostInterfaceStore::defaultFolder());
     store.load();
-    struct SaveOnQuit
-    {
-        VyHostInterfaceStore& store;
-        ~SaveOnQuit() { store.saveNow(); }
-    } saveOnQuit{store};
 
     const QStringList scripts = parser.positionalArguments();
     if (scripts.isEmpty()) {

@@ -41,9 +41,16 @@ void logWarning(const QString& text)
 
 } // namespace
 
+// Not a child of the window: the store is gone or saves before the window
+// goes, never while it is half destroyed.
 VyHostInterfaceStore::VyHostInterfaceStore(VyMainWindow* window, const QString& folder)
-    : QObject(window), m_window(window), m_folder(folder)
+    : m_window(window), m_folder(folder)
 {
+}
+
+VyHostInterfaceStore::~VyHostInterfaceStore()
+{
+    saveNow();
 }
 
 QString VyHostInterfaceStore::defaultFolder()

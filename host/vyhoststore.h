@@ -3,11 +3,13 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include "vymainwindow.h"
+
 class QTimer;
-class VyMainWindow;
 
 // Keeps the user's interface across runs: the actions, menus, toolbars,
 // custom actions and the layout, as the host's interface files in one
@@ -21,7 +23,8 @@ class VyMainWindow;
 //   naming both goes to the host log, and the other files still load; the
 //   folder is then written again at once from what the interface holds.
 // - After load(), every change through the managers saves at the next turn
-//   of the event loop, and saveNow() (called on quit) saves what is left.
+//   of the event loop, and saveNow() or the destructor (on quit) saves what
+//   is left, while the window is still there.
 //   Only the files whose content differs from what was loaded or last saved
 //   are written, through the managers' savers (atomic writes).
 class VyHostInterfaceStore : public QObject
@@ -29,6 +32,7 @@ class VyHostInterfaceStore : public QObject
     Q_OBJECT
 public:
     VyHostInterfaceStore(VyMainWindow* window, const QString& folder);
+    ~VyHostInterfaceStore() override;
 
     // The folder of the files (created on the first save).
     QString folder() const { return m_folder; }
@@ -47,7 +51,7 @@ private:
     void scheduleSave();
     QString setAside(const QString& path, const QString& reason);
 
-    VyMainWindow* m_window;
+    QPointer<VyMainWindow> m_window;
     QString m_folder;
     QByteArray m_saved[NumParts];
     QTimer* m_saveTimer = nullptr;

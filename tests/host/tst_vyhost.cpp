@@ -2,19 +2,29 @@
 // the service globals, custom toolbar widgets, the interface kept across
 // runs, runs without a display and the class reference.
 
+#include "vyhostinterface.h"
+#include "vyhostplugin.h"
+#include "vyhostscript.h"
 #include "vyhoststore.h"
 
+#include "vyaction.h"
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
 #include "vyapp.h"
 #include "vydefaultinterface.h"
 #include "vyinterfacefile.h"
+#include "vyinterfaceview.h"
 #include "vymainwindow.h"
 #include "vypanemgr.h"
 #include "vytoolbar.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QProcess>
+#include <QScriptEngine>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -293,6 +303,73 @@ private slots:
         QCOMPARE(pixelsOf(image, qRgb(0, 255, 0)), 0);
     }
 
+    // The whole road of a form on a toolbar: in a host set up as vyhost sets
+    // itself up, the customize dialog's Tool Bars page adds a .ui file as a
+    // custom widget and OK applies it; the form shows on the toolbar and the
+    // toolbars are saved. A restarted vyhost shows it too.
+    void formChosenOnTheToolbarsPage()
+    {
+        QTemporaryDir data;
+        const QString form = data.filePath(QStringLiteral("forms/the.chosen.form.ui"));
+        QVERIFY(QDir().mkpath(QFileInfo(form).path()));
+        writeFile(form, colouredForm(QStringLiteral("#ff8000")));
+        {
+            VyHostPlugin plugin;
+            QVERIFY2(plugin.load(qEnvironmentVariable("VY_PLUGIN")), qPrintable(plugin.errorString()));
+            VyApp app;
+            app.setDataRoot(data.path());
+            VyMainWindow window;
+            app.setInterface(&window);
+            vyInstallHostInterface(&window);
+            QScriptEngine engine;
+            vyInstallHostGlobals(&engine);
+            plugin.registerClasses(&engine);
+            vyConnectHostInterface(plugin, &engine, &window);
+            VyHostInterfaceStore store(&window, VyHostInterfaceStore::defaultFolder());
+            QVERIFY(store.load().isEmpty());
+
+            window.queueDialogAnswer(true, form);
+            bool applied = false;
+            auto* timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, [&] {
+                QWidget* dlg = QApplication::activeModalWidget();
+                if (!dlg || qstrcmp(dlg->metaObject()->className(), "VyCustomizeDlg") != 0)
+                    return;
+                timer->stop();
+                QObject* page = nullptr;
+                for (QObject* o : dlg->findChildren<QObject*>())
+                    page = qstrcmp(o->metaObject()->className(), "VyToolbarsFrame") == 0 ? o : page;
+                QTreeWidget* view = page ? page->findChild<QTreeWidget*>() : nullptr;
+                QVERIFY(view);
+                const QList<QTreeWidgetItem*> bars = view->findItems(QStringLiteral("File"), Qt::MatchExactly);
+                QCOMPARE(bars.size(), 1);
+                view->setCurrentItem(bars.first());
+                QVERIFY(QMetaObject::invokeMethod(page, "createCustomWidget"));
+                QVERIFY(QMetaObject::invokeMethod(dlg, "accept"));
+                applied = true;
+            });
+            timer->start(20);
+            VyAction* customize = window.getActionMgr()->findAction(QStringLiteral("VyCustomizeAction"));
+            QVERIFY(customize);
+            customize->trigger();
+            QTRY_VERIFY(applied);
+            delete timer;
+            const QString loader = data.filePath(QStringLiteral("forms/the.chosen.form.vja"));
+            QVERIFY(QFileInfo::exists(loader));
+            QTRY_VERIFY(VyInterfaceView::of(&window)->toolBar(QStringLiteral("File"))
+                        && VyInterfaceView::of(&window)->toolBar(QStringLiteral("File"))->findChild<QLabel*>(QStringLiteral("Swatch")));
+            QFile saved(data.filePath(QStringLiteral("data/interface/toolbars.vjx")));
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QVERIFY(saved.readAll().contains(loader.toUtf8()));
+        }
+        const QString shot = data.filePath(QStringLiteral("shot.png"));
+        const Run r = run({QStringLiteral("--offscreen"), QStringLiteral("--data-dir"), data.path(), QStringLiteral("--screenshot"),
+                           shot, QStringLiteral("--quit-after"), QStringLiteral("2000")},
+                          QProcessEnvironment::systemEnvironment());
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY(pixelsOf(QImage(shot), qRgb(255, 128, 0)) >= 200);
+    }
+
     // String.prototype.arg as Qt's QString::arg, which the loaders use.
     void stringArg_data()
     {
@@ -344,7 +421,12 @@ private slots:
             QVERIFY(QFileInfo::exists(folder + QStringLiteral("/toolbars.vjx")));
             QVERIFY(QFileInfo::exists(folder + QStringLiteral("/layout.vjx")));
             QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/actions.vjx")));   // unchanged
+            // Left to the end of the run: saved when the store goes.
+            actions->setCustomActionText(actions->findCustomAction(QStringLiteral("Greeter")), QStringLiteral("&Greet Again"));
         }
+        QFile customActions(folder + QStringLiteral("/customactions.vjx"));
+        QVERIFY(customActions.open(QIODevice::ReadOnly));
+        QVERIFY(customActions.readAll().contains("&amp;Greet Again"));
         const QStringList base{QStringLiteral("--offscreen"), QStringLiteral("--data-dir"), data.path(),
                                QStringLiteral("--quit-after"), QStringLiteral("1000")};
         Run r = run(base, QProcessEnvironment::systemEnvironment());
