@@ -29,23 +29,6 @@
 
 namespace {
 
-// The loader script that the toolbars page writes beside a chosen .ui file.
-const char* const kLoaderScript =
-    "var oFile = new VyFile( getScriptFileName() );\n"
-    "var sFile = String( \"%1/%2.ui\" ).arg( oFile.path() ).arg( oFile.baseName() );\n"
-    "var oUiFile = new VyFileInfo( sFile );\n"
-    "if( oUiFile.exists() )\n"
-    "{\n"
-    "\tvar wParentWgt = getWidget();\n"
-    "\t\n"
-    "\tvar oUiLoader = new VyUiLoader();\n"
-    "\toUiLoader.setWorkingDirectory( oFile.path() );\n"
-    "\tvar wUiLoaderWgt = oUiLoader.load( sFile, wParentWgt );\n"
-    "\t\n"
-    "\tvar lytMain = new VyVBoxLayout( wParentWgt );\n"
-    "\tlytMain.addWidget( wUiLoaderWgt );\n"
-    "}\n";
-
 // A form of one label filled with colour, so a screenshot shows whether it loaded.
 QByteArray colouredForm(const QString& colour)
 {
@@ -72,20 +55,6 @@ int pixelsOf(const QImage& image, QRgb colour)
     }
     return n;
 }
-
-// The host's default interface in this process, for writing the files a
-// run of vyhost starts from.
-struct Interface
-{
-    QObject owner;
-    VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
-    VyToolBar* toolBar(const QString& name) { return m.paneMgr->findToolBar(name); }
-    bool saveToolBars(const QString& path)
-    {
-        return QDir().mkpath(QFileInfo(path).path())
-            && VyInterfaceFile::save(path, VyInterfaceFile::ToolBars, m.actionMgr, m.paneMgr);
-    }
-};
 
 } // namespace
 
@@ -247,16 +216,72 @@ private slots:
                  qPrintable(r.err));
     }
 
-    // Every custom widget on a toolbar runs its script when the main window
-    // builds its toolbars: the loaders of .ui files find their form by their
-    // own name, whatever characters it holds, and show it; a failing script
-    // is reported as FILE:LINE and the rest still run.
+    // A host set up as vyhost sets itself up, in this process: the customize
+    // dialog's Tool Bars page adds each file as a custom widget of the File
+    // toolbar (a .ui file through the loader script the page writes beside
+    // it) and OK applies them. Returns the labels named "Swatch" that the
+    // forms put on the toolbar; the toolbars are saved in data's folders.
+    int addCustomWidgetsOnTheToolbarsPage(const QString& data, const QStringList& files)
+    {
+        VyHostPlugin plugin;
+        if (!plugin.load(qEnvironmentVariable("VY_PLUGIN")))
+            return -1;
+        VyApp app;
+        app.setDataRoot(data);
+        VyMainWindow window;
+        app.setInterface(&window);
+        vyInstallHostInterface(&window);
+        QScriptEngine engine;
+        vyInstallHostGlobals(&engine);
+        plugin.registerClasses(&engine);
+        vyConnectHostInterface(plugin, &engine, &window);
+        VyHostInterfaceStore store(&window, VyHostInterfaceStore::defaultFolder());
+        store.load();
+
+        bool applied = false;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, this, [&] {
+            QWidget* dlg = QApplication::activeModalWidget();
+            if (!dlg || qstrcmp(dlg->metaObject()->className(), "VyCustomizeDlg") != 0)
+                return;
+            timer.stop();
+            QObject* page = nullptr;
+            for (QObject* o : dlg->findChildren<QObject*>())
+                page = qstrcmp(o->metaObject()->className(), "VyToolbarsFrame") == 0 ? o : page;
+            QTreeWidget* view = page ? page->findChild<QTreeWidget*>() : nullptr;
+            const QList<QTreeWidgetItem*> bars = view ? view->findItems(QStringLiteral("File"), Qt::MatchExactly) : QList<QTreeWidgetItem*>();
+            for (const QString& file : files) {
+                if (bars.isEmpty())
+                    break;
+                window.queueDialogAnswer(true, file);
+                view->setCurrentItem(bars.first());
+                QMetaObject::invokeMethod(page, "createCustomWidget");
+            }
+            QMetaObject::invokeMethod(dlg, "accept");
+            applied = true;
+        });
+        timer.start(20);
+        if (VyAction* customize = window.getActionMgr()->findAction(QStringLiteral("VyCustomizeAction")))
+            customize->trigger();
+        if (!QTest::qWaitFor([&] { return applied; }, 10000))
+            return -1;
+        // The widgets' scripts run at the next turns of the event loop.
+        QTest::qWait(200);
+        QToolBar* bar = VyInterfaceView::of(&window)->toolBar(QStringLiteral("File"));
+        return bar ? bar->findChildren<QLabel*>(QStringLiteral("Swatch")).size() : -1;
+    }
+
+    // Every custom widget on a toolbar runs its script, in the host that
+    // applied it and in a restarted vyhost: the loaders of .ui files find
+    // their form by their own name, whatever characters it holds, and show
+    // it; a failing script is reported as FILE:LINE, its widget stays empty
+    // and the rest still run.
     void customToolbarWidgets()
     {
         QTemporaryDir data;
         const QString forms = data.filePath(QStringLiteral("forms"));
         QVERIFY(QDir().mkpath(forms));
-        // The names a loader is written for, and the colour of each form.
+        // The names of the forms, and the colour of each.
         const QList<QPair<QString, QRgb>> names = {
             {QStringLiteral("my.form"), qRgb(255, 0, 255)},
             {QStringLiteral("quote\" and 'apostrophe'"), qRgb(0, 255, 255)},
@@ -264,14 +289,10 @@ private slots:
             {QStringLiteral("new\nline"), qRgb(255, 0, 0)},
             {QStringLiteral("x');print('pwned');('%1"), qRgb(0, 0, 255)},
         };
-        Interface ui;
-        VyToolBar* file = ui.toolBar(QStringLiteral("File"));
-        VyToolBar* edit = ui.toolBar(QStringLiteral("Edit"));
-        QVERIFY(file && edit);
+        QStringList files;
         for (const auto& n : names) {
-            writeFile(forms + QLatin1Char('/') + n.first + QStringLiteral(".ui"), colouredForm(QColor(n.second).name()));
-            writeFile(forms + QLatin1Char('/') + n.first + QStringLiteral(".vja"), kLoaderScript);
-            file->insertCustomWidget(forms + QLatin1Char('/') + n.first + QStringLiteral(".vja"));
+            files << forms + QLatin1Char('/') + n.first + QStringLiteral(".ui");
+            writeFile(files.last(), colouredForm(QColor(n.second).name()));
         }
         // A decoy beside the dotted name: the loader of my.form must not take it.
         writeFile(forms + QStringLiteral("/my.ui"), colouredForm(QStringLiteral("#00ff00")));
@@ -281,13 +302,15 @@ private slots:
                          "print('probe', f.baseName(), f.path() == String('%1').arg(new VyFile(f.path() + '/x').path()),"
                          " typeof getWidget().show, later(), new VyFileInfo(getScriptFileName()).exists(),"
                          " new VyFileInfo(f.path() + '/none').exists());\n");
-        const QString failing = forms + QStringLiteral("/failing.vja");
         // It builds the decoy's form first: what a failing script built goes.
+        const QString failing = forms + QStringLiteral("/failing.vja");
         writeFile(failing, "var w = new VyUiLoader().load(String('%1/my.ui').arg(new VyFile(getScriptFileName()).path()), getWidget());\n"
                            "new VyVBoxLayout(getWidget()).addWidget(w);\nnoSuchFunction();\n");
-        edit->insertCustomWidget(failing);
-        edit->insertCustomWidget(probe);
-        QVERIFY(ui.saveToolBars(data.filePath(QStringLiteral("data/interface/toolbars.vjx"))));
+        files << failing << probe;
+        QCOMPARE(addCustomWidgetsOnTheToolbarsPage(data.path(), files), names.size());
+        QFile saved(data.filePath(QStringLiteral("data/interface/toolbars.vjx")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("my.form.vja"));
 
         const QString shot = data.filePath(QStringLiteral("shot.png"));
         const Run r = run({QStringLiteral("--offscreen"), QStringLiteral("--data-dir"), data.path(), QStringLiteral("--screenshot"),
@@ -301,73 +324,6 @@ private slots:
         for (const auto& n : names)
             QVERIFY2(pixelsOf(image, n.second) >= 200, qPrintable(n.first));
         QCOMPARE(pixelsOf(image, qRgb(0, 255, 0)), 0);
-    }
-
-    // The whole road of a form on a toolbar: in a host set up as vyhost sets
-    // itself up, the customize dialog's Tool Bars page adds a .ui file as a
-    // custom widget and OK applies it; the form shows on the toolbar and the
-    // toolbars are saved. A restarted vyhost shows it too.
-    void formChosenOnTheToolbarsPage()
-    {
-        QTemporaryDir data;
-        const QString form = data.filePath(QStringLiteral("forms/the.chosen.form.ui"));
-        QVERIFY(QDir().mkpath(QFileInfo(form).path()));
-        writeFile(form, colouredForm(QStringLiteral("#ff8000")));
-        {
-            VyHostPlugin plugin;
-            QVERIFY2(plugin.load(qEnvironmentVariable("VY_PLUGIN")), qPrintable(plugin.errorString()));
-            VyApp app;
-            app.setDataRoot(data.path());
-            VyMainWindow window;
-            app.setInterface(&window);
-            vyInstallHostInterface(&window);
-            QScriptEngine engine;
-            vyInstallHostGlobals(&engine);
-            plugin.registerClasses(&engine);
-            vyConnectHostInterface(plugin, &engine, &window);
-            VyHostInterfaceStore store(&window, VyHostInterfaceStore::defaultFolder());
-            QVERIFY(store.load().isEmpty());
-
-            window.queueDialogAnswer(true, form);
-            bool applied = false;
-            auto* timer = new QTimer(this);
-            connect(timer, &QTimer::timeout, this, [&] {
-                QWidget* dlg = QApplication::activeModalWidget();
-                if (!dlg || qstrcmp(dlg->metaObject()->className(), "VyCustomizeDlg") != 0)
-                    return;
-                timer->stop();
-                QObject* page = nullptr;
-                for (QObject* o : dlg->findChildren<QObject*>())
-                    page = qstrcmp(o->metaObject()->className(), "VyToolbarsFrame") == 0 ? o : page;
-                QTreeWidget* view = page ? page->findChild<QTreeWidget*>() : nullptr;
-                QVERIFY(view);
-                const QList<QTreeWidgetItem*> bars = view->findItems(QStringLiteral("File"), Qt::MatchExactly);
-                QCOMPARE(bars.size(), 1);
-                view->setCurrentItem(bars.first());
-                QVERIFY(QMetaObject::invokeMethod(page, "createCustomWidget"));
-                QVERIFY(QMetaObject::invokeMethod(dlg, "accept"));
-                applied = true;
-            });
-            timer->start(20);
-            VyAction* customize = window.getActionMgr()->findAction(QStringLiteral("VyCustomizeAction"));
-            QVERIFY(customize);
-            customize->trigger();
-            QTRY_VERIFY(applied);
-            delete timer;
-            const QString loader = data.filePath(QStringLiteral("forms/the.chosen.form.vja"));
-            QVERIFY(QFileInfo::exists(loader));
-            QTRY_VERIFY(VyInterfaceView::of(&window)->toolBar(QStringLiteral("File"))
-                        && VyInterfaceView::of(&window)->toolBar(QStringLiteral("File"))->findChild<QLabel*>(QStringLiteral("Swatch")));
-            QFile saved(data.filePath(QStringLiteral("data/interface/toolbars.vjx")));
-            QVERIFY(saved.open(QIODevice::ReadOnly));
-            QVERIFY(saved.readAll().contains(loader.toUtf8()));
-        }
-        const QString shot = data.filePath(QStringLiteral("shot.png"));
-        const Run r = run({QStringLiteral("--offscreen"), QStringLiteral("--data-dir"), data.path(), QStringLiteral("--screenshot"),
-                           shot, QStringLiteral("--quit-after"), QStringLiteral("2000")},
-                          QProcessEnvironment::systemEnvironment());
-        QVERIFY2(r.code == 0, qPrintable(r.err));
-        QVERIFY(pixelsOf(QImage(shot), qRgb(255, 128, 0)) >= 200);
     }
 
     // String.prototype.arg as Qt's QString::arg, which the loaders use.
