@@ -428,21 +428,28 @@ private slots:
     void withoutDisplay_data()
     {
         QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("platform");   // QT_QPA_PLATFORM, unset when empty
         QTest::addColumn<QString>("output");
         QTest::addColumn<bool>("notice");
-        QTest::newRow("info") << QStringList{QStringLiteral("--info")} << "Name: Tailorex\n" << false;
-        QTest::newRow("list classes") << QStringList{QStringLiteral("--list-classes")} << "VyWidget " << false;
-        QTest::newRow("describe") << QStringList{QStringLiteral("--describe"), QStringLiteral("VyLabel")} << "VyLabel\n" << false;
-        QTest::newRow("main window") << QStringList{QStringLiteral("--quit-after"), QStringLiteral("300")} << "" << true;
+        const QStringList window{QStringLiteral("--quit-after"), QStringLiteral("300")};
+        QTest::newRow("info") << QStringList{QStringLiteral("--info")} << "" << "Name: Tailorex\n" << false;
+        QTest::newRow("list classes") << QStringList{QStringLiteral("--list-classes")} << "" << "VyWidget " << false;
+        QTest::newRow("describe") << QStringList{QStringLiteral("--describe"), QStringLiteral("VyLabel")} << "" << "VyLabel\n" << false;
+        QTest::newRow("info on X11") << QStringList{QStringLiteral("--info")} << "xcb" << "Name: Tailorex\n" << false;
+        QTest::newRow("main window") << window << "" << "" << true;
+        QTest::newRow("main window on X11") << window << "xcb" << "" << true;
     }
     void withoutDisplay()
     {
         QFETCH(QStringList, args);
+        QFETCH(QString, platform);
         QFETCH(QString, output);
         QFETCH(bool, notice);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QLatin1String(name));
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         const Run r = run(QStringList{QStringLiteral("--data-dir"), m_dir.path()} + args, env);
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QVERIFY2(r.out.contains(output), qPrintable(r.out));
