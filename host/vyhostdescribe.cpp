@@ -47,6 +47,15 @@ struct ProbeResult
     enum Outcome { Made, NoObject, Thrown } outcome = NoObject;
     QString error;
     QList<QStringList> classes;   // per place: the classes asked for, in order
+
+    bool askedAny() const
+    {
+        for (const QStringList& c : classes) {
+            if (!c.isEmpty())
+                return true;
+        }
+        return false;
+    }
 };
 
 ProbeResult probe(QScriptEngine* engine, QScriptValue constructor, int count)
@@ -69,6 +78,7 @@ ProbeResult probe(QScriptEngine* engine, QScriptValue constructor, int count)
         engine->clearExceptions();
     } else if (QObject* object = made.toQObject()) {
         r.outcome = ProbeResult::Made;
+        // Made only to be looked at (the probes gave it no parent).
         if (!object->parent())
             delete object;
     }
@@ -105,19 +115,13 @@ QStringList constructorLines(QScriptEngine* engine, const QString& className, co
     for (int n = 0; n <= kMaxProbeArguments; ++n)
         results << probe(engine, classValue, n);
     bool ignoresArguments = true;
-    for (const ProbeResult& r : results) {
-        for (const QStringList& classes : r.classes)
-            ignoresArguments = ignoresArguments && classes.isEmpty();
-        ignoresArguments = ignoresArguments && r.outcome == ProbeResult::Made;
-    }
+    for (const ProbeResult& r : results)
+        ignoresArguments = ignoresArguments && !r.askedAny() && r.outcome == ProbeResult::Made;
     if (ignoresArguments)
         return {QStringLiteral("new %1() (any arguments are ignored)").arg(className)};
     QString refusal;
     for (const ProbeResult& r : results) {
-        bool asked = false;
-        for (const QStringList& classes : r.classes)
-            asked = asked || !classes.isEmpty();
-        if (r.outcome == ProbeResult::Made || asked)
+        if (r.outcome == ProbeResult::Made || r.askedAny())
             lines << form(className, r);
         else if (r.outcome == ProbeResult::Thrown && refusal.isEmpty())
             refusal = QStringLiteral("other arguments throw \"%1\"").arg(r.error);
