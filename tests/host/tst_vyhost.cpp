@@ -220,8 +220,9 @@ private slots:
     // dialog's Tool Bars page adds each file as a custom widget of the File
     // toolbar (a .ui file through the loader script the page writes beside
     // it) and OK applies them. Returns the labels named "Swatch" that the
-    // forms put on the toolbar; the toolbars are saved in data's folders.
-    int addCustomWidgetsOnTheToolbarsPage(const QString& data, const QStringList& files)
+    // forms put on the toolbar, once there are the expected number or time
+    // is up; the toolbars are saved in data's folders.
+    int addCustomWidgetsOnTheToolbarsPage(const QString& data, const QStringList& files, int expected)
     {
         VyHostPlugin plugin;
         if (!plugin.load(qEnvironmentVariable("VY_PLUGIN")))
@@ -266,9 +267,13 @@ private slots:
         if (!QTest::qWaitFor([&] { return applied; }, 10000))
             return -1;
         // The widgets' scripts run at the next turns of the event loop.
-        QTest::qWait(200);
-        QToolBar* bar = VyInterfaceView::of(&window)->toolBar(QStringLiteral("File"));
-        return bar ? bar->findChildren<QLabel*>(QStringLiteral("Swatch")).size() : -1;
+        auto swatches = [&] {
+            QToolBar* bar = VyInterfaceView::of(&window)->toolBar(QStringLiteral("File"));
+            return bar ? bar->findChildren<QLabel*>(QStringLiteral("Swatch")).size() : -1;
+        };
+        QTest::qWaitFor([&] { return swatches() >= expected; }, 5000);
+        QTest::qWait(50);
+        return swatches();
     }
 
     // Every custom widget on a toolbar runs its script, in the host that
@@ -307,7 +312,7 @@ private slots:
         writeFile(failing, "var w = new VyUiLoader().load(String('%1/my.ui').arg(new VyFile(getScriptFileName()).path()), getWidget());\n"
                            "new VyVBoxLayout(getWidget()).addWidget(w);\nnoSuchFunction();\n");
         files << failing << probe;
-        QCOMPARE(addCustomWidgetsOnTheToolbarsPage(data.path(), files), names.size());
+        QCOMPARE(addCustomWidgetsOnTheToolbarsPage(data.path(), files, names.size()), names.size());
         QFile saved(data.filePath(QStringLiteral("data/interface/toolbars.vjx")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().contains("my.form.vja"));
