@@ -93,6 +93,12 @@ QString iconFileForHost(const QString& chosen, const QString& imagesFolder)
 struct VyActionsFrame::Private
 {
     VyActionsUIView* view = nullptr;
+    // The running shortcut grab and the open custom action editor. They run
+    // nested loops from the page's members; held by guards rather than on
+    // the stack, so destroying the page (or the editor's parent) meanwhile
+    // frees them once.
+    QPointer<VyKeyGrabber> grabber;
+    QPointer<VyCustomActionDlg> editor;
 };
 
 VyActionsFrame::VyActionsFrame(QWidget* parent, const QString& name)
@@ -114,7 +120,18 @@ VyActionsFrame::VyActionsFrame(QWidget* parent, const QString& name)
     fillList();
 }
 
-VyActionsFrame::~VyActionsFrame() = default;
+VyActionsFrame::~VyActionsFrame()
+{
+    endShortcutGrab();
+    // An editor on the dialog parent would otherwise outlive its row.
+    delete d->editor.data();
+}
+
+void VyActionsFrame::endShortcutGrab()
+{
+    // Its loop ends with it; changeShortcut then drops what it recorded.
+    delete d->grabber.data();
+}
 
 VyActionsUIView* VyActionsFrame::listView() const
 {
@@ -266,14 +283,21 @@ void VyActionsFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*
 void VyActionsFrame::changeShortcut(Q3ListViewItem* item)
 {
     VyUIActionBaseItem* row = actionRow(item);
-    if (!row)
+    // One grab at a time: a second would take the keyboard from the first,
+    // which would then wait for keys for good.
+    if (!row || d->grabber)
         return;
-    VyKeyGrabber grabber(this);
+    QPointer<VyKeyGrabber> grabber = new VyKeyGrabber(this);
+    d->grabber = grabber;
     row->setText(1, tr("Press a key sequence"));
     QPointer<VyActionsFrame> self(this);
-    const QKeySequence sequence = grabber.grabKeySequence();
-    // The grab runs an event loop: the page or its row may be gone now.
-    if (!self || !holdsItem(item))
+    const QKeySequence sequence = grabber->grabKeySequence();
+    // The grab runs an event loop: the page or its row may be gone now. A
+    // grab ended from outside (its grabber deleted) returned no keys.
+    if (!self)
+        return;
+    delete grabber.data();
+    if (!holdsItem(item))
         return;
     if (!assignShortcut(item, sequence))
         row->setAccel(row->accel());
@@ -371,11 +395,7 @@ void VyActionsFrame::createCustom()
     auto* item = new VyUICustomActionItem(QLatin1String(kNewCustomAction), group);
 
     QPointer<VyActionsFrame> self(this);
-    int result = 0;
-    {
-        VyCustomActionDlg dlg(dialogParent(), item);
-        result = dlg.exec();
-    }
+    const int result = runEditor(dialogParent(), item);
     if (!self)
         return;
     if (holdsItem(item)) {
@@ -396,9 +416,19 @@ void VyActionsFrame::edit(Q3ListViewItem* item)
     VyUICustomActionItem* row = customActionRow(item);
     if (!row)
         return;
-    VyCustomActionDlg dlg(this, row);
-    if (dlg.exec() == 1)
+    QPointer<VyActionsFrame> self(this);
+    if (runEditor(this, row) == 1 && self)
         setModified(true);
+}
+
+int VyActionsFrame::runEditor(QWidget* parent, VyUICustomActionItem* row)
+{
+    QPointer<VyCustomActionDlg> editor = new VyCustomActionDlg(parent, row);
+    d->editor = editor;
+    // Nothing of the page is touched after the loop: it may be gone.
+    const int result = editor->exec();
+    delete editor.data();
+    return result;
 }
 
 void VyActionsFrame::removeCustomItem(Q3ListViewItem* item)

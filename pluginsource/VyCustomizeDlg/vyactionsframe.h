@@ -11,6 +11,7 @@ class Q3ListView;
 class Q3ListViewItem;
 class QPoint;
 class VyActionsUIView;
+class VyUICustomActionItem;
 
 // The actions page of the customize dialog: every host action grouped under
 // its group's row, and the custom actions under "Custom". Shortcut, icon and
@@ -40,6 +41,11 @@ public:
 
     VyActionsUIView* listView() const;
 
+    // Ends a running "Change Keyboard Shortcut" grab; its keys are dropped
+    // and the row shows its own shortcut again. The dialog calls it before
+    // it closes, so no grab outlives it.
+    void endShortcutGrab();
+
 public slots:
     void applyChanges() override;
     void resetOptions() override;
@@ -57,6 +63,7 @@ private slots:
 
 private:
     bool holdsItem(const Q3ListViewItem* item) const;
+    int runEditor(QWidget* parent, VyUICustomActionItem* row);
     struct Private;
     const std::unique_ptr<Private> d;
 };

@@ -36,6 +36,16 @@ Q3ListViewItem* decodeAddress(const QMimeData* source, const char* format, const
     return reinterpret_cast<Q3ListViewItem*>(quintptr(address));
 }
 
+// The action payload is UTF-8, so any name arrives as it was. Bytes that
+// are not UTF-8 are read as the 8-bit text earlier drags wrote.
+QString decodeActionText(const QByteArray& bytes)
+{
+    // Bytes that are not UTF-8 decode to replacement characters, which do
+    // not encode back to the same bytes.
+    const QString text = QString::fromUtf8(bytes);
+    return text.toUtf8() == bytes ? text : QString::fromLatin1(bytes);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -82,7 +92,7 @@ VyUIActionItemDrag::VyUIActionItemDrag(const QString& name, QWidget* dragSource,
 {
     if (name.isNull())
         VY_WARN(QStringLiteral("NULL string passed to VyUIActionItemDrag::VyUIActionItemDrag()"));
-    setEncodedData((QString::number(isCustom ? 1 : 0) + name).toLatin1());
+    setEncodedData((QString::number(isCustom ? 1 : 0) + name).toUtf8());
 }
 
 QString VyUIActionItemDrag::decodeMenuItemPtr(const QMimeData* source)
@@ -92,7 +102,7 @@ QString VyUIActionItemDrag::decodeMenuItemPtr(const QMimeData* source)
                     .arg(QString::fromLatin1(ActionFormat)));
         return QString();
     }
-    return QString::fromLatin1(source->data(QString::fromLatin1(ActionFormat)));
+    return decodeActionText(source->data(QString::fromLatin1(ActionFormat)));
 }
 
 const char* VyUIActionItemDrag::mimeType()

@@ -18,8 +18,9 @@ class VyUIDraggableItem;
 // The decoders therefore never touch what it points to; the drop targets
 // look it up among their own rows before using it.
 //
-// Action payload: 8-bit text, "0" + action class name for a host action,
-// "1" + name for a custom action; no terminator, no length.
+// Action payload: UTF-8 text, "0" + action class name for a host action,
+// "1" + name for a custom action; no terminator, no length. A payload that
+// is not UTF-8 is read as 8-bit text, the form earlier drags wrote.
 
 class VyUIActivityItemDrag : public Q3StoredDrag
 {

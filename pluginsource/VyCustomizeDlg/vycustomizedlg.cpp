@@ -17,6 +17,7 @@
 #include "vystyleinterface.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -24,22 +25,33 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kName = QStringLiteral("CustomizeDlg");
 
-// The snapshot files, in the order Cancel reads the action manager's back.
-const char* const kActionsSnapshot = "tempactions.vjx";
-const char* const kMenusSnapshot = "tempmenus.vjx";
-const char* const kToolbarsSnapshot = "temptoolbars.vjx";
-const char* const kCustomActionsSnapshot = "tempcustomactions.vjx";
-const char* const kLayoutSnapshot = "templayout.vjx";
+// The snapshot files, in the order Cancel reads the action manager's back,
+// with the part of the interface each one holds.
+enum Snapshot { ActionsSnapshot, MenusSnapshot, ToolbarsSnapshot, CustomActionsSnapshot, LayoutSnapshot, SnapshotCount };
+struct SnapshotFile
+{
+    const char* name;
+    const char* part;
+};
+const SnapshotFile kSnapshots[SnapshotCount] = {
+    {"tempactions.vjx", QT_TRANSLATE_NOOP("VyCustomizeDlg", "Actions")},
+    {"tempmenus.vjx", QT_TRANSLATE_NOOP("VyCustomizeDlg", "Menus")},
+    {"temptoolbars.vjx", QT_TRANSLATE_NOOP("VyCustomizeDlg", "Tool Bars")},
+    {"tempcustomactions.vjx", QT_TRANSLATE_NOOP("VyCustomizeDlg", "Custom Actions")},
+    {"templayout.vjx", QT_TRANSLATE_NOOP("VyCustomizeDlg", "Layout")},
+};
 
+// One arg() for both: a folder holding "%1" or "%2" stays as it is.
 QString inFolder(const QString& folder, const char* name)
 {
-    return QString("%1/%2").arg(folder).arg(QLatin1String(name));
+    return QStringLiteral("%1/%2").arg(folder, QLatin1String(name));
 }
 
 // The kinds of interface file that Export and Import handle, by index.
@@ -81,6 +93,16 @@ public:
     // Set by Apply, Import and Restore Defaults: the host no longer matches
     // the snapshots, so Cancel must put them back.
     bool applied = false;
+    // The path of each snapshot written whole when the dialog opened; empty
+    // for one that could not be written.
+    QString snapshots[SnapshotCount];
+
+    // Whether Cancel can read the snapshot back. Without it Cancel leaves
+    // that part as it is rather than clear it.
+    bool hasSnapshot(int which) const
+    {
+        return !snapshots[which].isEmpty() && QFileInfo::exists(snapshots[which]);
+    }
 };
 
 VyCustomizeDlg::VyCustomizeDlg(QWidget* parent)
@@ -104,14 +126,24 @@ void VyCustomizeDlg::buildPages()
     VyApp::setBusyCursor();
 
     // The opening state, for Cancel; written before any page is built.
+    QStringList unsaved;
+    const auto path = [&temp](int which) { return inFolder(temp, kSnapshots[which].name); };
+    const auto keep = [this, &path, &unsaved](int which, bool saved) {
+        if (saved)
+            d->snapshots[which] = path(which);
+        else
+            unsaved << tr(kSnapshots[which].part);
+    };
     if (VyActionMgr* actions = window->getActionMgr()) {
-        actions->saveActionsFile(inFolder(temp, kActionsSnapshot));
-        actions->saveMenusFile(inFolder(temp, kMenusSnapshot));
-        actions->saveToolBarsFile(inFolder(temp, kToolbarsSnapshot));
-        actions->saveCustomActionsFile(inFolder(temp, kCustomActionsSnapshot));
+        keep(ActionsSnapshot, actions->saveActionsFile(path(ActionsSnapshot)));
+        keep(MenusSnapshot, actions->saveMenusFile(path(MenusSnapshot)));
+        keep(ToolbarsSnapshot, actions->saveToolBarsFile(path(ToolbarsSnapshot)));
+        keep(CustomActionsSnapshot, actions->saveCustomActionsFile(path(CustomActionsSnapshot)));
     }
     if (VyPaneMgr* panes = window->getPaneMgr())
-        panes->saveLayout(inFolder(temp, kLayoutSnapshot), QString());
+        keep(LayoutSnapshot, panes->saveLayout(path(LayoutSnapshot), QString()));
+    if (!unsaved.isEmpty())
+        reportUnsavedSnapshots(temp, unsaved);
 
     setWindowTitle(tr("Customize %1").arg(VyApp::getAppName()));
 
@@ -192,6 +224,10 @@ Q3ListViewItem* VyCustomizeDlg::customActionGroup()
 
 void VyCustomizeDlg::accept()
 {
+    // A shortcut grab still running would outlive the dialog and take the
+    // next keys typed in the main window.
+    if (d->actionsPage)
+        d->actionsPage->endShortcutGrab();
     // The base runs apply() before it closes.
     VyBasicDialog::accept();
 }
@@ -214,18 +250,25 @@ void VyCustomizeDlg::apply()
 
 void VyCustomizeDlg::reject()
 {
+    if (d->actionsPage)
+        d->actionsPage->endShortcutGrab();
     const bool changed = d->applied || (d->activitiesPage && d->activitiesPage->isModified());
     VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
     if (changed && window) {
         VyApp::setBusyCursor();
-        const QString temp = vyApp->getTempPath();
+        // Only from what was saved when the dialog opened: the custom actions
+        // go only when their snapshot is there to bring them back.
         if (VyActionMgr* actions = window->getActionMgr()) {
-            actions->removeAllCustomActions();
-            for (const char* name : {kActionsSnapshot, kMenusSnapshot, kToolbarsSnapshot, kCustomActionsSnapshot})
-                actions->loadInterfaceFile(inFolder(temp, name), false);
+            if (d->hasSnapshot(CustomActionsSnapshot))
+                actions->removeAllCustomActions();
+            for (int which : {ActionsSnapshot, MenusSnapshot, ToolbarsSnapshot, CustomActionsSnapshot}) {
+                if (d->hasSnapshot(which))
+                    actions->loadInterfaceFile(d->snapshots[which], false);
+            }
         }
-        if (VyPaneMgr* panes = window->getPaneMgr())
-            panes->restoreLayout(inFolder(temp, kLayoutSnapshot));
+        VyPaneMgr* panes = window->getPaneMgr();
+        if (panes && d->hasSnapshot(LayoutSnapshot))
+            panes->restoreLayout(d->snapshots[LayoutSnapshot]);
         QApplication::restoreOverrideCursor();
     }
     VyBasicDialog::reject();
@@ -233,6 +276,24 @@ void VyCustomizeDlg::reject()
 
 void VyCustomizeDlg::showOptionsMenu()
 {
+}
+
+void VyCustomizeDlg::reportUnsavedSnapshots(const QString& folder, const QStringList& parts)
+{
+    const QString title = tr("Customize %1").arg(VyApp::getAppName());
+    const QString text = tr("These parts of the interface could not be saved in the temporary folder \"%1\": %2. "
+                            "Cancel cannot undo the changes made to them.")
+                             .arg(QDir::toNativeSeparators(folder), parts.join(QLatin1String(", ")));
+    // Said once, when the dialog's loop first runs: a box shown from the
+    // constructor would run a loop while the dialog is half built.
+    QTimer::singleShot(0, this, [title, text] {
+        if (!vyApp)
+            return;
+        if (!vyApp->showPrompts())
+            vyApp->logMessageBox(QStringLiteral("MessageBox::Warning"), title, text, {tr("OK")}, false);
+        else
+            QMessageBox::warning(vyApp->getDialogParent(), title, text);
+    });
 }
 
 int VyCustomizeDlg::askFileKind(const QString& title, const QStringList& kinds)

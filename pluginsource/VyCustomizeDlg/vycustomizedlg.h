@@ -55,6 +55,8 @@ private slots:
 private:
     void buildPages();
     void refillListPages();
+    // Says once, through the host, which snapshots could not be written.
+    void reportUnsavedSnapshots(const QString& folder, const QStringList& parts);
     // The kind of interface file asked for (0 layout, 1 actions, 2 menus,
     // 3 toolbars), or -1 when the user declined.
     int askFileKind(const QString& title, const QStringList& kinds);

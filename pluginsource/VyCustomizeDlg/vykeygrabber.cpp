@@ -138,7 +138,9 @@ void VyKeyGrabber::keyPressEvent(QKeyEvent* event)
     if (event->isAutoRepeat())
         return;
     const int key = event->key();
-    if (isModifierKey(key) || key == Qt::Key_unknown)
+    // Some input methods and synthetic events press "no key" (code 0): as a
+    // recorded key it would end the sequence there and lose the keys after.
+    if (key == 0 || isModifierKey(key) || key == Qt::Key_unknown)
         return;
     const int modifiers = int(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
                                                     Qt::MetaModifier));

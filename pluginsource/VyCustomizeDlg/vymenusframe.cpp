@@ -302,6 +302,11 @@ void VyMenusFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*co
         menu.addSeparator();
         addSeparator = menu.addAction(tr("Add Separator"));
     }
+    // Shown but disabled where they would do nothing.
+    if (isToolPaneRow(item)) {
+        addSubmenu->setEnabled(false);
+        addSeparator->setEnabled(false);
+    }
 
     const quint64 fills = d->fills;
     QAction* chosen = menu.exec(pnt);

@@ -5,6 +5,7 @@
 // once, an Apply without edits that leaves the host as it was, and when the
 // page counts as modified.
 
+#include "keyscript.h"
 #include "vyactionsframe.h"
 #include "vycustomactiondlg.h"
 #include "vycustomactionitem.h"
@@ -81,6 +82,27 @@ class tst_ActionsPage : public QObject
     QList<Q3ListViewItem*> hostRows() const { return rowsOf(view(), VyUICustomItem::Action); }
     QList<Q3ListViewItem*> customRows() const { return rowsOf(view(), VyUICustomItem::CustomAction); }
     QString imagesFolder() const { return m_app->getResourcesPath() + QLatin1String("/images/"); }
+
+    // Shows the stand-in dialog, so keys typed into its window reach the
+    // keyboard grabber as the window system's keys would.
+    bool showDialog()
+    {
+        m_dialog->show();
+        m_dialog->activateWindow();
+        return QTest::qWaitForWindowActive(m_dialog.data());
+    }
+    void typeKeys(const QString& keys) { typeKeyScript(m_dialog->windowHandle(), keys); }
+    // Ends every grab still running after a few seconds, so a grab that
+    // would never end fails the test instead of hanging it.
+    void endStuckGrabs()
+    {
+        auto* timer = new QTimer(m_page);
+        connect(timer, &QTimer::timeout, m_page, [this] {
+            for (VyKeyGrabber* g : m_page->findChildren<VyKeyGrabber*>())
+                QMetaObject::invokeMethod(g, "handleTimeout");
+        });
+        timer->start(2000);
+    }
 
 private slots:
     void initTestCase()
@@ -211,6 +233,103 @@ private slots:
         QCOMPARE(a->text(1), a->accel().toString(QKeySequence::NativeText));
         QCOMPARE(m_page->isModified(), yes);
         QVERIFY(!m_page->findChild<VyKeyGrabber*>());
+    }
+
+    // "Change Keyboard Shortcut" on a second row while a grab runs is
+    // refused: the running grab keeps the keyboard and ends with the keys
+    // typed, on its own row.
+    void secondGrabRefused()
+    {
+        QVERIFY(showDialog());
+        endStuckGrabs();
+        const QKeySequence f9(Qt::Key_F9);
+        m_page->releaseShortcut(f9);
+        VyUIActionBaseItem* a = asRow(hostRows().at(0));
+        VyUIActionBaseItem* b = asRow(hostRows().at(1));
+        const QKeySequence bBefore = b->accel();
+        int grabbers = 0;
+        QString bText;
+        QTimer::singleShot(0, m_page, [&] {
+            QVERIFY(QMetaObject::invokeMethod(m_page, "changeShortcut", Q_ARG(Q3ListViewItem*, b)));
+            grabbers = m_page->findChildren<VyKeyGrabber*>().size();
+            bText = b->text(1);
+            typeKeys(QStringLiteral("+F9 -F9"));
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_page, "changeShortcut", Q_ARG(Q3ListViewItem*, a)));
+        QCOMPARE(grabbers, 1);
+        QCOMPARE(bText, bBefore.toString(QKeySequence::NativeText));
+        QCOMPARE(a->accel(), f9);
+        QCOMPARE(b->accel(), bBefore);
+        QVERIFY(!QWidget::keyboardGrabber());
+    }
+
+    // A grab ended from outside (the dialog closing) drops its keys: the
+    // row shows its own shortcut again and nothing counts as an edit.
+    void endedGrabDropsItsKeys()
+    {
+        QVERIFY(showDialog());
+        endStuckGrabs();
+        const QKeySequence f9(Qt::Key_F9);
+        m_page->releaseShortcut(f9);
+        VyUIActionBaseItem* a = asRow(hostRows().at(0));
+        const QKeySequence before = a->accel();
+        QTimer::singleShot(0, m_page, [this] {
+            typeKeys(QStringLiteral("+F9 -F9"));
+            m_page->endShortcutGrab();
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_page, "changeShortcut", Q_ARG(Q3ListViewItem*, a)));
+        QVERIFY(!QWidget::keyboardGrabber());
+        QVERIFY(!m_page->findChild<VyKeyGrabber*>());
+        QCOMPARE(a->accel(), before);
+        QCOMPARE(a->text(1), before.toString(QKeySequence::NativeText));
+        QVERIFY(!m_page->isModified());
+        m_page->endShortcutGrab();   // none running: nothing to do
+    }
+
+    // The page destroyed while its grab or editor runs: the nested loop
+    // ends, the grabber or editor is freed once (with the page), and the
+    // keyboard is free.
+    void pageDestroyedDuringLoop_data()
+    {
+        QTest::addColumn<QString>("loop");
+        QTest::newRow("key grab") << "changeShortcut";
+        QTest::newRow("editing") << "edit";
+        QTest::newRow("creating") << "createCustom";
+    }
+    void pageDestroyedDuringLoop()
+    {
+        QFETCH(QString, loop);
+        QVERIFY(showDialog());
+        endStuckGrabs();
+        Q3ListViewItem* row = customRows().at(0);
+        bool ran = false;
+        int editorsLeft = 0;
+        auto destroyPage = [&ran, &editorsLeft, this] {
+            ran = true;
+            m_dialog.reset();
+            // Closed so a failing case ends rather than waits.
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* editor = qobject_cast<VyCustomActionDlg*>(w)) {
+                    ++editorsLeft;
+                    editor->reject();
+                }
+            }
+        };
+        if (loop == QLatin1String("changeShortcut"))
+            QTimer::singleShot(0, this, destroyPage);
+        else
+            whenModal<VyCustomActionDlg>(this, [destroyPage](VyCustomActionDlg*) { destroyPage(); });
+        QPointer<VyActionsFrame> page(m_page);
+        const QByteArray slot = loop.toLatin1();
+        if (loop == QLatin1String("createCustom"))
+            QVERIFY(QMetaObject::invokeMethod(m_page, slot.constData()));
+        else
+            QVERIFY(QMetaObject::invokeMethod(m_page, slot.constData(), Q_ARG(Q3ListViewItem*, row)));
+        QVERIFY(ran);
+        QVERIFY(!page);
+        QCOMPARE(editorsLeft, 0);
+        QVERIFY(!QWidget::keyboardGrabber());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // The row's own sequence and the empty sequence change nothing and ask

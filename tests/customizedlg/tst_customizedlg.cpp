@@ -2,13 +2,18 @@
 // Cancel's rollback, Export, Import and Restore Defaults; and the customize
 // action that opens it from the event loop.
 
+#include "keyscript.h"
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
+#include "vymenusframe.h"
+#include "vytoolbarsframe.h"
 #include "vycustomactionitem.h"
 #include "vycustomizeaction.h"
 #include "vycustomizedlg.h"
 #include "vycustomview.h"
+#include "vykeygrabber.h"
 
+#include "vyactionmenu.h"
 #include "vyactionmgr.h"
 #include "vyapp.h"
 #include "vyappsettings.h"
@@ -16,13 +21,17 @@
 #include "vyinterfacefixture.h"
 #include "vymainwindow.h"
 #include "vypanemgr.h"
+#include "vytoolbar.h"
+#include "vyviewportmgr.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,6 +68,36 @@ void chooseKind(QObject* context, const QString& kind)
 
 const char* const kSnapshots[] = {"tempactions.vjx", "tempmenus.vjx", "temptoolbars.vjx", "tempcustomactions.vjx",
                                   "templayout.vjx"};
+
+// The pages the host sees written, in order: each host signal a page's
+// write raises is recorded under that page's name, repeats folded.
+class PageWrites : public QObject
+{
+public:
+    explicit PageWrites(const VyInterfaceManagers& m)
+    {
+        for (int i = 0; i < m.actionMgr->getNumActions(); ++i)
+            connect(m.actionMgr->getAction(i), &QAction::changed, this, [this] { seen("actions"); });
+        connect(m.actionMgr, &VyActionMgr::customActionsChanged, this, [this] { seen("actions"); });
+        connect(m.viewportMgr, &VyViewportMgr::changed, this, [this] { seen("viewport"); });
+        connect(m.actionMgr, &VyActionMgr::menusChanged, this, [this] { seen("menus"); });
+        connect(m.actionMgr->getMenu(), &VyActionMenu::changed, this, [this] { seen("menus"); });
+        connect(m.paneMgr, &VyPaneMgr::toolBarsChanged, this, [this] { seen("toolbars"); });
+        for (int i = 0; i < m.paneMgr->getNumToolBars(); ++i)
+            connect(m.paneMgr->getToolBar(i), &VyToolBar::changed, this, [this] { seen("toolbars"); });
+        connect(m.paneMgr, &VyPaneMgr::activityLayoutsChanged, this, [this] { seen("activities"); });
+        connect(m.paneMgr, &VyPaneMgr::currentActivityChanged, this, [this] { seen("activities"); });
+        connect(m.paneMgr, &VyPaneMgr::activityBarChanged, this, [this] { seen("activities"); });
+    }
+    QStringList order;
+
+private:
+    void seen(const char* page)
+    {
+        if (order.isEmpty() || order.last() != QLatin1String(page))
+            order << QLatin1String(page);
+    }
+};
 
 // The model without the viewport settings, which no file holds.
 QString model(const VyInterfaceManagers& m)
@@ -206,6 +245,137 @@ private slots:
             QVERIFY(mgr()->findAction(actionClass)->shortcut() != QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F12")));
     }
 
+    // Cancel rolls back only from the snapshots written when the dialog
+    // opened, and never removes the custom actions when theirs is missing.
+    // A snapshot that cannot be written is said once, when the dialog opens.
+    // folder: the temporary folder; blocked: the snapshot that cannot be
+    // written there; unsaved: the parts the message names; prompts: the
+    // message is shown in a box rather than logged.
+    void rollbackOnlyFromWhatWasSaved_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("unsaved");
+        QTest::addColumn<bool>("prompts");
+        const QString all = QStringLiteral("Actions, Menus, Tool Bars, Custom Actions, Layout");
+        QTest::newRow("folder named with %1 and %2") << "t%1 %2" << "" << "" << false;
+        QTest::newRow("folder cannot be made") << "file/temp" << "" << all << false;
+        QTest::newRow("folder cannot be made, prompts shown") << "file/temp" << "" << all << true;
+        QTest::newRow("custom actions snapshot") << "temp" << "tempcustomactions.vjx" << "Custom Actions" << false;
+        QTest::newRow("actions snapshot") << "temp" << "tempactions.vjx" << "Actions" << false;
+    }
+    void rollbackOnlyFromWhatWasSaved()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, blocked);
+        QFETCH(QString, unsaved);
+        QFETCH(bool, prompts);
+        const QString root = m_data.path() + QStringLiteral("/snapshots/");
+        QVERIFY(QDir().mkpath(root));
+        QFile file(root + QStringLiteral("file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString temp = root + folder;
+        QDir().mkpath(temp);
+        // A folder in the snapshot's place: the file cannot be written there.
+        if (!blocked.isEmpty())
+            QVERIFY(QDir().mkpath(temp + '/' + blocked));
+        const QString oldTemp = m_app->getTempPath();
+        m_app->setTempPath(temp);
+        m_app->setShowPrompts(prompts);
+        m_app->clearLoggedMessageBoxes();
+        QStringList said;
+        if (prompts) {
+            whenModal<QMessageBox>(this, [&said](QMessageBox* box) {
+                said << box->text();
+                box->accept();
+            });
+        }
+        const auto restore = qScopeGuard([this, oldTemp, root] {
+            m_app->setTempPath(oldTemp);
+            m_app->setShowPrompts(true);
+            QDir(root).removeRecursively();
+        });
+
+        // The user's custom actions, which no Cancel may lose.
+        const QStringList customActions{QStringLiteral("Render \u2603 snow"), QStringLiteral("Export Scene")};
+        for (const QString& name : customActions)
+            mgr()->setCustomActionText(mgr()->getCustomAction(name), name + QStringLiteral(" text"));
+        const QString opening = model(m_managers);
+        VyCustomizeDlg dlg(m_window);
+        const bool folderMade = QFileInfo(temp).isDir();
+        for (const char* name : kSnapshots)
+            QCOMPARE(QFileInfo(temp + '/' + QLatin1String(name)).isFile(), folderMade && blocked != name);
+        QTest::qWait(20);
+        QTest::qWait(20);
+        for (const VyMessageBoxLogEntry& box : m_app->loggedMessageBoxes())
+            said << box.text;
+        if (unsaved.isEmpty()) {
+            QCOMPARE(said, QStringList());
+        } else {
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.at(0).contains(": " + unsaved + ". Cancel cannot undo"), qPrintable(said.at(0)));
+            QVERIFY2(said.at(0).contains(QDir::toNativeSeparators(temp)), qPrintable(said.at(0)));
+        }
+
+        // A shortcut edit that Apply writes (held by the actions and layout
+        // snapshots), and a custom action made behind the pages.
+        VyUIActionItem* row = firstActionRow(dlg);
+        const QString actionClass = QString::fromLatin1(row->action()->metaObject()->className());
+        const QKeySequence before = mgr()->findAction(actionClass)->shortcut();
+        const QKeySequence edited(QStringLiteral("Ctrl+Alt+Shift+F7"));
+        QVERIFY(dlg.getActionsFrame()->assignShortcut(row, edited));
+        dlg.applyButton()->click();
+        changeHost();
+        dlg.reject();
+
+        for (const QString& name : customActions)
+            QVERIFY2(mgr()->findCustomAction(name) >= 0, qPrintable(name));
+        const bool allSaved = unsaved.isEmpty();
+        QCOMPARE(hostChanged(), !allSaved && unsaved.contains(QLatin1String("Custom Actions")));
+        // The layout snapshot holds the shortcuts too.
+        QCOMPARE(mgr()->findAction(actionClass)->shortcut(), unsaved.contains(QLatin1String("Layout")) ? edited : before);
+        if (allSaved)
+            QCOMPARE(model(m_managers), opening);
+        QTest::qWait(20);
+        QCOMPARE(m_app->loggedMessageBoxes().size(), prompts ? 0 : said.size());   // said once only
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Apply writes the pages in a fixed order: the actions page (only while
+    // its flag says it holds edits), the viewport shortcuts, the menus, the
+    // toolbars, the activities. Apply leaves the flag as it was.
+    void applyWritesThePagesInOrder_data()
+    {
+        QTest::addColumn<bool>("edited");     // the actions page holds an edit
+        QTest::addColumn<bool>("modified");   // its flag, as Apply finds it
+        QTest::addColumn<QString>("order");
+        QTest::newRow("actions page modified") << true << true << "actions,viewport,menus,toolbars,activities";
+        QTest::newRow("actions page not modified") << false << false << "viewport,menus,toolbars,activities";
+        QTest::newRow("edit with the flag cleared") << true << false << "viewport,menus,toolbars,activities";
+    }
+    void applyWritesThePagesInOrder()
+    {
+        QFETCH(bool, edited);
+        QFETCH(bool, modified);
+        QFETCH(QString, order);
+        VyCustomizeDlg dlg(m_window);
+        VyActionsFrame* actions = dlg.getActionsFrame();
+        VyUIActionItem* row = firstActionRow(dlg);
+        const QKeySequence before = row->action()->shortcut();
+        const QKeySequence edit(QStringLiteral("Ctrl+Alt+Shift+F6"));
+        if (edited)
+            row->setAccel(edit);
+        actions->setModified(modified);
+        // Host changes behind every page, so each page's write shows.
+        m_managers.viewportMgr->setInvertMouseWheel(!m_managers.viewportMgr->getInvertMouseWheel());
+        PageWrites writes(m_managers);
+        dlg.applyButton()->click();
+        QCOMPARE(writes.order.join(','), order);
+        QCOMPARE(row->action()->shortcut(), modified ? edit : before);
+        QCOMPARE(actions->isModified(), modified);
+    }
+
     // OK writes the pages (the base's accept runs apply) and closes; the
     // actions page is written only while it holds edits.
     void okApplies()
@@ -217,6 +387,53 @@ private slots:
         QTimer::singleShot(0, &dlg, [&dlg] { dlg.acceptButton()->click(); });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QCOMPARE(mgr()->findAction(actionClass)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F11")));
+    }
+
+    // Closing the dialog while "Press a key sequence" shows ends the grab
+    // first: the keyboard is free at once, the keys typed into the grab are
+    // dropped, and nothing of it is left when the dialog's loop returns.
+    void closingEndsARunningGrab_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("ok") << "ok";
+        QTest::newRow("window closed") << "window";
+    }
+    void closingEndsARunningGrab()
+    {
+        QFETCH(QString, close);
+        VyCustomizeDlg dlg(m_window);
+        VyActionsFrame* page = dlg.getActionsFrame();
+        VyUIActionItem* row = firstActionRow(dlg);
+        const QString actionClass = QString::fromLatin1(row->action()->metaObject()->className());
+        const QKeySequence before = mgr()->findAction(actionClass)->shortcut();
+        page->releaseShortcut(QKeySequence(Qt::Key_F9));
+
+        bool grabbing = false;
+        QWidget* grabberAfterClose = &dlg;
+        QTimer::singleShot(0, page, [&] {
+            QTimer::singleShot(0, page, [&] {
+                grabbing = QWidget::keyboardGrabber() == page->findChild<VyKeyGrabber*>();
+                typeKeyScript(dlg.windowHandle(), QStringLiteral("+F9 -F9"));
+                if (close == QLatin1String("cancel"))
+                    dlg.cancelButton()->click();
+                else if (close == QLatin1String("ok"))
+                    dlg.acceptButton()->click();
+                else
+                    dlg.close();
+                grabberAfterClose = QWidget::keyboardGrabber();
+            });
+            QMetaObject::invokeMethod(page, "changeShortcut", Q_ARG(Q3ListViewItem*, row));
+        });
+        dlg.exec();
+        QVERIFY(grabbing);
+        QVERIFY(!grabberAfterClose);
+        QVERIFY(!page->findChild<VyKeyGrabber*>());
+        QTest::qWait(400);   // past the grab's pause
+        QCOMPARE(row->accel(), before);
+        QCOMPARE(mgr()->findAction(actionClass)->shortcut(), before);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QWidget::keyboardGrabber());
     }
 
     // Each kind is written where the user chose and read back from there;
@@ -282,6 +499,83 @@ private slots:
         QCOMPARE(model(m_managers), opening);
     }
 
+    // Export and Import preselect the kind of file the page in front edits.
+    void fileKindFollowsThePageInFront_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("exportKind");
+        QTest::addColumn<QString>("importKind");
+        QTest::newRow("activities") << 0 << "Layout" << "Layouts";
+        QTest::newRow("menus") << 1 << "Menus" << "Menus";
+        QTest::newRow("toolbars") << 2 << "Tool Bars" << "Tool Bars";
+    }
+    void fileKindFollowsThePageInFront()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, exportKind);
+        QFETCH(QString, importKind);
+        VyCustomizeDlg dlg(m_window);
+        dlg.findChild<QTabWidget*>(QStringLiteral("CustomizeDlgTabWgt"))->setCurrentIndex(page);
+        QStringList offered;
+        for (const char* run : {"doExport", "doImport"}) {
+            whenModal<QInputDialog>(this, [&offered](QInputDialog* d) {
+                offered << d->textValue();
+                d->reject();
+            });
+            QMetaObject::invokeMethod(&dlg, run);
+        }
+        QCOMPARE(offered, QStringList({exportKind, importKind}));
+        QCOMPARE(m_window->dialogRequests().size(), 0);
+    }
+
+    // Import and Restore Defaults refill the actions, menus, toolbars and
+    // activities pages from the host; the viewport page keeps its values,
+    // which no file holds.
+    void loadsRefillTheListPages_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::newRow("import") << true;
+        QTest::newRow("restore defaults") << false;
+    }
+    void loadsRefillTheListPages()
+    {
+        QFETCH(bool, import);
+        const QString file = m_data.path() + QStringLiteral("/refill.vjx");
+        QVERIFY(panes()->saveLayout(file, QString()));
+        VyCustomizeDlg dlg(m_window);
+        const QList<QPair<QString, Q3ListView*>> lists = {
+            {"actions", dlg.getActionsFrame()->listView()},
+            {"menus", dlg.findChild<VyMenusFrame*>()->getListView()},
+            {"toolbars", dlg.findChild<VyToolbarsFrame*>()->getListView()},
+            {"activities", dlg.findChild<VyActivitiesUIView*>()},
+        };
+        // A row the host does not have goes with a refill.
+        for (const auto& list : lists)
+            new Q3ListViewItem(list.second);
+        QCheckBox* invert = nullptr;
+        for (QCheckBox* box : dlg.findChildren<QCheckBox*>())
+            invert = box->text() == QStringLiteral("Invert Mouse Wheel") ? box : invert;
+        QVERIFY(invert);
+        const bool shown = invert->isChecked();
+        m_managers.viewportMgr->setInvertMouseWheel(!shown);
+
+        if (import) {
+            chooseKind(this, QStringLiteral("Layouts"));
+            m_window->queueDialogAnswer(true, file);
+            QMetaObject::invokeMethod(&dlg, "doImport");
+        } else {
+            whenModal<QMessageBox>(this, [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+            QMetaObject::invokeMethod(&dlg, "doRestoreDefaults");
+        }
+        for (const auto& list : lists) {
+            bool refilled = true;
+            for (Q3ListViewItemIterator it(list.second); *it; ++it)
+                refilled = refilled && (*it)->rtti() != 0;
+            QVERIFY2(refilled, qPrintable(list.first));
+        }
+        QCOMPARE(invert->isChecked(), shown);
+    }
+
     // Restore Defaults asks first; Yes loads the default layout of the last
     // layout applied (a user layout of that name first), refills the pages
     // and counts as a change for Cancel.
@@ -338,6 +632,82 @@ private slots:
 
         dlg.reject();
         QCOMPARE(model(m_managers), opening);
+    }
+
+    // Which layout Restore Defaults loads for the last layout's name: the
+    // name's own default layout (for "Advanced" the default layout first), a
+    // user layout for any other name, else the first shipped layout that
+    // exists (the simple one only with workflow assistance), else the host's
+    // default interface. files: the layouts present, by letter (d default,
+    // s simple, b basic, t standard, a advanced, p pro, u the user layout of
+    // the name); restored: the letter of the one loaded, or "build".
+    void restoreDefaultsChoosesTheLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<bool>("workflow");
+        QTest::addColumn<QString>("restored");
+        QTest::newRow("Simple") << "Simple" << "dsbtap" << false << "s";
+        QTest::newRow("Basic") << "Basic" << "dsbtap" << false << "b";
+        QTest::newRow("Standard") << "Standard" << "dsbtap" << false << "t";
+        QTest::newRow("Advanced: the default layout") << "Advanced" << "dsbtap" << false << "d";
+        QTest::newRow("Advanced without the default layout") << "Advanced" << "sbtap" << false << "a";
+        QTest::newRow("Pro") << "Pro" << "dsbtap" << false << "p";
+        QTest::newRow("Simple missing") << "Simple" << "dbtap" << true << "d";
+        QTest::newRow("user layout") << "Mine" << "dsbtapu" << false << "u";
+        QTest::newRow("names match exactly") << "simple" << "dsbtapu" << false << "u";
+        QTest::newRow("user layout missing") << "Mine" << "dsbtap" << false << "d";
+        QTest::newRow("no name") << "" << "dsbtap" << false << "d";
+        QTest::newRow("fallback, workflow assistance") << "Mine" << "sbtap" << true << "s";
+        QTest::newRow("fallback without workflow assistance") << "Mine" << "sbtap" << false << "b";
+        QTest::newRow("fallback, workflow assistance, no simple") << "Mine" << "btap" << true << "b";
+        QTest::newRow("fallback to standard") << "Mine" << "tap" << true << "t";
+        QTest::newRow("fallback to advanced") << "Mine" << "ap" << true << "a";
+        QTest::newRow("fallback to pro") << "Pro" << "p" << true << "p";
+        QTest::newRow("Pro missing") << "Pro" << "sbta" << true << "s";
+        QTest::newRow("none: the default interface") << "Mine" << "" << true << "build";
+    }
+    void restoreDefaultsChoosesTheLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, files);
+        QFETCH(bool, workflow);
+        QFETCH(QString, restored);
+        // Each file gives the first action a shortcut of its own.
+        VyAction* action = mgr()->getAction(0);
+        const QString actionClass = QString::fromLatin1(action->metaObject()->className());
+        const QKeySequence built = action->shortcut();
+        const QString letters = QStringLiteral("dsbtapu");
+        const auto marker = [&letters](QChar letter) {
+            return QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F%1").arg(letters.indexOf(letter) + 1));
+        };
+        QTemporaryDir layouts;
+        panes()->setLayoutsPath(layouts.path());
+        const QString userFolder = m_app->getAppDataPath() + QStringLiteral("/user layouts");
+        QDir().mkpath(userFolder);
+        const QString userFile = userFolder + '/' + name + QStringLiteral(".vjx");
+        const auto restore = qScopeGuard([this, userFile] {
+            panes()->setLayoutsPath(QString());
+            QFile::remove(userFile);
+        });
+        const QString paths[] = {panes()->getDefaultLayout(), panes()->getSimpleLayout(), panes()->getBasicLayout(),
+                                 panes()->getStandardLayout(), panes()->getAdvancedLayout(), panes()->getProLayout(),
+                                 userFile};
+        for (int i = 0; i < letters.size(); ++i) {
+            QFile::remove(paths[i]);
+            if (!files.contains(letters.at(i)))
+                continue;
+            mgr()->setAccel(actionClass, marker(letters.at(i)));
+            QVERIFY(panes()->saveLayout(paths[i], QString()));
+        }
+        mgr()->setAccel(actionClass, QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F12")));
+        panes()->setUseWorkflowAssistance(workflow);
+        VyAppSettings().setStringValue(QStringLiteral("LastLayout"), name);
+
+        VyCustomizeDlg dlg(m_window);
+        whenModal<QMessageBox>(this, [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        QMetaObject::invokeMethod(&dlg, "doRestoreDefaults");
+        QCOMPARE(mgr()->findAction(actionClass)->shortcut(), restored == "build" ? built : marker(restored.at(0)));
     }
 
     // The action: its texts, group and shortcut; running posts the private

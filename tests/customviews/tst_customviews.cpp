@@ -221,6 +221,8 @@ private slots:
     void actionOnAToolPaneRowMakesNoEntry();
     void toolbarDrops_data();
     void toolbarDrops();
+    void customActionNamesArriveWhole_data();
+    void customActionNamesArriveWhole();
     void activityDrops_data();
     void activityDrops();
     void payloadNamingNoRowOfTheView_data();
@@ -326,7 +328,7 @@ void TestCustomViews::payloads()
     QCOMPARE(host.formats(), QStringList{"Lumora/encodedAction-className"});
     QCOMPARE(host.data("Lumora/encodedAction-className"), QByteArray("0VyFixtureAction00003"));
     VyUIActionItemDrag custom(QString::fromUtf8("Caf\xc3\xa9"), &source, true);
-    QCOMPARE(custom.data("Lumora/encodedAction-className"), QByteArray("1Caf\xe9"));   // 8-bit text
+    QCOMPARE(custom.data("Lumora/encodedAction-className"), QByteArray("1Caf\xc3\xa9"));   // UTF-8
     QCOMPARE(VyUIActionItemDrag::decodeMenuItemPtr(&custom), QString::fromUtf8("1Caf\xc3\xa9"));
 
     // Null input is warned about; the drag is still made.
@@ -604,6 +606,51 @@ void TestCustomViews::toolbarDrops()
     VyToolbarsUIView view(nullptr);
     fillToolbars(view);
     runDrop(view, "Lumora/menuitem-ptr");
+}
+
+// A custom action dragged from the actions view reaches the menus and
+// toolbars views under its own name, whatever its letters; the 8-bit form of
+// earlier drags still reads.
+void TestCustomViews::customActionNamesArriveWhole_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("payload");   // empty: the actions view's drag
+    QTest::addColumn<QString>("name");
+    const QString snow = QStringLiteral("Render \u2603 snow");
+    const QString cafe = QStringLiteral("Caf\u00e9");
+    QTest::newRow("menus, dragged") << int(Menus) << QByteArray() << snow;
+    QTest::newRow("toolbars, dragged") << int(Toolbars) << QByteArray() << snow;
+    QTest::newRow("menus, 8-bit form") << int(Menus) << QByteArray("1Caf\xe9") << cafe;
+    QTest::newRow("toolbars, 8-bit form") << int(Toolbars) << QByteArray("1Caf\xe9") << cafe;
+}
+
+void TestCustomViews::customActionNamesArriveWhole()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, name);
+    const char* format = VyUIActionItemDrag::mimeType();
+    if (payload.isEmpty()) {
+        QScopedPointer<VyCustomizeUIView> actions(makeView(Actions));
+        auto* row = new VyUICustomActionItem(name, new VyUIActionGroupItem(actions.data(), "Custom"));
+        actions->setSelected(row, true);
+        QScopedPointer<Q3DragObject> drag(dragFrom(actions.data()));
+        QVERIFY(drag);
+        payload = drag->data(format);
+    }
+    QScopedPointer<QMimeData> mime(mimeOf(format, payload));
+    QScopedPointer<VyCustomizeUIView> view(makeView(Kind(kind)));
+    QString expected;
+    if (kind == Menus) {
+        fillMenus(*view);
+        expected = "M(A(a1,a2),B,x,*" + name + "),P(p1,E)";
+    } else {
+        fillToolbars(*view);
+        expected = "T1(s1,p1),T2(*" + name + ",s2),T3";
+    }
+    showView(*view);
+    dragAndDrop(*view, pointOn(*view, rowByText(*view, kind == Menus ? "x" : "T2"), false), mime.data());
+    QCOMPARE(shape(*view), expected);
 }
 
 void TestCustomViews::activityDrops_data()

@@ -70,6 +70,10 @@ private slots:
         QTest::newRow("comma key") << "+Control +K -K -Control +, -," << "Ctrl+K, ," << true;
         QTest::newRow("control comma then key") << "+Control +, -, -Control +X -X" << "Ctrl+,, X" << true;
         QTest::newRow("held key repeats once") << "+A ~A ~A ~A ~A -A" << "A" << true;
+        // Key code 0 records nothing; the keys around it stay.
+        QTest::newRow("no key first") << "+NoKey -NoKey +A -A" << "A" << true;
+        QTest::newRow("no key between") << "+A -A +NoKey -NoKey +B -B" << "A, B" << true;
+        QTest::newRow("no key with control") << "+Control +K -K +NoKey -NoKey -Control +B -B" << "Ctrl+K, B" << true;
     }
     void records()
     {

@@ -106,6 +106,7 @@ bool isToolPaneRow(Q3ListViewItem* r)
 struct MenuDriver
 {
     QStringList seen;
+    QStringList disabled;   // the entries of seen shown disabled
     QString choose;   // empty: dismiss
     std::function<void()> whileOpen;
     void arm()
@@ -117,6 +118,8 @@ struct MenuDriver
             QAction* pick = nullptr;
             for (QAction* a : menu->actions()) {
                 seen << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                if (!a->isSeparator() && !a->isEnabled())
+                    disabled << a->text();
                 if (!a->isSeparator() && a->text() == choose)
                     pick = a;
             }
@@ -426,13 +429,16 @@ void TestMenusPage::contextMenuEntries_data()
 {
     QTest::addColumn<int>("target");
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("disabled");
     const QString ren = QStringLiteral("Rename Item..."), rem = QStringLiteral("Remove Item"),
                   sub = QStringLiteral("Add Submenu..."), sep = QStringLiteral("Add Separator"), line = "-";
-    QTest::newRow("main menu bar") << int(MainBar) << QStringList{sub};
-    QTest::newRow("top-level menu") << int(PaneMenu) << QStringList{sub, line, sep};
-    QTest::newRow("view tool menu") << int(ToolMenu) << QStringList{sub, line, sep};
-    QTest::newRow("submenu") << int(BarSubmenu) << QStringList{ren, line, rem, line, sub, line, sep};
-    QTest::newRow("action entry") << int(ActionEntry) << QStringList{rem, line, sub, line, sep};
+    QTest::newRow("main menu bar") << int(MainBar) << QStringList{sub} << QStringList();
+    QTest::newRow("top-level menu") << int(PaneMenu) << QStringList{sub, line, sep} << QStringList();
+    QTest::newRow("view tool menu") << int(ToolMenu) << QStringList{sub, line, sep} << QStringList();
+    QTest::newRow("submenu") << int(BarSubmenu) << QStringList{ren, line, rem, line, sub, line, sep} << QStringList();
+    QTest::newRow("action entry") << int(ActionEntry) << QStringList{rem, line, sub, line, sep} << QStringList();
+    // A tool pane's row stands for no menu: nothing can be added there.
+    QTest::newRow("tool pane") << int(ToolPane) << QStringList{sub, line, sep} << QStringList{sub, sep};
 }
 
 // What the context menu offers per row, and that dismissing it changes nothing.
@@ -440,6 +446,7 @@ void TestMenusPage::contextMenuEntries()
 {
     QFETCH(int, target);
     QFETCH(QStringList, entries);
+    QFETCH(QStringList, disabled);
     const VyInterfaceManagers m = install(VyInterfaceFixture::build(m_owner));
     const QString hostBefore = VyInterfaceFixture::dump(m);
     VyMenusFrame page(nullptr, QString());
@@ -448,6 +455,7 @@ void TestMenusPage::contextMenuEntries()
     Q3ListViewItem* row = nullptr;
     switch (target) {
     case MainBar: row = bar; break;
+    case ToolPane: row = findRow(view, isToolPaneRow); break;
     case PaneMenu: row = findRow(view, [](Q3ListViewItem* r) { return dynamic_cast<VyUIPaneOptionsMenuItem*>(r); }); break;
     case ToolMenu: row = findRow(view, [](Q3ListViewItem* r) { return r->parent() && isToolPaneRow(r->parent()); }); break;
     case BarSubmenu: row = bar->firstChild(); break;
@@ -461,6 +469,7 @@ void TestMenusPage::contextMenuEntries()
     driver.arm();
     emit view->contextMenuRequested(row, QPoint(10, 10), 0);
     QCOMPARE(driver.seen, entries);
+    QCOMPARE(driver.disabled, disabled);
     QCOMPARE(treeDump(view), tree);
 
     // Without a row there is no menu at all.

@@ -267,6 +267,8 @@ private slots:
     void captureEnds_data();
     void captureEnds();
     void oneFlagForBothFields();
+    void fieldsTakeTheirEventsOnly_data();
+    void fieldsTakeTheirEventsOnly();
     void emptyButtonCombo();
     void hostWithoutTools_data();
     void hostWithoutTools();
@@ -569,6 +571,68 @@ void TestViewportPage::oneFlagForBothFields()
     v.page.applyChanges();
     QCOMPARE(modifierOfType(t->getTool(), false, 0)->getModifierKey(), int(Qt::MetaModifier));
     QCOMPARE(modifierOfType(t->getTool(), true, 0)->getModifierKey(), int(Qt::ControlModifier));
+}
+
+enum MouseEvent { Press, Release, Move, DoubleClick, Wheel };
+
+// Which events each capture field's filter takes for itself: the wheel
+// field takes only wheels and double-clicks, so presses, releases and moves
+// reach it (capturing or not) and store nothing; the button fields take
+// every mouse button event and no wheel.
+void TestViewportPage::fieldsTakeTheirEventsOnly_data()
+{
+    QTest::addColumn<QString>("field");   // "page", "button" or "wheel" (of the tool tab)
+    QTest::addColumn<bool>("capturing");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("wheel field: press") << "wheel" << false << int(Press) << false;
+    QTest::newRow("wheel field: release") << "wheel" << false << int(Release) << false;
+    QTest::newRow("wheel field: move") << "wheel" << false << int(Move) << false;
+    QTest::newRow("wheel field: double-click") << "wheel" << false << int(DoubleClick) << true;
+    QTest::newRow("wheel field: wheel") << "wheel" << false << int(Wheel) << true;
+    QTest::newRow("wheel field capturing: press") << "wheel" << true << int(Press) << false;
+    QTest::newRow("wheel field capturing: release") << "wheel" << true << int(Release) << false;
+    QTest::newRow("wheel field capturing: move") << "wheel" << true << int(Move) << false;
+    QTest::newRow("button field: press") << "button" << false << int(Press) << true;
+    QTest::newRow("button field: move") << "button" << false << int(Move) << true;
+    QTest::newRow("button field: wheel") << "button" << false << int(Wheel) << false;
+    QTest::newRow("page field: press") << "page" << false << int(Press) << true;
+    QTest::newRow("page field: wheel") << "page" << false << int(Wheel) << false;
+}
+
+void TestViewportPage::fieldsTakeTheirEventsOnly()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, capturing);
+    QFETCH(int, event);
+    QFETCH(bool, taken);
+    Host host;
+    const QString before = host.dump();
+    PageView v;
+    VyViewToolCustomizeWidget* t = v.tab(QStringLiteral("Move"));
+    QObject* filter = field == QLatin1String("page") ? static_cast<QObject*>(&v.page) : t;
+    QLineEdit* edit = field == QLatin1String("page") ? v.field() : PageView::field(t, field == QLatin1String("wheel"));
+    if (capturing)
+        doubleClick(edit);
+    const QString text = edit->text();
+
+    const QPointF pos(3, 3);
+    const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseMove,
+                                  QEvent::MouseButtonDblClick};
+    std::unique_ptr<QEvent> e;
+    if (event == Wheel)
+        e.reset(new QWheelEvent(pos, edit->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                Qt::NoModifier, Qt::NoScrollPhase, false));
+    else
+        e.reset(new QMouseEvent(types[event], pos, edit->mapToGlobal(pos.toPoint()), Qt::LeftButton,
+                                event == Release ? Qt::NoButton : Qt::LeftButton, Qt::MetaModifier));
+    BoxAnswerer boxes(QStringLiteral("Cancel"));
+    QCOMPARE(filter->eventFilter(edit, e.get()), taken);
+    if (capturing)
+        QCOMPARE(edit->text(), text);   // still capturing, nothing stored
+    v.page.applyChanges();
+    if (event != Wheel && event != DoubleClick && field == QLatin1String("wheel"))
+        QCOMPARE(host.dump(), before);
 }
 
 // A tool with only wheel modifiers has an empty button combo: a capture in

@@ -6,7 +6,8 @@
 // events reach the keyboard grabber. Steps are separated by spaces:
 // "+K" presses K, "-K" releases it, "~K" is an auto-repeated press. Key names
 // are QKeySequence's portable names or Shift, Control, Alt, Meta; a pressed
-// modifier is held in the modifiers of the following events.
+// modifier is held in the modifiers of the following events. "NoKey" is the
+// key code 0 that some input methods and synthetic events send.
 
 #include <QKeySequence>
 #include <QStringList>
@@ -29,7 +30,7 @@ inline void typeKeyScript(QWindow* window, const QString& script)
     for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QChar kind = step.at(0);
         const QString name = step.mid(1);
-        int key = QKeySequence::fromString(name, QKeySequence::PortableText)[0];
+        int key = name == QLatin1String("NoKey") ? 0 : QKeySequence::fromString(name, QKeySequence::PortableText)[0];
         Qt::KeyboardModifier modifier = Qt::NoModifier;
         for (const auto& m : modifiers) {
             if (name == QLatin1String(m.name)) {
@@ -38,7 +39,8 @@ inline void typeKeyScript(QWindow* window, const QString& script)
             }
         }
         const bool press = kind != QLatin1Char('-');
-        const QString text = (key < 0x01000000 && !(held & Qt::ControlModifier)) ? name.toLower() : QString();
+        const QString text =
+            (key && key < 0x01000000 && !(held & Qt::ControlModifier)) ? name.toLower() : QString();
         if (press)
             held |= modifier;
         qt_handleKeyEvent(window, press ? QEvent::KeyPress : QEvent::KeyRelease, key, held, text,
