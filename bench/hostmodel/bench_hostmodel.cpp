@@ -137,6 +137,46 @@ Result measure(int actions, int menus, int toolBars, int runs)
     return best;
 }
 
+// One load of a toolbars or custom actions file holding count entries
+// (best of runs, milliseconds). Each new entry must be found and made in
+// constant time, so the load grows with the file.
+double loadMany(bool toolBars, int count, int runs)
+{
+    QTemporaryDir dir;
+    QObject owner;
+    VyInterfaceFixtureShape shape;
+    shape.actions = 50;
+    shape.menus = 5;
+    shape.activityLayouts = 1;
+    shape.toolBars = toolBars ? count : 5;
+    shape.customActions = toolBars ? 5 : count;
+    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, shape);
+    const QString path = dir.path() + (toolBars ? "/toolbars.vjx" : "/customactions.vjx");
+    if (!(toolBars ? m.actionMgr->saveToolBarsFile(path) : m.actionMgr->saveCustomActionsFile(path)))
+        std::fprintf(stderr, "save failed\n");
+    double best = 1e300;
+    for (int r = 0; r < runs; ++r) {
+        // The host's event loop runs between two loads: toolbars are widgets,
+        // and a widget still holding posted events (its polish request) costs
+        // a search of the whole event queue when it is deleted.
+        QCoreApplication::sendPostedEvents();
+        QElapsedTimer t;
+        t.start();
+        if (!m.actionMgr->loadInterfaceFile(path, false))
+            std::fprintf(stderr, "load failed\n");
+        best = qMin(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void printLoadGrowth(const char* what, bool toolBars, int count, int runs)
+{
+    const double quarter = loadMany(toolBars, count / 4, runs);
+    const double whole = loadMany(toolBars, count, runs);
+    std::printf("  load of %d %s: %.1f ms; of %d: %.1f ms; growth from N to 4N: %.2f (linear: about 4, quadratic 16)\n",
+                count / 4, what, quarter, count, whole, whole / quarter);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,5 +196,10 @@ int main(int argc, char** argv)
     std::printf("  ratio against bare streaming: %.2f (target: within 2)\n", at1.ours / at1.bare);
     std::printf("  at %d actions: %.1f ms (bare %.1f ms), ratio %.2f\n", 4 * n, at4.ours, at4.bare, at4.ours / at4.bare);
     std::printf("  growth from N to 4N: %.2f (linear: about 4; bare %.2f)\n", at4.ours / at1.ours, at4.bare / at1.bare);
+
+    const int many = quick ? 4000 : 40000;
+    std::printf("files with many entries (best of %d)\n", runs);
+    printLoadGrowth("toolbars", true, many, runs);
+    printLoadGrowth("custom actions", false, many, runs);
     return 0;
 }

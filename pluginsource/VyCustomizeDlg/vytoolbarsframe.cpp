@@ -24,6 +24,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const char kUIDefinitionDirKey[] = "UIDefinitionDir";
@@ -68,30 +72,85 @@ int hostMetric(int metric)
     return style ? qMax(0, style->pixelMetric(QStyle::PixelMetric(metric))) : 0;
 }
 
+// Why the .ui file at uiPath cannot get a loader script, or an empty
+// string. The script finds its .ui file by its own base name, so the name
+// before ".ui" must not be empty; a name with bytes the host could not decode
+// (shown as U+FFFD) would name another file.
+QString uiPathProblem(const QString& uiPath)
+{
+    if (VyFileIO::getShortFileName(uiPath) == QLatin1String(".ui"))
+        return QStringLiteral("the file name has nothing before \".ui\"");
+    if (QFile::decodeName(QFile::encodeName(uiPath)) != uiPath
+        || (uiPath.contains(QChar(QChar::ReplacementCharacter)) && !QFileInfo::exists(uiPath)))
+        return QStringLiteral("the file name cannot be represented");
+    if (QFileInfo(uiPath).isDir())
+        return QStringLiteral("it is a folder");
+    return QString();
+}
+
+// Reads the regular file at path without following a link or waiting on a
+// pipe; false when it is anything else or cannot be read.
+bool readRegularFile(const QString& path, QByteArray& out)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0)
+        return false;
+    QFile file;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    out = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
 // Writes the loader script for the .ui file at uiPath and returns the
-// script's path: the .ui path with the script suffix. A file already standing
-// at that path is kept as it is, never overwritten: it may be the user's own
-// script, and the widget then runs it. Whether writing succeeded is not
-// looked at; the row names the script either way.
+// script's path: the .ui path with the script suffix. A regular file already
+// standing at that path is kept as it is, never overwritten: it may be the
+// user's own script, and the widget then runs it. Anything else there (a
+// symbolic link, even a dangling one, a folder, a pipe) is never followed or
+// replaced, and the script is only ever created new, so a link put there
+// meanwhile is not followed either. When no script can stand at the path
+// the result is empty, with a warning, so no row names a missing script.
 QString writeUiLoaderScript(const QString& uiPath)
 {
     if (uiPath.isEmpty())
         return QString();
     const QString scriptPath = VyFileIO::changeFileExtension(uiPath, QStringLiteral("vja"));
+    auto refuse = [&](const QString& why) {
+        VY_WARN(QStringLiteral("no loader script for %1: %2; no custom widget added").arg(uiPath, why));
+        return QString();
+    };
+    const QString problem = uiPathProblem(uiPath);
+    if (!problem.isEmpty())
+        return refuse(problem);
 
     VyScript script{QString()};
     for (const char* line : kUiLoaderScriptLines)
         script.addLine(QString::fromLatin1(line), 0);
+    const QByteArray text = (script.getText() + QLatin1Char('\n')).toUtf8();
 
-    if (QFileInfo::exists(scriptPath)) {
-        QFile existing(scriptPath);
-        const bool same = existing.open(QIODevice::ReadOnly)
-            && QString::fromUtf8(existing.readAll()) == script.getText() + QLatin1Char('\n');
-        if (!same)
+    const QFileInfo existing(scriptPath);
+    if (existing.isSymLink())
+        return refuse(QStringLiteral("%1 is a symbolic link").arg(scriptPath));
+    if (existing.exists()) {
+        QByteArray old;
+        if (!existing.isFile() || !readRegularFile(scriptPath, old))
+            return refuse(QStringLiteral("%1 is not a regular file").arg(scriptPath));
+        if (old != text)
             VY_WARN(QStringLiteral("kept the existing script %1; no loader script written").arg(scriptPath));
         return scriptPath;
     }
-    script.saveToFile(scriptPath, 0, QStringLiteral("Korvel Script"));
+    QFile file(scriptPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return refuse(QStringLiteral("cannot create %1: %2").arg(scriptPath, file.errorString()));
+    if (file.write(text) != text.size() || !file.flush()) {
+        const QString error = file.errorString();
+        file.close();
+        file.remove();
+        return refuse(QStringLiteral("cannot write %1: %2").arg(scriptPath, error));
+    }
     return scriptPath;
 }
 
@@ -121,7 +180,7 @@ QString chooseCustomWidgetFile()
         return QString();
 
     settings.setStringValue(QLatin1String(kUIDefinitionDirKey), VyFileIO::getFilePath(path));
-    if (VyFileIO::getFileExtension(path) == QLatin1String("ui"))
+    if (VyFileIO::getFileExtension(path) == QLatin1String("ui") || VyFileIO::getShortFileName(path) == QLatin1String(".ui"))
         path = writeUiLoaderScript(path);
     return path;
 }

@@ -21,7 +21,9 @@ class Q3ListViewItem;
 // latter a loader script of the same base name is written beside it (at the
 // moment of choosing) and the row names that script. The loader finds its
 // .ui file from its own location when it runs, so no chosen path is pasted
-// into script text.
+// into script text. The script is only ever created new: a regular file
+// already there is kept, and anything else there (a symbolic link, a folder)
+// or a name that cannot get a script warns and adds no row.
 class VyToolbarsFrame : public VyOptionsFrame
 {
     Q_OBJECT

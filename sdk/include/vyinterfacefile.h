@@ -52,9 +52,11 @@ class VyViewportMgr;
 // which a backslash is "\\" and each such UTF-16 unit "\uXXXX" (four hex
 // digits). Every string therefore reads back exactly as it was saved.
 //
-// Loading. The whole file is read and checked first (well-formed XML, a known
-// root and version, only the elements and attributes above, numbers and
-// flags that parse, escapes that decode); only then does anything change.
+// Loading. The whole file is read and checked first (well-formed XML
+// without document type declarations, a known root and a version of digits
+// only, only the elements and attributes above, numbers and flags that
+// parse, escapes of exactly four hex digits, shortcuts whose every key is a
+// known one); only then does anything change.
 // Each section present replaces its part whole:
 // - Actions: each listed action gets its shortcut, icon and flag; a class
 //   name the host does not have is skipped with a warning.

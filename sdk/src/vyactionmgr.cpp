@@ -16,6 +16,12 @@ public:
     QList<VyAction*> actions;
     QHash<QString, VyAction*> byClass;
     QList<VyCustomAction*> customs;
+    // Name to index of the first custom action with that name, so that a
+    // load making thousands of custom actions does not search the list for
+    // each one. Appends keep it; anything that renames or removes one marks
+    // it stale and the next lookup rebuilds it.
+    QHash<QString, int> customIndex;
+    bool customIndexStale = false;
     VyActionMenu* mainMenu = nullptr;
     QList<VyPersistentMenu*> persistent;
     QPointer<VyPaneMgr> paneMgr;
@@ -23,6 +29,16 @@ public:
     QList<QPointer<VyAction>> pluginActions;
     QHash<QString, QString> groupMenus;
     QByteArray defaultXml;
+
+    void indexCustoms()
+    {
+        if (!customIndexStale)
+            return;
+        customIndex.clear();
+        for (int i = customs.size() - 1; i >= 0; --i)
+            customIndex.insert(customs.at(i)->getName(), i);
+        customIndexStale = false;
+    }
 };
 
 VyActionMgr::VyActionMgr(QObject* parent) : QObject(parent), d(new Private)
@@ -119,21 +135,22 @@ int VyActionMgr::getCustomAction(const QString& name)
     });
     connect(action, &QAction::changed, this, &VyActionMgr::customActionsChanged);
     connect(action, &QObject::destroyed, this, [this, action] {
-        if (d->customs.removeAll(action))
+        if (d->customs.removeAll(action)) {
+            d->customIndexStale = true;
             emit customActionsChanged();
+        }
     });
+    connect(action, &QObject::objectNameChanged, this, [this] { d->customIndexStale = true; });
     d->customs.append(action);
+    d->customIndex.insert(name, d->customs.size() - 1);
     emit customActionsChanged();
     return d->customs.size() - 1;
 }
 
 int VyActionMgr::findCustomAction(const QString& name) const
 {
-    for (int i = 0; i < d->customs.size(); ++i) {
-        if (d->customs.at(i)->getName() == name)
-            return i;
-    }
-    return -1;
+    d->indexCustoms();
+    return d->customIndex.value(name, -1);
 }
 
 QString VyActionMgr::getCustomActionName(int index) const { return custom(index) ? custom(index)->getName() : QString(); }
@@ -224,6 +241,7 @@ void VyActionMgr::removeCustomAction(int index)
     if (index < 0 || index >= d->customs.size())
         return;
     delete d->customs.takeAt(index);
+    d->customIndexStale = true;
     emit customActionsChanged();
 }
 
@@ -233,6 +251,7 @@ void VyActionMgr::removeAllCustomActions()
         return;
     const QList<VyCustomAction*> customs = d->customs;
     d->customs.clear();
+    d->customIndex.clear();
     qDeleteAll(customs);
     emit customActionsChanged();
 }

@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QKeySequence>
 #include <QMap>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -136,6 +137,18 @@ QString escape(const QString& value, bool text)
     return out;
 }
 
+int hexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
 bool unescape(const QStringRef& value, QString& out)
 {
     out.clear();
@@ -152,15 +165,32 @@ bool unescape(const QStringRef& value, QString& out)
             ++i;
             continue;
         }
-        // "\uXXXX": four hex digits follow the "u".
+        // "\uXXXX": exactly four hex digits follow the "u" (no sign, space
+        // or "0x", which a number parser would let through).
         if (i + 5 >= n || value.at(i + 1) != QLatin1Char('u'))
             return false;
-        bool ok = false;
-        const ushort u = value.mid(i + 2, 4).toUShort(&ok, 16);
-        if (!ok)
-            return false;
+        ushort u = 0;
+        for (int k = i + 2; k < i + 6; ++k) {
+            const int digit = hexDigit(value.at(k));
+            if (digit < 0)
+                return false;
+            u = ushort(u * 16 + digit);
+        }
         out += QChar(u);
         i += 5;
+    }
+    return true;
+}
+
+// A shortcut text whose every key is one QKeySequence knows. An unknown key
+// ("Ctr,+D") would load as an unknown key, save as ", " and load again as no
+// shortcut.
+bool isKnownShortcut(const QString& text)
+{
+    const QKeySequence seq = QKeySequence::fromString(text, QKeySequence::PortableText);
+    for (int i = 0; i < seq.count(); ++i) {
+        if ((seq[i] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
+            return false;
     }
     return true;
 }
@@ -468,12 +498,24 @@ private:
     }
     bool unexpected() { return fail(QStringLiteral("unexpected element <%1>").arg(r.name().toString())); }
 
-    // Moves to the first start element of the document.
+    // Moves to the first start element of the document. A document type
+    // with declarations is refused as it comes, before the root element
+    // could use them: entities would expand (a small file can grow to
+    // gigabytes) and attribute lists would add defaults the file does not show.
     bool nextStart()
     {
         while (!r.atEnd()) {
-            if (r.readNext() == QXmlStreamReader::StartElement)
+            switch (r.readNext()) {
+            case QXmlStreamReader::StartElement:
                 return true;
+            case QXmlStreamReader::DTD:
+                if (!r.entityDeclarations().isEmpty() || !r.notationDeclarations().isEmpty()
+                    || r.text().contains(QLatin1Char('[')))
+                    return fail(QStringLiteral("document type declarations are not allowed"));
+                break;
+            default:
+                break;
+            }
         }
         return false;
     }
@@ -523,8 +565,12 @@ private:
 
     bool checkVersion()
     {
-        bool ok = false;
-        const int version = r.attributes().value(QLatin1String("version")).toInt(&ok);
+        // Digits only: a number parser would also take " 1" and "+1".
+        const QStringRef text = r.attributes().value(QLatin1String("version"));
+        bool ok = !text.isEmpty();
+        for (const QChar c : text)
+            ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const int version = ok ? text.toInt(&ok) : 0;
         if (!ok)
             return fail(QStringLiteral("missing or bad version"));
         if (version < 1 || version > kVersion)
@@ -573,6 +619,13 @@ private:
         if (required)
             return fail(QStringLiteral("<%1> needs \"%2\"").arg(r.name().toString(), plain));
         return true;
+    }
+
+    bool shortcut(QString& out)
+    {
+        if (!text("shortcut", out, false))
+            return false;
+        return isKnownShortcut(out) || fail(QStringLiteral("unknown key in shortcut \"%1\"").arg(out));
     }
 
     bool flag(const char* name, bool& out)
@@ -624,7 +677,7 @@ private:
                 return unexpected();
             ActionRec a;
             if (!allowed({"class", "shortcut", "icon", "showText"}) || !text("class", a.className, true)
-                || !text("shortcut", a.shortcut, false) || !text("icon", a.icon, false) || !flag("showText", a.showText)
+                || !shortcut(a.shortcut) || !text("icon", a.icon, false) || !flag("showText", a.showText)
                 || !leaf())
                 return false;
             out.append(a);
@@ -640,7 +693,7 @@ private:
             CustomRec c;
             if (!allowed({"name", "text", "description", "shortcut", "icon", "showText", "scriptFile"})
                 || !text("name", c.name, true) || !text("text", c.text, false)
-                || !text("description", c.description, false) || !text("shortcut", c.shortcut, false)
+                || !text("description", c.description, false) || !shortcut(c.shortcut)
                 || !text("icon", c.icon, false) || !flag("showText", c.showText) || !flag("scriptFile", c.isFile))
                 return false;
             if (c.name.isEmpty())

@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QPointer>
+#include <QSet>
 
 namespace {
 const char* const kLayoutFiles[] = {"default", "simple", "basic", "standard", "advanced", "pro"};
@@ -21,13 +23,30 @@ public:
     QPointer<VyActionMgr> actionMgr;
     QList<VyPane*> panes;
     QList<VyToolBar*> toolBars;
+    // Name to the first toolbar with that name, so that a load making
+    // thousands of toolbars does not search the list for each one. Appends
+    // keep it; a rename (the window title) or a removal marks it stale and the
+    // next lookup rebuilds it.
+    QHash<QString, VyToolBar*> barIndex;
+    bool barIndexStale = false;
     QList<VyActivityLayout*> layouts;
+    QSet<VyActivityLayout*> layoutSet; // the same, to tell a layout already in the list at once
     int current = -1;
     QString lastCurrentLabel;
     bool restoringCurrent = false;
     bool barEnabled = true;
     bool workflow = false;
     QString layoutsPath;
+
+    void indexToolBars()
+    {
+        if (!barIndexStale)
+            return;
+        barIndex.clear();
+        for (int i = toolBars.size() - 1; i >= 0; --i)
+            barIndex.insert(toolBars.at(i)->getName(), toolBars.at(i));
+        barIndexStale = false;
+    }
 };
 
 VyPaneMgr::VyPaneMgr(QObject* parent) : QObject(parent), d(new Private) {}
@@ -93,11 +112,8 @@ VyToolBar* VyPaneMgr::getToolBar(int index) const { return d->toolBars.value(ind
 
 VyToolBar* VyPaneMgr::findToolBar(const QString& name) const
 {
-    for (VyToolBar* bar : d->toolBars) {
-        if (bar->getName() == name)
-            return bar;
-    }
-    return nullptr;
+    d->indexToolBars();
+    return d->barIndex.value(name, nullptr);
 }
 
 VyToolBar* VyPaneMgr::createToolBar(const QString& name)
@@ -106,12 +122,16 @@ VyToolBar* VyPaneMgr::createToolBar(const QString& name)
         return known;
     auto* bar = new VyToolBar(name);
     d->toolBars.append(bar);
+    d->barIndex.insert(bar->getName(), bar);
+    connect(bar, &QWidget::windowTitleChanged, this, [this] { d->barIndexStale = true; });
     connect(bar, &VyToolBar::changed, this, &VyPaneMgr::toolBarsChanged);
     // Toolbars and layouts are QObjects a script can delete; the lists drop
     // them then instead of keeping a dangling pointer.
     connect(bar, &QObject::destroyed, this, [this, bar] {
-        if (d->toolBars.removeAll(bar))
+        if (d->toolBars.removeAll(bar)) {
+            d->barIndexStale = true;
             emit toolBarsChanged();
+        }
     });
     emit toolBarsChanged();
     return bar;
@@ -123,6 +143,7 @@ bool VyPaneMgr::removeToolBar(const QString& name)
     if (!bar)
         return false;
     d->toolBars.removeOne(bar);
+    d->barIndexStale = true;
     delete bar;
     emit toolBarsChanged();
     return true;
@@ -134,6 +155,7 @@ void VyPaneMgr::removeAllToolBars()
         return;
     const QList<VyToolBar*> bars = d->toolBars;
     d->toolBars.clear();
+    d->barIndex.clear();
     qDeleteAll(bars);
     emit toolBarsChanged();
 }
@@ -145,14 +167,16 @@ VyActivityLayout* VyPaneMgr::getActivityLayout(int index) const { return d->layo
 
 void VyPaneMgr::addActivityLayout(VyActivityLayout* layout)
 {
-    if (!layout || d->layouts.contains(layout))
+    if (!layout || d->layoutSet.contains(layout))
         return;
     layout->ref();
     d->layouts.append(layout);
+    d->layoutSet.insert(layout);
     connect(layout, &VyActivityLayout::changed, this, &VyPaneMgr::activityLayoutsChanged);
     // Deleted outright rather than through unref.
     connect(layout, &QObject::destroyed, this, [this, layout] {
         bool currentChanged = false;
+        d->layoutSet.remove(layout);
         if (!vyForgetDeleted(d->layouts, layout, d->current, &currentChanged))
             return;
         emit activityLayoutsChanged();
@@ -177,6 +201,7 @@ void VyPaneMgr::removeAllActivityLayouts()
     }
     const QList<VyActivityLayout*> layouts = d->layouts;
     d->layouts.clear();
+    d->layoutSet.clear();
     d->current = -1;
     for (VyActivityLayout* layout : layouts) {
         disconnect(layout, nullptr, this, nullptr);

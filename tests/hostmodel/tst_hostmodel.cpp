@@ -347,9 +347,12 @@ private slots:
     void textsRoundTrip();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
+    void shortcutsOnLoad_data();
+    void shortcutsOnLoad();
     void unwritableSaveKeepsOldFile();
     void unknownActionsAreSkipped();
     void customActionLookup();
+    void lookupsFollowRenamesAndRemovals();
     void entriesOutliveTheirCustomAction();
     void refCountingKeepsLayoutAlive();
     void deletedObjectsLeaveTheManagers_data();
@@ -558,7 +561,9 @@ void TestHostModel::badFilesChangeNothing_data()
     const char* const kinds[] = {"actions", "menus", "toolbars", "custom actions", "layout"};
     const char* const damages[] = {"missing", "empty", "truncated", "garbage", "foreign root", "bad version",
                                    "bad number", "unknown element", "unknown attribute", "bad value", "bad escape",
-                                   "trailing element"};
+                                   "trailing element", "entity declaration", "attribute list declaration",
+                                   "version with space", "version with sign", "escape with 0x", "escape with sign",
+                                   "escape with space"};
     for (int k = 0; k < 5; ++k) {
         for (const char* dmg : damages) {
             if (k == 2 && QByteArray(dmg) == "bad value") // toolbar files hold no flags
@@ -625,8 +630,25 @@ void TestHostModel::badFilesChangeNothing()
         QVERIFY(at > 0);
         const int eq = bytes.indexOf('=', at);
         bytes.replace(eq, 2, ".x=\"\\q");
+    } else if (damage.startsWith("escape with ")) {
+        // Each would read as the hex number 0x41 through a number parser.
+        const QByteArray digits = damage == "escape with 0x" ? "0x41" : damage == "escape with sign" ? "+041" : " 041";
+        const int at = firstAfterRoot({" class=\"", " label=\"", " name=\""});
+        QVERIFY(at > 0);
+        const int eq = bytes.indexOf('=', at);
+        bytes.replace(eq, 2, ".x=\"\\u" + digits);
     } else if (damage == "trailing element")
         bytes.append("<VyActions version=\"1\"/>");
+    else if (damage == "entity declaration") {
+        bytes.replace("version=\"1\"", "version=\"&v;\"");
+        bytes.insert(bytes.indexOf("?>") + 2, "<!DOCTYPE x [<!ENTITY v \"1\">]>");
+    } else if (damage == "attribute list declaration") {
+        bytes.replace("version=\"1\"", "");
+        bytes.insert(bytes.indexOf("?>") + 2, "<!DOCTYPE x [<!ATTLIST " + bytes.mid(bytes.indexOf('<', bytes.indexOf("?>")) + 1).split(' ').first() + " version CDATA \"1\">]>");
+    } else if (damage == "version with space")
+        bytes.replace("version=\"1\"", "version=\" 1\"");
+    else if (damage == "version with sign")
+        bytes.replace("version=\"1\"", "version=\"+1\"");
     if (damage != "missing")
         writeFile(path, bytes);
 
@@ -637,6 +659,57 @@ void TestHostModel::badFilesChangeNothing()
     QVERIFY(!ok);
     QVERIFY(VyInterfaceFile::lastError().contains(path));
     QCOMPARE(dumpOf(m), before);
+}
+
+void TestHostModel::shortcutsOnLoad_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("held"); // what the model holds after the load; null: refused
+    QTest::newRow("misspelt modifier") << "Ctr,+D" << QString();
+    QTest::newRow("unknown second key") << "Ctrl+A, Foo" << QString();
+    QTest::newRow("modifier without a key") << "Ctrl+" << QString();
+    QTest::newRow("leading space") << " Ctrl+A" << QString();
+    QTest::newRow("no such function key") << "F36" << QString();
+    QTest::newRow("plain") << "Ctrl+Shift+F7" << "Ctrl+Shift+F7";
+    QTest::newRow("lower case") << "ctrl+a" << "Ctrl+A";
+    QTest::newRow("plus and comma keys") << "Ctrl++, ," << "Ctrl++, ,";
+    QTest::newRow("none") << "" << "";
+}
+
+// A shortcut the model could not write back as it read it is refused, so
+// that every accepted file saves and loads back to the same model.
+void TestHostModel::shortcutsOnLoad()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, held);
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    m.actionMgr->getCustomAction(QStringLiteral("Mine"));
+    const QString attr = text.toHtmlEscaped();
+    const QByteArray files[] = {
+        "<VyActions version=\"1\"><Action class=\"VyUndoAction\" shortcut=\"" + attr.toUtf8() + "\"/></VyActions>",
+        "<VyCustomActions version=\"1\"><CustomAction name=\"Mine\" shortcut=\"" + attr.toUtf8()
+            + "\"/></VyCustomActions>",
+    };
+    for (const QByteArray& file : files) {
+        const QString before = VyInterfaceFixture::dump(m);
+        if (held.isNull())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("in.vjx.*unknown key in shortcut"));
+        QCOMPARE(VyInterfaceFile::loadData(file, QStringLiteral("in.vjx"), m.actionMgr, m.paneMgr), !held.isNull());
+        if (held.isNull()) {
+            QCOMPARE(VyInterfaceFixture::dump(m), before);
+            continue;
+        }
+        const bool custom = file.startsWith("<VyCustomActions");
+        QCOMPARE(custom ? m.actionMgr->getCustomActionShortcut(0)
+                        : m.actionMgr->findAction(QStringLiteral("VyUndoAction"))->shortcut().toString(QKeySequence::PortableText),
+                 held);
+        const QString loaded = VyInterfaceFixture::dump(m);
+        const auto kind = custom ? VyInterfaceFile::CustomActions : VyInterfaceFile::Actions;
+        QVERIFY(VyInterfaceFile::loadData(VyInterfaceFile::write(kind, m.actionMgr, m.paneMgr), QStringLiteral("again.vjx"),
+                                          m.actionMgr, m.paneMgr));
+        QCOMPARE(VyInterfaceFixture::dump(m), loaded);
+    }
 }
 
 void TestHostModel::unwritableSaveKeepsOldFile()
@@ -739,6 +812,64 @@ void TestHostModel::customActionLookup()
     QCOMPARE(mgr.getCustomActionName(0), QStringLiteral("B"));
     mgr.removeAllCustomActions();
     QCOMPARE(mgr.getNumCustomActions(), 0);
+}
+
+// Toolbars and custom actions are found by name without a search of the
+// list; the answer must still follow every way a name changes or an object
+// goes, and with two of one name the first in the list is the one found.
+void TestHostModel::lookupsFollowRenamesAndRemovals()
+{
+    VyPaneMgr panes;
+    VyToolBar* a = panes.createToolBar(QStringLiteral("A"));
+    VyToolBar* b = panes.createToolBar(QStringLiteral("B"));
+    VyToolBar* c = panes.createToolBar(QStringLiteral("C"));
+    b->setWindowTitle(QStringLiteral("B2")); // a script can set the title
+    QVERIFY(!panes.findToolBar(QStringLiteral("B")));
+    QCOMPARE(panes.findToolBar(QStringLiteral("B2")), b);
+    QCOMPARE(panes.createToolBar(QStringLiteral("B2")), b);
+    c->setWindowTitle(QStringLiteral("A"));
+    QCOMPARE(panes.findToolBar(QStringLiteral("A")), a);
+    QVERIFY(panes.removeToolBar(QStringLiteral("A")));
+    QCOMPARE(panes.findToolBar(QStringLiteral("A")), c);
+    delete c;
+    QVERIFY(!panes.findToolBar(QStringLiteral("A")));
+    QCOMPARE(panes.getNumToolBars(), 1);
+    panes.removeAllToolBars();
+    QVERIFY(!panes.findToolBar(QStringLiteral("B2")));
+    QVERIFY(panes.createToolBar(QStringLiteral("B2")));
+    QCOMPARE(panes.getNumToolBars(), 1);
+
+    // A layout already in the list is ignored, and may come back once gone.
+    VyTSharedPointer<VyActivityLayout> kept(new VyActivityLayout(QStringLiteral("L"), QString()));
+    panes.addActivityLayout(kept.data());
+    panes.addActivityLayout(kept.data());
+    QCOMPARE(panes.getNumActivityLayouts(), 1);
+    panes.removeAllActivityLayouts();
+    panes.addActivityLayout(kept.data());
+    QCOMPARE(panes.getNumActivityLayouts(), 1);
+    auto* gone = new VyActivityLayout(QStringLiteral("M"), QString());
+    panes.addActivityLayout(gone);
+    delete gone;
+    QCOMPARE(panes.getNumActivityLayouts(), 1);
+
+    VyActionMgr mgr;
+    for (const char* name : {"P", "Q", "R", "S"})
+        mgr.getCustomAction(QLatin1String(name));
+    mgr.removeCustomAction(0); // the others move up one place
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("P")), -1);
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("R")), 1);
+    QVERIFY(mgr.setCustomActionName(0, QStringLiteral("Q2")));
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("Q")), -1);
+    QCOMPARE(mgr.getCustomAction(QStringLiteral("Q2")), 0);
+    mgr.getCustomAction(2)->setObjectName(QStringLiteral("R")); // as a script may
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("R")), 1);
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("S")), -1);
+    delete mgr.getCustomAction(1);
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("R")), 1);
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("Q2")), 0);
+    mgr.removeAllCustomActions();
+    QCOMPARE(mgr.findCustomAction(QStringLiteral("Q2")), -1);
+    QCOMPARE(mgr.getCustomAction(QStringLiteral("Q2")), 0);
 }
 
 void TestHostModel::entriesOutliveTheirCustomAction()

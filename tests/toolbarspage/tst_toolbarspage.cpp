@@ -22,6 +22,10 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kAction = QStringLiteral("VyFixtureAction0000");
@@ -222,6 +226,8 @@ private slots:
     void contextMenuEdits();
     void customWidget_data();
     void customWidget();
+    void loaderScriptRefused_data();
+    void loaderScriptRefused();
     void rowGoneWhileMenuOpen();
     void emptyListLeavesNoToolbars();
     void withoutMainWindow();
@@ -438,6 +444,75 @@ void TestToolbarsPage::customWidget()
     }
     QCOMPARE(readFile(scriptPath), written);
     QCOMPARE(VyAppSettings().getStringValue("UIDefinitionDir"), accept ? folder.path() : start.path());
+}
+
+void TestToolbarsPage::loaderScriptRefused_data()
+{
+    QTest::addColumn<QByteArray>("chosen"); // the .ui file's name, as bytes on disk
+    QTest::addColumn<QString>("standing");  // what stands at the script path (or the .ui path, "ui folder")
+    QTest::addColumn<QString>("reason");    // in the warning
+
+    QTest::newRow("dangling link") << QByteArray("form.ui") << "dangling link" << "form.vja is a symbolic link";
+    QTest::newRow("link to the loader script") << QByteArray("form.ui") << "link to loader" << "is a symbolic link";
+    QTest::newRow("folder at the script path") << QByteArray("form.ui") << "folder" << "form.vja is not a regular file";
+    QTest::newRow("pipe at the script path") << QByteArray("form.ui") << "pipe" << "form.vja is not a regular file";
+    QTest::newRow("chosen .ui is a folder") << QByteArray("forms.ui") << "ui folder" << "it is a folder";
+    QTest::newRow("only the suffix") << QByteArray(".ui") << "" << "nothing before \".ui\"";
+    QTest::newRow("too long once the suffix changes")
+        << (QByteArray(252, 'a') + ".ui") << "" << "cannot create .*File name too long";
+    QTest::newRow("not UTF-8") << QByteArray("f\xff\xfem.ui") << "" << "cannot be represented";
+}
+
+// Writing the loader script never follows a link or replaces what is not a
+// regular file, and a name that cannot get a script adds no row: each case
+// warns, adds nothing and leaves the folder as it was.
+void TestToolbarsPage::loaderScriptRefused()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(QString, standing);
+    QFETCH(QString, reason);
+
+    QTemporaryDir folder, elsewhere;
+    const QByteArray dir = QFile::encodeName(folder.path()) + '/';
+    const QByteArray ui = dir + chosen;
+    const QByteArray stem = ui.left(ui.lastIndexOf('.'));
+    const QString scriptPath = QFile::decodeName(stem + ".vja");
+    const QString target = elsewhere.filePath("created.vja");
+    if (standing == "ui folder") {
+        QVERIFY(QDir().mkdir(QFile::decodeName(ui)));
+    } else if (standing == "dangling link") {
+        QVERIFY(QFile::link(target, scriptPath));
+    } else if (standing == "link to loader") {
+        writeFile(target, kLoaderScript);
+        QVERIFY(QFile::link(target, scriptPath));
+    } else if (standing == "folder") {
+        QVERIFY(QDir().mkdir(scriptPath));
+    } else if (standing == "pipe") {
+        QCOMPARE(mkfifo(QFile::encodeName(scriptPath).constData(), 0600), 0);
+    }
+    if (standing.isEmpty() && chosen.size() < 255) {
+        const int fd = ::open(ui.constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QByteArray targetBefore = readFile(target);
+
+    VyToolbarsFrame page(nullptr, "ToolBarsTab");
+    Q3ListView* view = page.getListView();
+    const QString shape = listShape(view);
+    Q3ListViewItem* toolbar = rowAt(view, "1");
+    view->setCurrentItem(toolbar);
+    m_window->queueDialogAnswer(true, QFile::decodeName(ui));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no loader script for .*" + reason + ".*no custom widget added"));
+    chooseFromNextMenu("Add Custom Widget...");
+    emit view->contextMenuRequested(toolbar, QPoint(10, 10), 0);
+
+    QCOMPARE(listShape(view), shape);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QCOMPARE(readFile(target), targetBefore);
+    QCOMPARE(QFileInfo::exists(target), !targetBefore.isEmpty());
+    ::unlink(ui.constData()); // a name QDir cannot decode is not removed with the folder
 }
 
 // The menu runs an event loop; a row deleted meanwhile (here by a refill) is
