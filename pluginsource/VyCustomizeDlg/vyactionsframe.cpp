@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -86,6 +87,25 @@ QString iconFileForHost(const QString& chosen, const QString& imagesFolder)
     if (chosen.startsWith(folder) && chosen.size() > folder.size())
         return chosen.mid(folder.size());
     return chosen;
+}
+
+// A name for a new custom action that neither the host nor a row of the
+// dialog uses: the row would otherwise bind to the host's action of that
+// name, or bring the menu and toolbar entries of a deleted one back to life.
+QString freeCustomActionName(VyActionMgr* mgr, const QList<Q3ListView*>& lists)
+{
+    QSet<QString> used;
+    for (Q3ListView* list : lists) {
+        for (Q3ListViewItemIterator it(list); *it; ++it) {
+            if (VyUICustomActionItem* row = customActionRow(*it))
+                used.insert(row->name());
+            else
+                used.insert(entryCustomActionName(*it));
+        }
+    }
+    return VyCustomizeUIView::firstFreeName(QLatin1String(kNewCustomAction), [&used, mgr](const QString& name) {
+        return used.contains(name) || (mgr && mgr->findCustomAction(name) >= 0);
+    });
 }
 
 } // namespace
@@ -388,11 +408,12 @@ void VyActionsFrame::changeIcon(Q3ListViewItem* item)
 void VyActionsFrame::createCustom()
 {
     Q3ListViewItem* group = getGroup(QLatin1String(kCustomGroup));
-    VyActionMgr* mgr = hostActionMgr();
-    // A custom action of that name kept from an earlier creation is bound to
-    // again; cancelling then must not delete it from the host.
-    const bool existed = mgr && mgr->findCustomAction(QLatin1String(kNewCustomAction)) >= 0;
-    auto* item = new VyUICustomActionItem(QLatin1String(kNewCustomAction), group);
+    QList<Q3ListView*> lists{d->view};
+    if (QWidget* dialog = window()) {
+        lists << dialog->findChild<VyMenusUIView*>() << dialog->findChild<VyToolbarsUIView*>();
+        lists.removeAll(nullptr);
+    }
+    auto* item = new VyUICustomActionItem(freeCustomActionName(hostActionMgr(), lists), group);
 
     QPointer<VyActionsFrame> self(this);
     const int result = runEditor(dialogParent(), item);
@@ -402,8 +423,6 @@ void VyActionsFrame::createCustom()
         if (result != 0) {
             group->setOpen(true);
             d->view->setCurrentItem(item);
-        } else if (existed) {
-            delete item;
         } else {
             removeCustomItem(item);
         }

@@ -119,6 +119,8 @@ void VyActivitiesFrame::createActivity()
     // The row takes the only reference: removing the row before Apply
     // releases the layout again.
     auto* row = new VyUIActivityItem(layout, d->view);
+    // The host tells activities apart by their labels.
+    row->setText(0, VyCustomizeUIView::freeName(row, row->text(0)));
     row->startRename(0);
 }
 

@@ -7,9 +7,12 @@
 #include "vywarn.h"
 
 #include "vyaction.h"
+#include "vyapp.h"
 
+#include <QCoreApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 
@@ -62,6 +65,67 @@ VyUIDraggableItem* newToolbarCustomAction(const QString& name, Q3ListViewItem* p
     return new VyUIToolbarCustomActionItem(name, parent);
 }
 
+// The row kinds whose name identifies their host object among the rows of
+// the same kind beside them. The host finds submenus by label without the
+// mnemonic marks; it keeps empty submenu and activity names, but no toolbar
+// of an empty name.
+struct NameRule
+{
+    int typeId;
+    bool ignoreMnemonics;
+    bool refuseEmpty;
+    const char* takenText;
+};
+
+const NameRule kNameRules[] = {
+    {VyUICustomItem::Toolbar, false, true, QT_TRANSLATE_NOOP("VyCustomizeUIView", "A toolbar named \"%1\" already exists.")},
+    {VyUICustomItem::Activity, false, false,
+     QT_TRANSLATE_NOOP("VyCustomizeUIView", "An activity named \"%1\" already exists.")},
+    {VyUICustomItem::MenuSubmenu, true, false,
+     QT_TRANSLATE_NOOP("VyCustomizeUIView", "This menu already holds a submenu named \"%1\".")},
+};
+
+const NameRule* nameRuleOf(const Q3ListViewItem* row)
+{
+    for (const NameRule& rule : kNameRules) {
+        if (row && row->rtti() == rule.typeId)
+            return &rule;
+    }
+    return nullptr;
+}
+
+QString comparedName(const NameRule& rule, QString name)
+{
+    if (rule.ignoreMnemonics)
+        name.remove(QLatin1Char('&'));
+    return name;
+}
+
+// Whether a row of row's kind beside it, other than row, is called name.
+bool nameTakenBeside(const Q3ListViewItem* row, const NameRule& rule, const QString& name)
+{
+    const Q3ListViewItem* parent = row->parent();
+    Q3ListView* view = row->listView();
+    const Q3ListViewItem* other = parent ? parent->firstChild() : (view ? view->firstChild() : nullptr);
+    const QString wanted = comparedName(rule, name);
+    for (; other; other = other->nextSibling()) {
+        if (other != row && other->rtti() == rule.typeId && comparedName(rule, other->text(0)) == wanted)
+            return true;
+    }
+    return false;
+}
+
+// A message box through the host: logged in place of shown when the host
+// shows no prompts.
+void tellUser(QWidget* parent, const QString& title, const QString& text)
+{
+    if (vyApp && !vyApp->showPrompts()) {
+        vyApp->logMessageBox(QStringLiteral("MessageBox::Warning"), title, text, {QMessageBox::tr("OK")}, false);
+        return;
+    }
+    QMessageBox::warning(parent, title, text);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -71,10 +135,67 @@ struct VyCustomizeUIView::Private
 {
     int dropPosition = NoDrop;
     bool dragging = false;
+    // The row being renamed (compared, never dereferenced) and its name
+    // before.
+    const Q3ListViewItem* renaming = nullptr;
+    QString nameBefore;
 };
 
 VyCustomizeUIView::VyCustomizeUIView(QWidget* parent) : Q3ListView(parent), d(new Private)
 {
+    connect(this, qOverload<Q3ListViewItem*, int, const QString&>(&Q3ListView::itemRenamed), this,
+            &VyCustomizeUIView::checkRename);
+}
+
+QString VyCustomizeUIView::firstFreeName(const QString& base, const std::function<bool(const QString&)>& taken)
+{
+    QString name = base;
+    for (int n = 2; taken(name); ++n)
+        name = QStringLiteral("%1 %2").arg(base).arg(n);
+    return name;
+}
+
+QString VyCustomizeUIView::freeName(const Q3ListViewItem* row, const QString& base)
+{
+    const NameRule* rule = nameRuleOf(row);
+    if (!rule)
+        return base;
+    return firstFreeName(base, [row, rule](const QString& name) { return nameTakenBeside(row, *rule, name); });
+}
+
+QString VyCustomizeUIView::nameRefusal(const Q3ListViewItem* row, const QString& text)
+{
+    const NameRule* rule = nameRuleOf(row);
+    if (!rule)
+        return QString();
+    if (rule->refuseEmpty && text.isEmpty())
+        return QCoreApplication::translate("VyCustomizeUIView", "The name may not be empty.");
+    if (nameTakenBeside(row, *rule, text))
+        return QCoreApplication::translate("VyCustomizeUIView", rule->takenText).arg(text);
+    return QString();
+}
+
+bool VyCustomizeUIView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool editing = Q3ListView::edit(index, trigger, event);
+    if (editing && state() == EditingState) {
+        const Q3ListViewItem* row = Q3ListViewItem::fromItem(itemFromIndex(index));
+        d->renaming = index.column() == 0 ? row : nullptr;
+        d->nameBefore = row ? row->text(0) : QString();
+    }
+    return editing;
+}
+
+void VyCustomizeUIView::checkRename(Q3ListViewItem* row, int column, const QString& text)
+{
+    if (!row || column != 0 || row != d->renaming)
+        return;
+    d->renaming = nullptr;
+    const QString refusal = nameRefusal(row, text);
+    if (refusal.isEmpty())
+        return;
+    row->setText(0, d->nameBefore);
+    tellUser(this, QCoreApplication::translate("VyCustomizeUIView", "Rename Refused"), refusal);
 }
 
 VyCustomizeUIView::~VyCustomizeUIView() = default;

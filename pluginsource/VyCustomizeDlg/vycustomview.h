@@ -3,6 +3,7 @@
 
 #include "q3listview.h"
 
+#include <functional>
 #include <memory>
 
 class VyUIDraggableItem;
@@ -35,7 +36,22 @@ public:
     int dropPosition() const;
     bool isDragging() const;
 
+    // Toolbars, activities and submenus (within their menu) are found in the
+    // host by name, so two rows of one kind may not share one: base, else
+    // "base 2", "base 3", ..., the first that no other row of row's kind
+    // beside it has. Rows of other kinds keep base.
+    static QString freeName(const Q3ListViewItem* row, const QString& base);
+    // base, else "base 2", "base 3", ...: the first name that taken refuses.
+    static QString firstFreeName(const QString& base, const std::function<bool(const QString&)>& taken);
+    // Why row may not be called text (a message for the user), or empty when
+    // it may. A rename to such a name is undone with that message.
+    static QString nameRefusal(const Q3ListViewItem* row, const QString& text);
+
 protected:
+    // Notes the row and text a rename starts from, so a refused name can be
+    // put back.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
     bool event(QEvent* e) override;
     void startDrag() override;
     Q3DragObject* dragObject() override;
@@ -77,6 +93,8 @@ protected:
                           EntryFactory makeCustom) const;
 
 private:
+    void checkRename(Q3ListViewItem* row, int column, const QString& text);
+
     struct Private;
     const std::unique_ptr<Private> d;
 };

@@ -265,8 +265,11 @@ void VyMenusFrame::createSubmenu()
         row = placeNewRow(current, !current->isOpen(), nullptr, make);
     else
         row = placeNewRow(nullptr, false, current, make);   // an entry, or a closed submenu
-    if (row)
+    if (row) {
+        // The host finds submenus of one menu by their labels.
+        row->setText(0, VyCustomizeUIView::freeName(row, label));
         row->startRename(0);
+    }
 }
 
 // Whether row (never dereferenced) is still a row of the view: the menu's

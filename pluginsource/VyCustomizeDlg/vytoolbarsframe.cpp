@@ -409,6 +409,8 @@ void VyToolbarsFrame::createToolbar()
     if (!current || !current->listView())
         return;
     auto* toolbar = new VyUIToolbarItem(current->listView(), tr("New Toolbar"));
+    // Apply finds or makes the host toolbar by this name.
+    toolbar->setText(0, VyCustomizeUIView::freeName(toolbar, tr("New Toolbar")));
     Q3ListViewItem* target = current->rtti() == VyUICustomItem::Toolbar ? current : current->parent();
     if (!target)
         return;

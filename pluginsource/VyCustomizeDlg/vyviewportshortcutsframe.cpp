@@ -234,6 +234,12 @@ void VyViewportShortcutsFrame::capture(QMouseEvent* event)
         return;
     }
     const int accelerator = mgr->getMouseBtnAccelerator(event->button(), event->modifiers());
+    // A button the accelerator cannot hold (none, or beyond the buttons it
+    // keeps) would leave the modifiers alone, which no click can match.
+    if (event->button() == Qt::NoButton || VyViewportMgr::acceleratorButton(accelerator) != event->button()) {
+        d->capturing = false;
+        return;
+    }
     const bool ownValue = accelerator == mgr->getMouseBtnAccelerator(kViewOperations[which].operation);
     if (!ownValue && !mgr->validateMouseBtnAccelerator(accelerator)
         && !continueDespiteConflict(this, tr("Modifier Conflict"),

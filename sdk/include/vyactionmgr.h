@@ -81,7 +81,7 @@ public:
     VyAction* getCustomAction(int index) const;
     VyAction* getCustomAction(int index);
     // The index of the custom action of that name; created (text = name,
-    // nothing else set) when missing.
+    // nothing else set) when missing. An empty name gives -1 and a warning.
     int getCustomAction(const QString& name);
     // The index, or -1 when there is none of that name. Never creates.
     int findCustomAction(const QString& name) const;

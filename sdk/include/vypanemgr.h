@@ -16,7 +16,8 @@ class VyToolBar;
 // - Panes are fixed: added once by whoever builds the interface, owned by the
 //   manager (deleted with it unless already gone), never removed by a load.
 // - Toolbars are owned by the manager; names are unique (createToolBar with
-//   a name in use returns that toolbar). removeAllToolBars deletes them.
+//   a name in use returns that toolbar; an empty name gives null and a
+//   warning). removeAllToolBars deletes them.
 // - Activity layouts: the list holds one reference to each layout
 //   (VyRefCountedItem); removeAllActivityLayouts drops those references, so
 //   a layout that someone else still holds stays alive. One layout is

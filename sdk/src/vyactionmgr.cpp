@@ -126,6 +126,12 @@ VyAction* VyActionMgr::getCustomAction(int index) { return custom(index); }
 
 int VyActionMgr::getCustomAction(const QString& name)
 {
+    // setCustomActionName refuses an empty name; making one here would give
+    // a custom action that no rename, menu entry or file can name again.
+    if (name.isEmpty()) {
+        qWarning("VyActionMgr::getCustomAction: a custom action needs a name");
+        return -1;
+    }
     const int found = findCustomAction(name);
     if (found >= 0)
         return found;

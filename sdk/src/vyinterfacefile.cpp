@@ -955,6 +955,8 @@ void apply(const FileData& data, const QString& source, VyActionMgr* mgr, VyPane
         paneMgr->removeAllToolBars();
         for (const ToolBarRec& rec : data.toolBars) {
             VyToolBar* bar = paneMgr->createToolBar(rec.name);
+            if (!bar)
+                continue;   // a nameless toolbar (the manager warns)
             bar->clear();
             for (const auto& item : rec.items) {
                 switch (item.first) {

@@ -118,6 +118,11 @@ VyToolBar* VyPaneMgr::findToolBar(const QString& name) const
 
 VyToolBar* VyPaneMgr::createToolBar(const QString& name)
 {
+    // Toolbars are found by name; an empty one names none.
+    if (name.isEmpty()) {
+        qWarning("VyPaneMgr::createToolBar: a toolbar needs a name");
+        return nullptr;
+    }
     if (VyToolBar* known = findToolBar(name))
         return known;
     auto* bar = new VyToolBar(name);

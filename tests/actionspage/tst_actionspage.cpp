@@ -437,6 +437,69 @@ private slots:
         }
     }
 
+    // Each creation gets a name of its own: neither a custom action of the
+    // host, nor a row of the page, nor an entry of the dialog's menus uses it.
+    // A custom action already named "New Custom Action" and its menu entry
+    // keep theirs; the new ones stay apart when edited and deleted.
+    void newCustomActionsGetTheirOwnNames_data()
+    {
+        QTest::addColumn<QStringList>("inHost");     // custom actions made before the page fills
+        QTest::addColumn<QString>("rowOnly");        // a row whose host action went afterwards
+        QTest::addColumn<QString>("entryOnly");      // a menu entry of the dialog, no host action
+        QTest::addColumn<QStringList>("created");
+        const QString first = QStringLiteral("New Custom Action");
+        const QString second = QStringLiteral("New Custom Action 2");
+        const QString third = QStringLiteral("New Custom Action 3");
+        QTest::newRow("none in use") << QStringList() << QString() << QString() << QStringList{first, second};
+        QTest::newRow("host holds the name") << QStringList{first} << QString() << QString()
+                                             << QStringList{second, third};
+        QTest::newRow("host holds a later one") << QStringList{second} << QString() << QString()
+                                                << QStringList{first, third};
+        QTest::newRow("row of a gone action") << QStringList() << first << QString() << QStringList{second, third};
+        QTest::newRow("menu entry of a gone action") << QStringList() << QString() << first
+                                                     << QStringList{second, third};
+    }
+    void newCustomActionsGetTheirOwnNames()
+    {
+        QFETCH(QStringList, inHost);
+        QFETCH(QString, rowOnly);
+        QFETCH(QString, entryOnly);
+        QFETCH(QStringList, created);
+        for (const QString& name : inHost)
+            mgr()->setCustomActionText(mgr()->getCustomAction(name), QStringLiteral("Kept"));
+        if (!rowOnly.isEmpty())
+            mgr()->getCustomAction(rowOnly);
+        m_page->resetOptions();
+        if (!rowOnly.isEmpty())
+            mgr()->removeCustomAction(mgr()->findCustomAction(rowOnly));
+        auto* menus = new VyMenusUIView(m_dialog.data());
+        auto* entry = entryOnly.isEmpty() ? nullptr : new VyUIMenuCustomActionItem(entryOnly, new VyUIMainMenuBarItem(menus));
+        const int before = mgr()->getNumCustomActions();
+
+        QList<VyUICustomActionItem*> rows;
+        for (const QString text : {QStringLiteral("First"), QStringLiteral("Second")}) {
+            whenModal<VyCustomActionDlg>(this, [text](VyCustomActionDlg* dlg) {
+                dlg->findChild<QLineEdit*>(QStringLiteral("CustomActionDlgMenuTextLEdit"))->setText(text);
+                dlg->acceptButton()->click();
+            });
+            QVERIFY(QMetaObject::invokeMethod(m_page, "createCustom"));
+            rows << static_cast<VyUICustomActionItem*>(view()->currentItem());
+        }
+        QCOMPARE(QStringList({rows.at(0)->name(), rows.at(1)->name()}), created);
+        QCOMPARE(mgr()->getNumCustomActions(), before + 2);
+        QCOMPARE(mgr()->getCustomActionText(mgr()->findCustomAction(created.at(0))), QStringLiteral("First"));
+        QCOMPARE(mgr()->getCustomActionText(mgr()->findCustomAction(created.at(1))), QStringLiteral("Second"));
+        for (const QString& name : inHost)
+            QCOMPARE(mgr()->getCustomActionText(mgr()->findCustomAction(name)), QStringLiteral("Kept"));
+        if (entry)
+            QCOMPARE(entry->customActionName(), entryOnly);
+
+        QVERIFY(QMetaObject::invokeMethod(m_page, "removeCustomItem", Q_ARG(Q3ListViewItem*, rows.at(0))));
+        QCOMPARE(mgr()->findCustomAction(created.at(0)), -1);
+        QCOMPARE(mgr()->getCustomActionText(mgr()->findCustomAction(created.at(1))), QStringLiteral("Second"));
+        QCOMPARE(mgr()->getNumCustomActions(), before + 1);
+    }
+
     void editCustom_data()
     {
         QTest::addColumn<bool>("accept");

@@ -153,6 +153,7 @@ private slots:
     void contextMenuEntries_data();
     void contextMenuEntries();
     void newActivity();
+    void newActivitiesGetTheirOwnNames();
     void rowGoneWhileMenuOpen_data();
     void rowGoneWhileMenuOpen();
     void rowDeletedWhileMenuOpen();
@@ -526,6 +527,32 @@ void TestActivitiesPage::newActivity()
     QCOMPARE(second->text(0), QStringLiteral("Work"));
     page.applyChanges();
     QCOMPARE(m.paneMgr->getActivityLayout(1)->label(), QStringLiteral("Work"));
+}
+
+// The host tells activities apart by their labels: two activities added
+// and left with their first label get labels of their own, and Apply keeps
+// both.
+void TestActivitiesPage::newActivitiesGetTheirOwnNames()
+{
+    const VyInterfaceManagers m = useFixture();
+    const int count = m.paneMgr->getNumActivityLayouts();
+    VyActivitiesFrame page(nullptr, QStringLiteral("Activities"));
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    for (int i = 0; i < 2; ++i) {
+        runContextMenu(page, page.view()->firstChild(), "Add Activity...");
+        auto* editor = page.view()->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!page.view()->isRenaming());
+    }
+    QCOMPARE(page.view()->firstChild()->text(0), kNew + QStringLiteral(" 2"));
+    QCOMPARE(page.view()->firstChild()->nextSibling()->text(0), kNew);
+    page.applyChanges();
+    QCOMPARE(m.paneMgr->getNumActivityLayouts(), count + 2);
+    QCOMPARE(m.paneMgr->getActivityLayout(0)->label(), kNew + QStringLiteral(" 2"));
+    QCOMPARE(m.paneMgr->getActivityLayout(1)->label(), kNew);
 }
 
 void TestActivitiesPage::rowGoneWhileMenuOpen_data()

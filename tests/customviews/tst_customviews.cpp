@@ -232,6 +232,9 @@ private slots:
     void dragMoveSetsTheDropLine();
     void dropLineIsPainted();
 
+    void namesStayApart_data();
+    void namesStayApart();
+
 private:
     VyApp* m_app = nullptr;
     VyMainWindow* m_window = nullptr;
@@ -840,4 +843,94 @@ void TestCustomViews::dropLineIsPainted()
 }
 
 QTEST_MAIN(TestCustomViews)
+// ---------------------------------------------------------------------------
+
+// Rows whose name finds their host object (toolbars, activities, submenus of
+// one menu) keep apart: a new row takes the first free "base N", and an
+// in-place rename to a name another such row beside it has is undone with a
+// message (logged, as the host shows no prompts here).
+void TestCustomViews::namesStayApart_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("renameTo");
+    QTest::addColumn<QString>("kept");       // the row's name afterwards
+    QTest::addColumn<QString>("message");    // empty: none
+    const QString taken = QStringLiteral("A toolbar named \"Bar\" already exists.");
+    QTest::newRow("toolbar: another toolbar's name") << int(Toolbars) << "Bar" << "Other" << taken;
+    QTest::newRow("toolbar: empty") << int(Toolbars) << "" << "Other" << "The name may not be empty.";
+    QTest::newRow("toolbar: its own name") << int(Toolbars) << "Other" << "Other" << "";
+    QTest::newRow("toolbar: a free name") << int(Toolbars) << "Free" << "Free" << "";
+    QTest::newRow("toolbar: the name of a row of another kind") << int(Toolbars) << "Entry" << "Entry" << "";
+    QTest::newRow("activity: another activity's name")
+        << int(Activities) << "Bar" << "Other" << "An activity named \"Bar\" already exists.";
+    QTest::newRow("activity: empty") << int(Activities) << "" << "" << "";
+    QTest::newRow("submenu: a sibling's name without its mnemonic")
+        << int(Menus) << "Bar" << "Other" << "This menu already holds a submenu named \"Bar\".";
+    QTest::newRow("submenu: a name in another menu") << int(Menus) << "Entry" << "Entry" << "";
+}
+
+void TestCustomViews::namesStayApart()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, renameTo);
+    QFETCH(QString, kept);
+    QFETCH(QString, message);
+    m_app->setShowPrompts(false);
+    QScopedPointer<VyCustomizeUIView> view(makeView(Kind(kind)));
+    view->resize(400, 300);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.data()));
+
+    // Three rows of the kind ("Bar", "Other", the new-row base) and a row
+    // named "Entry" that does not count: an entry, or a submenu elsewhere.
+    QString base;
+    QList<Q3ListViewItem*> rows;
+    std::function<Q3ListViewItem*(const QString&)> make;
+    if (kind == Toolbars) {
+        base = QStringLiteral("New Toolbar");
+        make = [&view](const QString& name) { return new VyUIToolbarItem(view.data(), name); };
+        for (const QString& name : {QStringLiteral("New Toolbar"), QStringLiteral("Other"), QStringLiteral("Bar")})
+            rows.prepend(make(name));
+        new VyUIToolbarActionItem(QStringLiteral("Entry"), rows.first());
+    } else if (kind == Activities) {
+        base = QStringLiteral("New Activity Layout");
+        make = [&view](const QString& name) {
+            return new VyUIActivityItem(new VyActivityLayout(name, QString()), view.data());
+        };
+        for (const QString& name : {QStringLiteral("New Activity Layout"), QStringLiteral("Other"), QStringLiteral("Bar")})
+            rows.prepend(make(name));
+    } else {
+        base = QStringLiteral("New Menu");
+        auto* bar = new VyUIMainMenuBarItem(view.data());
+        bar->setOpen(true);
+        make = [bar](const QString& name) { return new VyUIMenuSubmenuItem(name, bar, false); };
+        for (const QString& name : {QStringLiteral("New Menu"), QStringLiteral("Other"), QStringLiteral("&Bar")})
+            rows.prepend(make(name));
+        new VyUIMenuSubmenuItem(QStringLiteral("Entry"), rows.first(), false);
+    }
+
+    Q3ListViewItem* added = make(base);
+    QCOMPARE(VyCustomizeUIView::freeName(added, base), base + QStringLiteral(" 2"));
+    added->setText(0, base + QStringLiteral(" 2"));
+    QCOMPARE(VyCustomizeUIView::freeName(make(base), base), base + QStringLiteral(" 3"));
+    QCOMPARE(VyCustomizeUIView::freeName(rows.at(0), QStringLiteral("Unused")), QStringLiteral("Unused"));
+
+    Q3ListViewItem* row = rows.at(1);
+    QCOMPARE(row->text(0), QStringLiteral("Other"));
+    view->setCurrentItem(row);
+    row->startRename(0);
+    auto* editor = view->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText(renameTo);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!view->isRenaming());
+    QCOMPARE(row->text(0), kept);
+    const QList<VyMessageBoxLogEntry> logged = m_app->loggedMessageBoxes();
+    QCOMPARE(logged.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(logged.first().title, QStringLiteral("Rename Refused"));
+        QCOMPARE(logged.first().text, message);
+    }
+}
+
 #include "tst_customviews.moc"

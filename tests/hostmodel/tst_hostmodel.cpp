@@ -352,6 +352,7 @@ private slots:
     void unwritableSaveKeepsOldFile();
     void unknownActionsAreSkipped();
     void customActionLookup();
+    void emptyNamesAreRefused();
     void lookupsFollowRenamesAndRemovals();
     void entriesOutliveTheirCustomAction();
     void refCountingKeepsLayoutAlive();
@@ -812,6 +813,42 @@ void TestHostModel::customActionLookup()
     QCOMPARE(mgr.getCustomActionName(0), QStringLiteral("B"));
     mgr.removeAllCustomActions();
     QCOMPARE(mgr.getNumCustomActions(), 0);
+}
+
+// Custom actions and toolbars are found by name: an empty one would make an
+// object nothing can name again. The managers refuse it with a warning, and
+// a stored file that holds a nameless toolbar still loads the rest.
+void TestHostModel::emptyNamesAreRefused()
+{
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    const int customs = m.actionMgr->getNumCustomActions();
+    const int bars = m.paneMgr->getNumToolBars();
+    QSignalSpy customsChanged(m.actionMgr, &VyActionMgr::customActionsChanged);
+    QSignalSpy barsChanged(m.paneMgr, &VyPaneMgr::toolBarsChanged);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("getCustomAction: a custom action needs a name"));
+    QCOMPARE(m.actionMgr->getCustomAction(QString()), -1);
+    QCOMPARE(m.actionMgr->getNumCustomActions(), customs);
+    QCOMPARE(m.actionMgr->findCustomAction(QString()), -1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("createToolBar: a toolbar needs a name"));
+    QVERIFY(!m.paneMgr->createToolBar(QString()));
+    QCOMPARE(m.paneMgr->getNumToolBars(), bars);
+    QVERIFY(!m.paneMgr->findToolBar(QString()));
+    QCOMPARE(customsChanged.count(), 0);
+    QCOMPARE(barsChanged.count(), 0);
+
+    const QByteArray file = "<VyToolBars version=\"1\">"
+                            "<ToolBar name=\"\"><Separator/></ToolBar>"
+                            "<ToolBar name=\"Kept\"><Action class=\"VyUndoAction\"/></ToolBar>"
+                            "</VyToolBars>";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("createToolBar: a toolbar needs a name"));
+    QVERIFY(VyInterfaceFile::loadData(file, QStringLiteral("test.vjx"), m.actionMgr, m.paneMgr));
+    QCOMPARE(m.paneMgr->getNumToolBars(), 1);
+    VyToolBar* kept = m.paneMgr->findToolBar(QStringLiteral("Kept"));
+    QVERIFY(kept);
+    QCOMPARE(kept->getNumItems(), 1);
+    QCOMPARE(kept->getItem(0)->getAction(), QStringLiteral("VyUndoAction"));
 }
 
 // Toolbars and custom actions are found by name without a search of the

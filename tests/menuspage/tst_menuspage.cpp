@@ -18,6 +18,7 @@
 #include "vyviewportmgr.h"
 #include "vyviewtool.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -150,6 +151,7 @@ private slots:
     void toolPanes();
     void edits_data();
     void edits();
+    void newSubmenusGetTheirOwnLabels();
     void contextMenuEntries_data();
     void contextMenuEntries();
     void removeItem();
@@ -423,6 +425,34 @@ void TestMenusPage::edits()
     QVERIFY(VyInterfaceFixture::dump(m) != hostBefore);
     page.fillList();
     QCOMPARE(treeDump(view), treeAfter);
+}
+
+// The host finds a menu's submenus by label: two submenus made in one menu
+// and left with their first label get labels of their own, and Apply writes
+// both.
+void TestMenusPage::newSubmenusGetTheirOwnLabels()
+{
+    const VyInterfaceManagers m = install(VyInterfaceFixture::build(m_owner));
+    VyMenusFrame page(nullptr, QString());
+    page.resize(400, 600);
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    Q3ListView* view = page.getListView();
+    Q3ListViewItem* bar = mainMenuBar(view);
+    for (int i = 0; i < 2; ++i) {
+        view->setCurrentItem(bar);
+        QVERIFY(QMetaObject::invokeMethod(&page, "createSubmenu"));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!view->isRenaming());
+    }
+    QCOMPARE(bar->firstChild()->text(0), QStringLiteral("New Menu 2"));
+    QCOMPARE(bar->firstChild()->nextSibling()->text(0), QStringLiteral("New Menu"));
+    page.applyChanges();
+    QCOMPARE(m.actionMgr->getMenu()->getItem(0)->getLabel(), QStringLiteral("New Menu 2"));
+    QCOMPARE(m.actionMgr->getMenu()->getItem(1)->getLabel(), QStringLiteral("New Menu"));
 }
 
 void TestMenusPage::contextMenuEntries_data()

@@ -224,6 +224,7 @@ private slots:
     void menuEntries();
     void contextMenuEdits_data();
     void contextMenuEdits();
+    void newToolbarsKeepTheirEntries();
     void customWidget_data();
     void customWidget();
     void loaderScriptRefused_data();
@@ -376,6 +377,34 @@ void TestToolbarsPage::contextMenuEdits()
 
     // Nothing reached the host before Apply; Apply writes the list.
     QCOMPARE(hostShape(m_managers.paneMgr), kSmallShape);
+    page.applyChanges();
+    QCOMPARE(hostShape(m_managers.paneMgr), expected);
+}
+
+// Two toolbars added and left with their first name are two host toolbars
+// after Apply, each with its own entries: Apply finds or makes toolbars by
+// name.
+void TestToolbarsPage::newToolbarsKeepTheirEntries()
+{
+    VyToolbarsFrame page(nullptr, "ToolBarsTab");
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    Q3ListView* view = page.getListView();
+    for (int i = 0; i < 2; ++i) {
+        view->setCurrentItem(rowAt(view, "1"));
+        chooseFromNextMenu("Add Toolbar...");
+        emit view->contextMenuRequested(rowAt(view, "1"), QPoint(10, 10), 0);
+        auto* editor = view->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!view->isRenaming());
+        view->setCurrentItem(rowAt(view, "2"));
+        chooseFromNextMenu("Add Separator");
+        emit view->contextMenuRequested(rowAt(view, "2"), QPoint(10, 10), 0);
+    }
+    const QString expected = kSmallShape + ",New Toolbar 2(S),New Toolbar(S)";
+    QCOMPARE(listShape(view), expected);
     page.applyChanges();
     QCOMPARE(hostShape(m_managers.paneMgr), expected);
 }

@@ -423,6 +423,11 @@ void TestViewportPage::capture_data()
     QTest::newRow("page: plain left") << none << false << 3 << L << noMods << cancel << QStringList{kViewportText}
                                       << false;
     QTest::newRow("page: its own value") << none << false << 0 << L << alt << cancel << QStringList() << true;
+    // Buttons the accelerator cannot hold are refused without a question.
+    QTest::newRow("page: button beyond those Qt names") << none << false << 2 << int(Qt::MaxMouseButton) * 2 << shift
+                                                        << cont << QStringList() << false;
+    QTest::newRow("page: button beyond those the host keeps") << none << false << 2 << int(Qt::ExtraButton14)
+                                                              << shift << cont << QStringList() << false;
 
     // Select tool buttons: None, Shift, Ctrl.
     const QString select = QStringLiteral("Select");
