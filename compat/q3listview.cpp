@@ -30,6 +30,25 @@ QVector<Q3ListViewItemIterator *> &liveIterators()
 int explicitSortColumn = -1;
 bool explicitSortAscending = true;
 
+// The level being sorted. Each row's key is computed once, not in every
+// comparison, and found again through the row the item stood in when the
+// sort began (its row hint, which the sort itself leaves alone). With ranks,
+// the rows go to given places instead.
+struct SortPass
+{
+    QVector<const QTreeWidgetItem *> items;
+    QVector<QString> keys;
+    QVector<int> ranks;
+    int column = 0;
+    bool ascending = true;
+
+    int slot(const QTreeWidgetItem *item, int hint) const
+    {
+        return hint >= 0 && hint < items.size() && items.at(hint) == item ? hint : -1;
+    }
+};
+SortPass *currentPass = nullptr;
+
 bool isDragEvent(const QEvent *e)
 {
     switch (e->type()) {
@@ -96,6 +115,12 @@ public:
     bool dragAutoScroll = true;
     bool filling = false;
     bool restoring = false;
+    // Lazy sorting: the top level waits for a sort; some level below it
+    // does; a pass that sorts what waits is queued.
+    bool topUnsorted = false;
+    int topAppended = 0;   // as Q3ListViewItem::m_appended, for the top level
+    bool unsortedBelowTop = false;
+    bool sortQueued = false;
 
     // Mouse press tracking, for clicks and drag starts.
     QPersistentModelIndex pressedIndex;
@@ -191,6 +216,9 @@ Q3ListViewItem::Q3ListViewItem(Q3ListViewItem *parent, Q3ListViewItem *after)
 
 Q3ListViewItem::~Q3ListViewItem()
 {
+    // The order of the rows below does not matter any more.
+    m_childrenUnsorted = m_unsortedBelow = false;
+    m_appended = 0;
     leaveTree();
 }
 
@@ -201,6 +229,9 @@ void Q3ListViewItem::init()
 
 void Q3ListViewItem::leaveTree()
 {
+    // Rows that wait for their view's sort get their places before they go.
+    if (m_childrenUnsorted || m_unsortedBelow)
+        sortPendingHere();
     Q3ListViewItemIterator::itemLeaving(this);
     const int row = indexInParent();
     if (row < 0)
@@ -218,11 +249,24 @@ void Q3ListViewItem::placeAt(Q3ListViewItem *parent, Q3ListView *view, int index
     Q3ListView *lv = parent ? parent->listView() : view;
     if (lv)
         lv->noteInsert();
+    // In a sorting view a new first row is appended instead: the level's
+    // sort takes it as standing first. Qt finds an appended row at once,
+    // where it looks for a row near the front through the whole level.
+    if (index == 0 && lv && lv->sortsBy(lv->d->sortColumn)) {
+        index = parent ? parent->QTreeWidgetItem::childCount() : view->topLevelItemCount();
+        ++(parent ? parent->m_appended : lv->d->topAppended);
+    }
     if (parent)
         parent->insertChild(index, this);
     else
         view->insertTopLevelItem(index, this);
     m_rowHint = index;
+    if (lv && lv->d->sortColumn >= 0) {
+        const bool branch = QTreeWidgetItem::childCount() > 0;
+        if (branch)
+            markSubtreeUnsorted();
+        lv->markUnsorted(parent, branch);
+    }
     if (lv && (m_open || !m_visible || childCount())) {
         const bool wasRestoring = lv->d->restoring;
         lv->d->restoring = true;
@@ -269,6 +313,7 @@ int Q3ListViewItem::indexInParent() const
     QTreeWidget *tw = treeWidget();
     if (!p && !tw)
         return -1;
+    sortLevelIfNeeded();
     auto self = const_cast<Q3ListViewItem *>(this);
     QTreeWidgetItem *at = p ? p->child(m_rowHint) : tw->topLevelItem(m_rowHint);
     if (at != this)
@@ -296,6 +341,7 @@ bool Q3ListViewItem::isDescendantOf(const Q3ListViewItem *ancestor) const
 
 Q3ListViewItem *Q3ListViewItem::firstChild() const
 {
+    sortChildrenIfNeeded();
     Q3ListViewItem *c = fromItem(child(0));
     if (c)
         c->m_rowHint = 0;
@@ -350,6 +396,7 @@ Q3ListViewItem *Q3ListViewItem::itemAbove() const
         for (;;) {
             Q3ListViewItem *last = nullptr;
             if (s->m_open) {
+                s->sortChildrenIfNeeded();
                 for (int i = s->QTreeWidgetItem::childCount() - 1; i >= 0 && !last; --i) {
                     Q3ListViewItem *c = fromItem(s->child(i));
                     if (c && c->m_visible)
@@ -417,6 +464,8 @@ void Q3ListViewItem::moveItem(Q3ListViewItem *after)
 
 void Q3ListViewItem::setOpen(bool open)
 {
+    if (open)
+        sortChildrenIfNeeded();   // the rows it shows now
     m_open = open;
     if (treeWidget())
         QTreeWidgetItem::setExpanded(open);
@@ -516,6 +565,7 @@ int Q3ListViewItem::height() const
         return m_height;
     Q3ListView *lv = listView();
     if (lv) {
+        lv->sortPending();   // before Qt takes the row of this item
         const int h = lv->visualItemRect(this).height();
         if (h > 0)
             return h;
@@ -533,6 +583,9 @@ void Q3ListViewItem::setHeight(int height)
 
 void Q3ListViewItem::setPixmap(int column, const QPixmap &pixmap)
 {
+    // No picture on a row that has none: nothing to store (rows are many).
+    if (pixmap.isNull() && QTreeWidgetItem::data(column, Qt::DecorationRole).isNull())
+        return;
     setIcon(column, pixmap.isNull() ? QIcon() : QIcon(pixmap));
 }
 
@@ -545,34 +598,222 @@ int Q3ListViewItem::compare(Q3ListViewItem *other, int column, bool ascending) c
 {
     if (!other)
         return 1;
-    return key(column, ascending).localeAwareCompare(other->key(column, ascending));
+    return sortKey(column, ascending).localeAwareCompare(other->sortKey(column, ascending));
+}
+
+QString Q3ListViewItem::sortKey(int column, bool ascending) const
+{
+    const SortPass *pass = currentPass;
+    if (pass && pass->ranks.isEmpty() && pass->column == column && pass->ascending == ascending) {
+        const int slot = pass->slot(this, m_rowHint);
+        if (slot >= 0)
+            return pass->keys.at(slot);
+    }
+    return key(column, ascending);
+}
+
+// Stable-sorts owner's children (a view's invisible root for the top level)
+// by column (not when column is below 0), as the layer shows them: the last
+// `appended` rows first, newest first, then the others. With ranks the rows
+// go to the given places instead. The rows move through Qt's own sort, so
+// that selection, current item and open editors follow them. A level that
+// is in order already is left alone.
+void Q3ListViewItem::sortLevel(QTreeWidgetItem *owner, int column, bool ascending, int appended,
+                               const QVector<int> *ranks)
+{
+    const int n = owner->childCount();
+    if (n < 2)
+        return;
+    appended = qBound(0, appended, n);
+    SortPass pass;
+    pass.column = column;
+    pass.ascending = ascending;
+    pass.items.resize(n);
+    bool foreign = false;
+    for (int i = 0; i < n; ++i) {
+        QTreeWidgetItem *c = owner->child(i);
+        pass.items[i] = c;
+        if (Q3ListViewItem *item = fromItem(c))
+            item->m_rowHint = i;
+        else
+            foreign = true;
+    }
+    SortPass *const outerPass = currentPass;
+    const int outerColumn = explicitSortColumn;
+    const bool outerAscending = explicitSortAscending;
+    currentPass = &pass;
+    explicitSortColumn = column;
+    explicitSortAscending = ascending;
+    if (ranks) {
+        pass.ranks = *ranks;
+    } else if (foreign) {
+        // Rows of other types compare by themselves: Qt sorts them as they stand.
+        if (column >= 0)
+            owner->sortChildren(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    } else {
+        QVector<int> order;
+        order.reserve(n);
+        for (int i = n - 1; i >= n - appended; --i)
+            order.append(i);
+        for (int i = 0; i < n - appended; ++i)
+            order.append(i);
+        if (column >= 0) {
+            pass.keys.resize(n);
+            for (int i = 0; i < n; ++i)
+                pass.keys[i] = static_cast<const Q3ListViewItem *>(pass.items.at(i))->key(column, ascending);
+            std::stable_sort(order.begin(), order.end(), [&pass, ascending](int a, int b) {
+                const QTreeWidgetItem &x = *pass.items.at(a), &y = *pass.items.at(b);
+                return ascending ? x < y : y < x;
+            });
+        }
+        pass.ranks.resize(n);
+        for (int j = 0; j < n; ++j)
+            pass.ranks[order.at(j)] = j;
+    }
+    bool inOrder = true;
+    for (int i = 0; i < pass.ranks.size() && inOrder; ++i)
+        inOrder = pass.ranks.at(i) == i;
+    if (!inOrder)
+        owner->sortChildren(qMax(column, 0), Qt::AscendingOrder);
+    currentPass = outerPass;
+    explicitSortColumn = outerColumn;
+    explicitSortAscending = outerAscending;
+}
+
+// Sorts every level from this item's children down. A sort that settles
+// the levels (the view's own sort) also clears what waited for one.
+void Q3ListViewItem::sortSubtree(int column, bool ascending, bool settles)
+{
+    if (settles)
+        m_childrenUnsorted = m_unsortedBelow = false;
+    const int appended = m_appended;
+    m_appended = 0;
+    sortLevel(this, column, ascending, appended);
+    for (int i = 0; i < QTreeWidgetItem::childCount(); ++i) {
+        if (Q3ListViewItem *c = fromItem(child(i)))
+            c->sortSubtree(column, ascending, settles);
+    }
 }
 
 void Q3ListViewItem::sortChildItems(int column, bool ascending)
 {
     if (column < 0 || QTreeWidgetItem::childCount() < 2)
         return;
+    if (treeWidget()) {
+        sortSubtree(column, ascending, false);
+        return;
+    }
+    // Detached: Qt 5 sorts only inside a view, so sort the children here.
     const int oldColumn = explicitSortColumn;
     const bool oldAscending = explicitSortAscending;
     explicitSortColumn = column;
     explicitSortAscending = ascending;
-    const Qt::SortOrder order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
-    if (treeWidget()) {
-        sortChildren(column, order);
-    } else {
-        // Detached: Qt 5 sorts only inside a view, so sort the children here.
-        QList<QTreeWidgetItem *> kids = takeChildren();
-        std::stable_sort(kids.begin(), kids.end(), [ascending](QTreeWidgetItem *a, QTreeWidgetItem *b) {
-            return ascending ? *a < *b : *b < *a;
-        });
-        addChildren(kids);
-    }
+    QList<QTreeWidgetItem *> kids = takeChildren();
+    std::stable_sort(kids.begin(), kids.end(), [ascending](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+        return ascending ? *a < *b : *b < *a;
+    });
+    addChildren(kids);
     for (int i = 0; i < QTreeWidgetItem::childCount(); ++i) {
         if (Q3ListViewItem *c = fromItem(child(i)))
             c->sortChildItems(column, ascending);
     }
     explicitSortColumn = oldColumn;
     explicitSortAscending = oldAscending;
+}
+
+void Q3ListViewItem::sortChildrenIfNeeded() const
+{
+    if (!m_childrenUnsorted)
+        return;
+    m_childrenUnsorted = false;
+    const int appended = m_appended;
+    m_appended = 0;
+    Q3ListView *lv = listView();
+    const bool sorts = lv && lv->sortsBy(lv->d->sortColumn);
+    if (lv && (sorts || appended))
+        sortLevel(const_cast<Q3ListViewItem *>(this), sorts ? lv->d->sortColumn : -1, lv->d->ascending, appended);
+}
+
+// The level this item stands in.
+void Q3ListViewItem::sortLevelIfNeeded() const
+{
+    if (QTreeWidgetItem *p = QTreeWidgetItem::parent()) {
+        if (Q3ListViewItem *parent = fromItem(p))
+            parent->sortChildrenIfNeeded();
+    } else if (Q3ListView *lv = listView()) {
+        lv->sortTopIfNeeded();
+    }
+}
+
+void Q3ListViewItem::sortPendingHere() const
+{
+    sortChildrenIfNeeded();
+    if (!m_unsortedBelow)
+        return;
+    m_unsortedBelow = false;
+    for (int i = 0; i < QTreeWidgetItem::childCount(); ++i) {
+        Q3ListViewItem *c = fromItem(child(i));
+        if (c && (c->m_childrenUnsorted || c->m_unsortedBelow))
+            c->sortPendingHere();
+    }
+}
+
+// A branch that comes into a sorting view: each of its levels waits.
+void Q3ListViewItem::markSubtreeUnsorted()
+{
+    const int n = QTreeWidgetItem::childCount();
+    if (n == 0)
+        return;
+    m_childrenUnsorted = true;
+    m_unsortedBelow = true;
+    for (int i = 0; i < n; ++i) {
+        if (Q3ListViewItem *c = fromItem(child(i)))
+            c->markSubtreeUnsorted();
+    }
+}
+
+// The sort-column data of this item changed in a sorted level: it moves to
+// the first place among its siblings where it is in order, or stays when
+// it would only move up past rows that compare equal.
+void Q3ListViewItem::keepInOrder()
+{
+    Q3ListView *lv = listView();
+    QTreeWidgetItem *p = QTreeWidgetItem::parent();
+    Q3ListViewItem *parent = fromItem(p);
+    if (!lv || (p && !parent) || (parent ? parent->m_childrenUnsorted : lv->d->topUnsorted))
+        return;   // a level that waits for its sort anyway
+    QTreeWidgetItem *owner = p ? p : lv->invisibleRootItem();
+    const int n = owner->childCount();
+    const int oldRow = owner->indexOfChild(this);
+    if (n < 2 || oldRow < 0)
+        return;
+    const int oldColumn = explicitSortColumn;
+    const bool oldAscending = explicitSortAscending;
+    explicitSortColumn = lv->d->sortColumn;
+    explicitSortAscending = lv->d->ascending;
+    QVector<QTreeWidgetItem *> rest;
+    rest.reserve(n - 1);
+    for (int i = 0; i < n; ++i) {
+        if (i != oldRow)
+            rest.append(owner->child(i));
+    }
+    const bool ascending = lv->d->ascending;
+    int newRow = int(std::lower_bound(rest.begin(), rest.end(), this, [ascending](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+                         return ascending ? *a < *b : *b < *a;
+                     }) - rest.begin());
+    if (newRow < oldRow && !(*this < *rest.at(oldRow - 1)) && !(*rest.at(oldRow - 1) < *this))
+        newRow = oldRow;
+    explicitSortColumn = oldColumn;
+    explicitSortAscending = oldAscending;
+    if (newRow == oldRow)
+        return;
+    // Every row's place once this one has moved from oldRow to newRow.
+    QVector<int> ranks(n);
+    for (int i = 0; i < n; ++i) {
+        const int others = i < oldRow ? i : i - 1;
+        ranks[i] = i == oldRow ? newRow : others >= newRow ? others + 1 : others;
+    }
+    sortLevel(owner, lv->d->sortColumn, lv->d->ascending, 0, &ranks);
 }
 
 void Q3ListViewItem::sort()
@@ -603,6 +844,7 @@ void Q3ListViewItem::startRename(int column)
     Q3ListView *lv = listView();
     if (!lv || !renameEnabled(column) || column >= lv->columnCount())
         return;
+    lv->sortPending();
     lv->editItem(this, column);
 }
 
@@ -635,6 +877,11 @@ bool Q3ListViewItem::operator<(const QTreeWidgetItem &other) const
     const Q3ListViewItem *o = fromItem(const_cast<QTreeWidgetItem *>(&other));
     if (!o)
         return QTreeWidgetItem::operator<(other);
+    if (currentPass && !currentPass->ranks.isEmpty()) {
+        const int a = currentPass->slot(this, m_rowHint), b = currentPass->slot(o, o->m_rowHint);
+        if (a >= 0 && b >= 0)
+            return currentPass->ranks.at(a) < currentPass->ranks.at(b);
+    }
     int column = explicitSortColumn;
     bool ascending = explicitSortAscending;
     if (column < 0) {
@@ -653,6 +900,20 @@ QVariant Q3ListViewItem::data(int column, int role) const
             return lv->d->alignments.at(column) | Qt::AlignVCenter;
     }
     return QTreeWidgetItem::data(column, role);
+}
+
+void Q3ListViewItem::setData(int column, int role, const QVariant &value)
+{
+    Q3ListView *lv = listView();
+    Q3ListViewItem *parent = this->parent();
+    if (!lv || !lv->sortsBy(column) || (parent ? parent->m_childrenUnsorted : lv->d->topUnsorted)) {
+        QTreeWidgetItem::setData(column, role, value);   // a level that waits for its sort anyway
+        return;
+    }
+    const QVariant before = QTreeWidgetItem::data(column, role);
+    QTreeWidgetItem::setData(column, role, value);
+    if (QTreeWidgetItem::data(column, role) != before)
+        keepInOrder();
 }
 
 // ---------------------------------------------------------------------------
@@ -1061,10 +1322,14 @@ Q3ListView::Q3ListView(QWidget *parent, const char *name, Qt::WindowFlags f)
                 emit collapsed(item);
         }
     });
+    // A click on a section header sorts by that section (Qt 5's header
+    // moves its indicator by itself).
     connect(d->header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
-        if (isSortingEnabled()) {
+        const bool ascending = order == Qt::AscendingOrder;
+        if (d->sortColumn >= 0 && (column != d->sortColumn || ascending != d->ascending)) {
             d->sortColumn = column;
-            d->ascending = order == Qt::AscendingOrder;
+            d->ascending = ascending;
+            sortAll();
         }
     });
     setSorting(0, true);
@@ -1203,8 +1468,10 @@ void Q3ListView::pushHeaderHints()
 // sort column stays where it was.
 void Q3ListView::keepSortColumn()
 {
-    if (d->sortColumn >= 0 && d->header->sortIndicatorSection() != d->sortColumn)
+    if (d->sortColumn >= 0 && d->header->sortIndicatorSection() != d->sortColumn) {
         d->header->setSortIndicator(d->sortColumn, sortOrder());
+        sortAll();
+    }
 }
 
 // QTreeView::setSortingEnabled() switches the header's indicator and
@@ -1224,6 +1491,7 @@ int Q3ListView::childCount() const
 
 Q3ListViewItem *Q3ListView::firstChild() const
 {
+    sortTopIfNeeded();
     Q3ListViewItem *first = Q3ListViewItem::fromItem(topLevelItem(0));
     if (first)
         first->m_rowHint = 0;
@@ -1232,8 +1500,10 @@ Q3ListViewItem *Q3ListView::firstChild() const
 
 Q3ListViewItem *Q3ListView::lastItem() const
 {
+    sortTopIfNeeded();
     Q3ListViewItem *last = Q3ListViewItem::fromItem(topLevelItem(topLevelItemCount() - 1));
     while (last && last->m_open && last->QTreeWidgetItem::childCount() > 0) {
+        last->sortChildrenIfNeeded();
         Q3ListViewItem *c = Q3ListViewItem::fromItem(last->child(last->QTreeWidgetItem::childCount() - 1));
         if (!c)
             break;
@@ -1258,7 +1528,93 @@ void Q3ListView::takeItem(Q3ListViewItem *item)
 
 void Q3ListView::clear()
 {
+    d->topUnsorted = d->unsortedBelowTop = false;
+    d->topAppended = 0;
     QTreeWidget::clear();
+}
+
+bool Q3ListView::sortsBy(int column) const
+{
+    return d->sortColumn >= 0 && column == d->sortColumn && column < columnCount();
+}
+
+// An insertion under parent (at the top level when null) in a sorting view;
+// below: the new row brings rows of its own.
+void Q3ListView::markUnsorted(Q3ListViewItem *parent, bool below)
+{
+    if (!parent) {
+        d->topUnsorted = true;
+        d->unsortedBelowTop = d->unsortedBelowTop || below;
+    } else {
+        parent->m_childrenUnsorted = true;
+        parent->m_unsortedBelow = parent->m_unsortedBelow || below;
+        for (Q3ListViewItem *i = parent;;) {
+            Q3ListViewItem *up = i->parent();
+            if (!up) {
+                d->unsortedBelowTop = true;
+                break;
+            }
+            if (up->m_unsortedBelow)
+                break;
+            up->m_unsortedBelow = true;
+            i = up;
+        }
+    }
+    if (!d->sortQueued) {
+        d->sortQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            d->sortQueued = false;
+            sortPending();
+        }, Qt::QueuedConnection);
+    }
+}
+
+void Q3ListView::sortTopIfNeeded() const
+{
+    if (!d->topUnsorted)
+        return;
+    d->topUnsorted = false;
+    const int appended = d->topAppended;
+    d->topAppended = 0;
+    const bool sorts = sortsBy(d->sortColumn);
+    if (sorts || appended)
+        Q3ListViewItem::sortLevel(invisibleRootItem(), sorts ? d->sortColumn : -1, d->ascending, appended);
+}
+
+// Sorts every level that waits for a sort, and only those.
+void Q3ListView::sortPending() const
+{
+    sortTopIfNeeded();
+    if (!d->unsortedBelowTop)
+        return;
+    d->unsortedBelowTop = false;
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        Q3ListViewItem *item = Q3ListViewItem::fromItem(topLevelItem(i));
+        if (item && (item->m_childrenUnsorted || item->m_unsortedBelow))
+            item->sortPendingHere();
+    }
+}
+
+void Q3ListView::sortAll()
+{
+    if (!sortsBy(d->sortColumn)) {
+        sortPending();   // rows appended to be sorted still take their places
+        return;
+    }
+    d->topUnsorted = d->unsortedBelowTop = false;
+    const int appended = d->topAppended;
+    d->topAppended = 0;
+    Q3ListViewItem::sortLevel(invisibleRootItem(), d->sortColumn, d->ascending, appended);
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (Q3ListViewItem *item = Q3ListViewItem::fromItem(topLevelItem(i)))
+            item->sortSubtree(d->sortColumn, d->ascending, true);
+    }
+}
+
+void Q3ListView::doItemsLayout()
+{
+    sortPending();
+    QTreeWidget::doItemsLayout();
 }
 
 // The first insertion of an event-loop pass switches updates off; one queued
@@ -1280,10 +1636,15 @@ Q3ListViewItem *Q3ListView::currentItem() const
     return Q3ListViewItem::fromItem(QTreeWidget::currentItem());
 }
 
+// The calls below that hand Qt an item sort what waits first: Qt takes the
+// item's row before it lays the rows out (which sorts them), and a row
+// taken before that sort would be stale.
 void Q3ListView::setCurrentItem(Q3ListViewItem *item)
 {
-    if (owns(item))
-        QTreeWidget::setCurrentItem(item);
+    if (!owns(item))
+        return;
+    sortPending();
+    QTreeWidget::setCurrentItem(item);
 }
 
 Q3ListViewItem *Q3ListView::selectedItem() const
@@ -1303,6 +1664,7 @@ void Q3ListView::setSelected(Q3ListViewItem *item, bool selected)
 {
     if (!owns(item) || d->selectionMode == NoSelection || (selected && !item->isSelectable()))
         return;
+    sortPending();
     const QModelIndex index = indexFromItem(item);
     QItemSelectionModel::SelectionFlags how = QItemSelectionModel::Rows;
     if (!selected)
@@ -1333,8 +1695,10 @@ void Q3ListView::setOpen(Q3ListViewItem *item, bool open)
 
 void Q3ListView::ensureItemVisible(const Q3ListViewItem *item)
 {
-    if (owns(item))
-        scrollToItem(item);
+    if (!owns(item))
+        return;
+    sortPending();
+    scrollToItem(item);
 }
 
 Q3ListViewItem *Q3ListView::findItem(const QString &text, int column, ComparisonFlags compare) const
@@ -1360,6 +1724,7 @@ QRect Q3ListView::itemRect(const Q3ListViewItem *item) const
 {
     if (!owns(item))
         return QRect();
+    sortPending();
     const QRect r = visualItemRect(item);
     return r.isValid() && r.intersects(viewport()->rect()) ? r : QRect();
 }
@@ -1381,23 +1746,14 @@ int Q3ListView::columnAt(int x) const
 void Q3ListView::setSorting(int column, bool ascending)
 {
     if (column < 0) {
-        // Keep the order reached so far: run a pending sort, then stop sorting.
-        if (isSortingEnabled())
-            topLevelItem(0);
-        setSortingEnabled(false);
+        // Keep the order reached so far: sort what waits, then stop sorting.
+        sortPending();
         d->sortColumn = -1;
     } else {
         d->sortColumn = column;
         d->ascending = ascending;
-        const Qt::SortOrder order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
-        if (isSortingEnabled()) {
-            sortByColumn(column, order);
-        } else {
-            d->header->setSortIndicator(column, order);
-            setSortingEnabled(true);
-        }
-        d->sortColumn = column;
-        d->ascending = ascending;
+        d->header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        sortAll();
     }
     restoreHeaderLook();
 }
@@ -1427,7 +1783,7 @@ void Q3ListView::setSortOrder(Qt::SortOrder order)
 void Q3ListView::sort()
 {
     if (d->sortColumn >= 0 && columnCount() > 0)
-        sortItems(d->sortColumn, sortOrder());
+        sortAll();
     restoreHeaderLook();
 }
 

@@ -36,6 +36,15 @@ class Q3ListViewItemIterator;
 // All items of this layer carry the QTreeWidgetItem type ItemType; tree
 // navigation skips QTreeWidgetItems of other types. Sibling navigation keeps
 // a row hint, so walking a sibling list is linear, not quadratic.
+//
+// Sorting is lazy and per level, as in Qt3: in a sorting view an insertion
+// marks only its parent's children as unsorted, and that level is sorted
+// (once) when the layer's navigation first enters it again, when the view
+// lays itself out, or in the next event-loop pass, whichever comes first.
+// A change of an item's sort-column data in a sorted level moves that item
+// at once to its place. The order is that of a stable sort of the level by
+// compare(); the same rows in the same order as sorting the whole tree after
+// every change would give.
 class Q3ListViewItem : public QTreeWidgetItem
 {
 public:
@@ -109,6 +118,7 @@ public:
 
     bool operator<(const QTreeWidgetItem &other) const override;
     QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant &value) override;
 
     // The Q3ListViewItem behind a QTreeWidgetItem, or null for other items.
     static Q3ListViewItem *fromItem(QTreeWidgetItem *item)
@@ -134,6 +144,15 @@ private:
     void placeAt(Q3ListViewItem *parent, Q3ListView *view, int index);
     void applyViewState();
     static bool canAdopt(const Q3ListViewItem *parent, const Q3ListViewItem *child, const char *where);
+    QString sortKey(int column, bool ascending) const;
+    static void sortLevel(QTreeWidgetItem *owner, int column, bool ascending, int appended,
+                          const QVector<int> *ranks = nullptr);
+    void sortSubtree(int column, bool ascending, bool settles);
+    void sortChildrenIfNeeded() const;
+    void sortLevelIfNeeded() const;
+    void sortPendingHere() const;
+    void markSubtreeUnsorted();
+    void keepInOrder();
 
     // Items are many, so their state is kept inline: no second allocation per row.
     quint64 m_renameColumns = 0;
@@ -142,6 +161,13 @@ private:
     bool m_open = false;
     bool m_visible = true;
     bool m_multiLines = false;
+    // Lazy sorting: this item's children wait for a sort; some level below
+    // this item waits for one.
+    mutable bool m_childrenUnsorted = false;
+    mutable bool m_unsortedBelow = false;
+    // Children appended at the end since they were last sorted; they count
+    // as standing first, newest first.
+    mutable int m_appended = 0;
 };
 
 // Qt3-style check-list item.
@@ -424,6 +450,8 @@ protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void commitData(QWidget *editor) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // Sorts the levels still waiting for a sort before the rows are laid out.
+    void doItemsLayout() override;
 
 private:
     friend class Q3ListViewItem;
@@ -439,6 +467,11 @@ private:
     void keepSortColumn();
     void restoreHeaderLook();
     void emitItemRun(Q3ListViewItem *item, std::initializer_list<std::function<void()>> steps);
+    bool sortsBy(int column) const;
+    void markUnsorted(Q3ListViewItem *parent, bool below);
+    void sortTopIfNeeded() const;
+    void sortPending() const;
+    void sortAll();
     bool renameAccepted(QAbstractItemDelegate::EndEditHint hint) const;
 
     Q3ListViewPrivate *d;

@@ -2,8 +2,15 @@
 // done with bare QtScript in the same run:
 //  (a) registering every factory on a fresh engine, against installing a
 //      constructor and meta-object value for the same classes by hand;
-//  (b) `new VyWidget(w)` plus a property write and a slot call, against a
-//      plain QWidget wrapped with newQObject and used the same way.
+//  (b) `new VyWidget(p)` plus a property write and a slot call, against
+//      `new RawWidget(p)` doing the same: a constructor function that makes
+//      a QWidget child of its argument's widget, handed to the engine with Qt
+//      ownership, so both sides leave their widgets to the parent;
+//  (c) a getter called in a loop (`g.checkedButton()`) on a button with help
+//      text, then plain events sent to that button, against the same events
+//      on a button with the same text that no getter was called on: repeated
+//      getters must leave nothing behind that every later event pays for.
+// Rounds of the two sides alternate, and medians are printed.
 // Usage: bench_scriptroad [iterations]
 
 #include "vyhostplugin.h"
@@ -11,6 +18,7 @@
 #include "vyclassfactory.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QScriptEngine>
 #include <QWidget>
@@ -18,28 +26,89 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
-// Best of five rounds, in nanoseconds.
-qint64 best(const std::function<void()>& round)
+constexpr int Rounds = 15;
+
+qint64 elapsed(const std::function<void()>& work)
 {
-    qint64 t = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        round();
-        t = std::min(t, timer.nsecsElapsed());
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed();
+}
+
+qint64 median(std::vector<qint64> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Pair
+{
+    qint64 ours;
+    qint64 raw;
+    double ratio() const { return double(ours) / double(raw); }
+};
+
+// Runs the two sides in alternating rounds (which goes first alternates too,
+// so neither always meets a warm or a cold cache) and gives their medians.
+Pair alternate(const std::function<void()>& ours, const std::function<void()>& raw)
+{
+    std::vector<qint64> a, b;
+    for (int r = 0; r < Rounds; ++r) {
+        if (r % 2 == 0) {
+            a.push_back(elapsed(ours));
+            b.push_back(elapsed(raw));
+        } else {
+            b.push_back(elapsed(raw));
+            a.push_back(elapsed(ours));
+        }
     }
-    return t;
+    return {median(a), median(b)};
 }
 
 QScriptValue noConstruct(QScriptContext*, QScriptEngine* e) { return e->nullValue(); }
 
-QWidget* g_parent = nullptr;
-QScriptValue rawWidget(QScriptContext*, QScriptEngine* e)
+// The plain-QtScript counterpart of the widget wrapper's constructor: a new
+// child of the argument's widget, given to the engine with Qt ownership.
+QScriptValue rawWidget(QScriptContext* context, QScriptEngine* engine)
 {
-    return e->newQObject(new QWidget(g_parent), QScriptEngine::ScriptOwnership);
+    auto* parent = qobject_cast<QWidget*>(context->argument(0).toQObject());
+    if (!parent)
+        return context->throwError(QStringLiteral("RawWidget needs a widget"));
+    return engine->newQObject(new QWidget(parent), QScriptEngine::QtOwnership,
+                              QScriptEngine::PreferExistingWrapperObject);
+}
+
+void evaluate(QScriptEngine& engine, const QString& code)
+{
+    engine.evaluate(code);
+    if (engine.hasUncaughtException())
+        qFatal("%s", qPrintable(engine.uncaughtException().toString()));
+}
+
+// Ends a round as the event loop of a real run would: what the new widgets
+// posted (polish requests) is delivered, the engine collects, the children
+// go with the parent's qDeleteAll.
+void settle(QScriptEngine& engine, QWidget& parent)
+{
+    engine.collectGarbage();
+    QCoreApplication::sendPostedEvents();
+    qDeleteAll(parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+qint64 sendPlainEvents(QWidget* w, int count)
+{
+    return elapsed([&] {
+        for (int i = 0; i < count; ++i) {
+            QEvent e(QEvent::User);
+            QCoreApplication::sendEvent(w, &e);
+        }
+    });
 }
 
 } // namespace
@@ -59,53 +128,67 @@ int main(int argc, char** argv)
 
     // (a) Registration on fresh engines.
     const int engines = std::max(1, iterations / 50);
-    const qint64 regPlugin = best([&] {
-        for (int i = 0; i < engines; ++i) {
-            QScriptEngine e;
-            plugin.registerClasses(&e);
-        }
-    });
-    const qint64 regRaw = best([&] {
-        for (int i = 0; i < engines; ++i) {
-            QScriptEngine e;
-            for (VyClassFactory* f : plugin.factories()) {
-                QScriptValue ctor = e.newFunction(noConstruct, 0);
-                e.globalObject().setProperty(QString::fromLatin1(f->className()), e.newQMetaObject(f->metaObject(), ctor));
+    const Pair reg = alternate(
+        [&] {
+            for (int i = 0; i < engines; ++i) {
+                QScriptEngine e;
+                plugin.registerClasses(&e);
             }
-        }
-    });
+        },
+        [&] {
+            for (int i = 0; i < engines; ++i) {
+                QScriptEngine e;
+                for (VyClassFactory* f : plugin.factories()) {
+                    QScriptValue ctor = e.newFunction(noConstruct, 0);
+                    e.globalObject().setProperty(QString::fromLatin1(f->className()),
+                                                 e.newQMetaObject(f->metaObject(), ctor));
+                }
+            }
+        });
 
-    // (b) Construction, one property write and one slot call from a script.
+    // (b) Construction on a parent, one property write and one slot call.
     QWidget parent;
-    g_parent = &parent;
     QScriptEngine engine;
     plugin.registerClasses(&engine);
     engine.globalObject().setProperty(QStringLiteral("top"), engine.newQObject(&parent));
-    engine.globalObject().setProperty(QStringLiteral("rawWidget"), engine.newFunction(rawWidget));
+    engine.globalObject().setProperty(QStringLiteral("RawWidget"),
+                                      engine.newQMetaObject(&QWidget::staticMetaObject, engine.newFunction(rawWidget)));
+    evaluate(engine, QStringLiteral("var ours = new VyWidget(top); var raw = top;"));
+    const QString loop = QStringLiteral("for (var i = 0; i < %1; ++i) { var w = new %2(%3); w.toolTip = 'x'; w.hide(); }");
     const QString n = QString::number(iterations);
-    const QString wrapped = QStringLiteral("var p = new VyWidget(top); for (var i = 0; i < %1; ++i) {"
-                                           " var w = new VyWidget(p); w.toolTip = 'x'; w.hide(); }").arg(n);
-    const QString raw = QStringLiteral("for (var i = 0; i < %1; ++i) {"
-                                       " var w = rawWidget(); w.toolTip = 'x'; w.hide(); }").arg(n);
-    auto run = [&](const QString& code) {
-        return best([&] {
-            engine.evaluate(code);
-            if (engine.hasUncaughtException())
-                qFatal("%s", qPrintable(engine.uncaughtException().toString()));
-            engine.collectGarbage();
-            // Deliver what the new widgets posted (polish requests), as the
-            // event loop of a real run would, before they go.
-            QCoreApplication::sendPostedEvents();
-            qDeleteAll(parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
-    };
-    const qint64 roadPlugin = run(wrapped);
-    const qint64 roadRaw = run(raw);
+    const QString wrapped = loop.arg(n, QStringLiteral("VyWidget"), QStringLiteral("ours"));
+    const QString raw = loop.arg(n, QStringLiteral("RawWidget"), QStringLiteral("raw"));
+    const Pair road = alternate(
+        [&] { evaluate(engine, wrapped); settle(engine, parent); },
+        [&] { evaluate(engine, raw); settle(engine, parent); });
+
+    // (c) A getter in a loop, then plain events on what it returned.
+    const int getterCalls = std::max(1, iterations * 5 / 2);
+    const int events = iterations * 10;
+    evaluate(engine, QStringLiteral("var g = new VyButtonGroup(ours); var k = new VyCheckBox(g); k.checked = true;"
+                                    "var fresh = new VyCheckBox(ours); k.whatsThis = fresh.whatsThis = 'help';"));
+    auto* looked = qobject_cast<QWidget*>(engine.evaluate(QStringLiteral("k.getWidget()")).toQObject());
+    auto* untouched = qobject_cast<QWidget*>(engine.evaluate(QStringLiteral("fresh.getWidget()")).toQObject());
+    const qint64 getters = elapsed([&] {
+        evaluate(engine, QStringLiteral("for (var i = 0; i < %1; ++i) g.checkedButton();").arg(getterCalls));
+        engine.collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    std::vector<qint64> onLooked, onUntouched;
+    for (int r = 0; r < Rounds; ++r) {
+        onLooked.push_back(sendPlainEvents(looked, events));
+        onUntouched.push_back(sendPlainEvents(untouched, events));
+    }
+    const Pair after{median(onLooked), median(onUntouched)};
+    const int childrenLeft = looked->children().size();
 
     std::printf("registration of %d factories: %.3f ms per engine, raw %.3f ms, ratio %.2f\n",
-                plugin.factories().size(), regPlugin / 1e6 / engines, regRaw / 1e6 / engines, double(regPlugin) / regRaw);
-    std::printf("new VyWidget + property + slot: %.2f us, raw QtScript %.2f us, ratio %.2f (target <= 1.5)\n",
-                roadPlugin / 1e3 / iterations, roadRaw / 1e3 / iterations, double(roadPlugin) / roadRaw);
+                plugin.factories().size(), reg.ours / 1e6 / engines, reg.raw / 1e6 / engines, reg.ratio());
+    std::printf("new VyWidget + property + slot: %.2f us, raw QtScript %.2f us, ratio %.2f (target <= 1.25)\n",
+                road.ours / 1e3 / iterations, road.raw / 1e3 / iterations, road.ratio());
+    std::printf("%d checkedButton() calls: %.2f us each; then %d plain events on the button: %.3f ms,"
+                " on a button no getter saw %.3f ms, ratio %.2f (1 when the getters leave nothing behind); children left on it: %d\n",
+                getterCalls, getters / 1e3 / getterCalls, events, after.ours / 1e6, after.raw / 1e6, after.ratio(),
+                childrenLeft);
     return 0;
 }

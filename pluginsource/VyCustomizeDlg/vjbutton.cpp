@@ -44,15 +44,23 @@ bool changeValue(VyStyledButton* b, V (VyStyledButton::*get)() const, void (VySt
     if (!b) \
         return fallback
 
+#define VY_BUTTON_FORWARDS \
+    vyForward<&QAbstractButton::pressed, &VyButton::pressed>(), \
+    vyForward<&QAbstractButton::released, &VyButton::released>(), \
+    vyForward<&QAbstractButton::clicked, &VyButton::clicked>(), \
+    vyForward<&QAbstractButton::toggled, &VyButton::toggled>()
+
+namespace {
+const VyScriptWrappedObject::Forwards buttonForwards = {VY_BUTTON_FORWARDS};
+// Only check boxes emit stateChanged.
+const VyScriptWrappedObject::Forwards checkBoxForwards = {
+    VY_BUTTON_FORWARDS, vyForward<&QCheckBox::stateChanged, &VyButton::stateChanged>()};
+} // namespace
+
 VyButton::VyButton(QAbstractButton* button) : VyWidget(button)
 {
     setObjectName(QStringLiteral("Button"));
-    if (!button)
-        return;
-    connect(button, &QAbstractButton::pressed, this, &VyButton::pressed);
-    connect(button, &QAbstractButton::released, this, &VyButton::released);
-    connect(button, &QAbstractButton::clicked, this, &VyButton::clicked);
-    connect(button, &QAbstractButton::toggled, this, &VyButton::toggled);
+    setForwards(buttonForwards);
 }
 
 VyButton::~VyButton() = default;
@@ -259,7 +267,7 @@ void VyPushButton::setMinimumWidthText(const QString& text) { VY_STYLED_OR(); b-
 VyCheckBox::VyCheckBox(VyWidget* parent) : VyButton(new QCheckBox(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("CheckBox"));
-    connect(static_cast<QCheckBox*>(button()), &QCheckBox::stateChanged, this, &VyButton::stateChanged);
+    setForwards(checkBoxForwards);
 }
 
 bool VyCheckBox::isTristate() const

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
+#include <QVector>
 
 namespace {
 
@@ -43,6 +44,9 @@ struct VyButtonGroupBC::Private
     QButtonGroup* group = nullptr;
     bool radioButtonExclusive = true;
     QMap<int, Guard> ids;
+    // Buttons taken out of the map: children among them are not adopted
+    // again until they are inserted again.
+    QVector<Guard> taken;
 };
 
 VyButtonGroupBC::VyButtonGroupBC(QWidget* parent) : VyGroupBoxBC(parent), d(new Private)
@@ -78,6 +82,7 @@ void VyButtonGroupBC::dropDestroyed()
         else
             it = d->ids.erase(it);
     }
+    d->taken.removeAll(Guard());
 }
 
 // The first id, in id order, filed for button; -1 when none.
@@ -97,10 +102,16 @@ int VyButtonGroupBC::insertButtonWithId(QAbstractButton* button, int id)
     dropDestroyed();
     if (d->group->exclusive() || !qobject_cast<QRadioButton*>(button))
         d->group->addButton(button);
-    if (id < -1)
+    removeFirst(d->taken, button);
+    if (id < -1) {
         id = nextAutomaticId--;
-    else if (id == -1)
+    } else if (id == -1) {
+        // The number of ids, or the next free id above it: an automatic id
+        // never replaces a button already filed.
         id = d->ids.size();
+        while (d->ids.contains(id))
+            ++id;
+    }
     d->ids.insert(id, button);
     connect(button, SIGNAL(pressed()), this, SLOT(buttonPressed()), Qt::UniqueConnection);
     connect(button, SIGNAL(released()), this, SLOT(buttonReleased()), Qt::UniqueConnection);
@@ -113,6 +124,7 @@ void VyButtonGroupBC::takeButton(QAbstractButton* button)
 {
     if (!button || !removeFirst(d->ids, button))
         return;
+    d->taken.append(button);
     disconnect(button, nullptr, this, nullptr);
     d->group->removeButton(button);
 }
@@ -125,6 +137,8 @@ void VyButtonGroupBC::adoptChildButtons()
         return;
     QSet<const QObject*> filed;
     for (const Guard& b : qAsConst(d->ids))
+        filed.insert(b.data());
+    for (const Guard& b : qAsConst(d->taken))
         filed.insert(b.data());
     for (QObject* child : kids) {
         auto* button = qobject_cast<QAbstractButton*>(child);

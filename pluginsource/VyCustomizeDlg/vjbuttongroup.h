@@ -22,7 +22,10 @@ class VyButton;
 //   VyGroupBoxBC) for buttons made as its children, and by
 //   adoptChildButtons(), which every lookup runs first.
 // - A new id below -1 comes from one process-wide counter that starts at -2
-//   and counts down; -1 asks for the number of ids filed.
+//   and counts down; -1 asks for the number of ids filed, or the next free
+//   id above it, so an automatic id never replaces a filed button.
+// - A button taken out (removed, or moved by insert) is not adopted again as
+//   a child until it is inserted again.
 // - The map guards its buttons: a destroyed button is dropped even when its
 //   destroyed() signal never reaches the box. Each button is connected to
 //   the box once, however often it is filed or replaced, so one click gives
@@ -39,9 +42,10 @@ public:
     // -1 and nothing else for a null button.
     int insertButtonWithId(QAbstractButton* button, int id);
     // Drops the button's entry, its connections to the box and its place in
-    // the QButtonGroup.
+    // the QButtonGroup; adoption then leaves it out until it is inserted.
     void takeButton(QAbstractButton* button);
-    // Files every button child that has no id yet, under the next free count.
+    // Files every button child that has no id yet and was not taken out,
+    // under the next free id.
     void adoptChildButtons();
     QAbstractButton* buttonForId(int id);
     // The one checkable, checked button, or null when none or several are.

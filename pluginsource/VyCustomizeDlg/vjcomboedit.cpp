@@ -5,7 +5,6 @@
 
 #include <QDoubleValidator>
 #include <QIntValidator>
-#include <QRegularExpressionValidator>
 
 #define VY_COMBO_OR(fallback) \
     VyComboEdit* const c = comboEdit(); \

@@ -124,7 +124,7 @@ QObject* VjDynamicDividerWgtFactory::createInstanceFromArgs(const QVariantList& 
 {
     if (args.size() != 1 && args.size() != 3)
         return nullptr;
-    VyWidget* parent = vyArgAs<VyWidget>(args.at(0), "VyWidget");
+    VyWidget* parent = vyParentArg(args.at(0));
     if (!parent)
         return nullptr;
     if (args.size() == 1)

@@ -18,7 +18,7 @@ public:
     {
         if (args.isEmpty() || args.size() > 2)
             return nullptr;
-        VyWidget* parent = vyArgAs<VyWidget>(args.at(0), "VyWidget");
+        VyWidget* parent = vyParentArg(args.at(0));
         if (!parent)
             return nullptr;
         return new T(parent, args.size() == 2 ? args.at(1).toBool() : DefaultFlag);

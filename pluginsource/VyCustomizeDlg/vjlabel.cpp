@@ -22,9 +22,6 @@ bool changeNamed(VyElidedLabel* l, V (VyStyledLabel::*get)() const, void (VyStyl
     return true;
 }
 
-const int knownInteractionFlags = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                                  | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard | Qt::TextEditable;
-
 } // namespace
 
 #define VY_LABEL_OR(fallback) \
@@ -62,7 +59,8 @@ int VyLabel::textFormat() const { VY_LABEL_OR(PlainText); return int(l->textForm
 void VyLabel::setTextFormat(int format)
 {
     VY_LABEL_OR();
-    if (format < PlainText || format > AutoText || format == int(l->textFormat()))
+    // Any format Qt knows, Markdown included; other numbers name none.
+    if (format < Qt::PlainText || format > Qt::MarkdownText || format == int(l->textFormat()))
         return;
     l->setTextFormat(Qt::TextFormat(format));
     emit textFormatChanged(format);
@@ -73,7 +71,8 @@ int VyLabel::textInteractionFlags() const { VY_LABEL_OR(0); return int(l->textIn
 void VyLabel::setTextInteractionFlags(int flags)
 {
     VY_LABEL_OR();
-    if ((flags & ~knownInteractionFlags) || flags == int(l->textInteractionFlags()))
+    // Qt takes any combination of bits and reads it back as given.
+    if (flags == int(l->textInteractionFlags()))
         return;
     l->setTextInteractionFlags(Qt::TextInteractionFlags(flags));
     emit textInteractionFlagsChanged(flags);

@@ -25,8 +25,8 @@ class VyLabel : public VyWidget
     Q_PROPERTY(bool scaledContents READ hasScaledContents WRITE setScaledContents)
     Q_PROPERTY(QString selectedText READ selectedText)
     Q_PROPERTY(QString text READ text WRITE setText)
-    // Ints, not enumerations: a script may write any number, and only the
-    // values the label knows are taken.
+    // Ints, not enumerations: a script may write any number; the text
+    // format takes the values of Qt::TextFormat, the flags any bits.
     Q_PROPERTY(int textFormat READ textFormat WRITE setTextFormat)
     Q_PROPERTY(int textInteractionFlags READ textInteractionFlags WRITE setTextInteractionFlags)
     Q_PROPERTY(bool wordWrap READ wordWrap WRITE setWordWrap)

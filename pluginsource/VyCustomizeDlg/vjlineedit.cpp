@@ -5,7 +5,6 @@
 #include <QDoubleValidator>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 #define VY_EDIT_OR(fallback) \
     QLineEdit* const e = lineEdit(); \

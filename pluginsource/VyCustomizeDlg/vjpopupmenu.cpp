@@ -117,9 +117,12 @@ void VyPopupMenu::place(QAction* action, int index)
 
 // ---------------------------------------------------------------------------
 
-// Runs the menu's nested loop and answers the chosen item's id, or -1. The
-// id is read while the chosen action is known to exist: a script run from
-// the menu may have removed or destroyed items, or the menu itself.
+// Runs the menu's nested loop and answers the chosen item's id, or -1. A
+// script run from the menu (an aboutToHide or item handler) may remove,
+// clear or destroy items, or the menu itself, so the chosen action is held
+// through guards set while the loop runs: the item triggered, and the item
+// last made current (a removed item is no longer reported as triggered).
+// The pointer exec returns is only compared with them, never followed.
 template <class Run>
 static int chosenId(QMenu* m, Run run)
 {
@@ -128,12 +131,22 @@ static int chosenId(QMenu* m, Run run)
     if (!m->isWindow() && !m->window()->isVisible())
         return -1;
     QPointer<QMenu> guard(m);
-    QPointer<QAction> chosen;
-    const QMetaObject::Connection c = QObject::connect(m, &QMenu::triggered, m, [&chosen](QAction* a) { chosen = a; });
+    QPointer<QAction> chosen, current;
+    const QMetaObject::Connection triggered =
+        QObject::connect(m, &QMenu::triggered, m, [&chosen](QAction* a) { chosen = a; });
+    const QMetaObject::Connection hovered =
+        QObject::connect(m, &QMenu::hovered, m, [&current](QAction* a) { current = a; });
     QAction* const result = run();
-    if (guard)
-        QObject::disconnect(c);
-    return result && chosen ? idOf(chosen) : -1;
+    if (guard) {
+        QObject::disconnect(triggered);
+        QObject::disconnect(hovered);
+    }
+    if (!result)
+        return -1;
+    for (QAction* known : {chosen.data(), current.data()})
+        if (known == result)
+            return idOf(known);
+    return -1;
 }
 
 int VyPopupMenu::exec()
@@ -197,13 +210,14 @@ int VyPopupMenu::insertTearOffHandle(int a, int b)
 // ---------------------------------------------------------------------------
 
 // One insertion for every item kind. A submenu item is the submenu's own
-// menu action; a submenu slot without a usable submenu inserts nothing.
-int VyPopupMenu::insert(const QPixmap& pixmap, const QString& text, QMenu* popup, bool submenu, int id, int index)
+// menu action; without a submenu the item is a plain one. A submenu that
+// would reach this menu again is refused.
+int VyPopupMenu::insert(const QPixmap& pixmap, const QString& text, QMenu* popup, int id, int index)
 {
     VY_MENU_OR(-1);
-    if (submenu && (!popup || reaches(popup, m)))
+    if (popup && reaches(popup, m))
         return -1;
-    QAction* a = submenu ? popup->menuAction() : new QAction(this);
+    QAction* a = popup ? popup->menuAction() : new QAction(this);
     if (id != -1)
         a->setProperty(idProperty, id);
     if (!pixmap.isNull())
@@ -214,14 +228,14 @@ int VyPopupMenu::insert(const QPixmap& pixmap, const QString& text, QMenu* popup
     return idOf(a);
 }
 
-int VyPopupMenu::insertValue(const QScriptValue& value, QMenu* popup, bool submenu, int id, int index)
+int VyPopupMenu::insertValue(const QScriptValue& value, QMenu* popup, int id, int index)
 {
     if (value.isString()) {
         const QString text = value.toString();
-        return text.isEmpty() ? -1 : insert(QPixmap(), text, popup, submenu, id, index);
+        return text.isEmpty() ? -1 : insert(QPixmap(), text, popup, id, index);
     }
     const QPixmap pixmap = pixmapOf(value);
-    return pixmap.isNull() ? -1 : insert(pixmap, QString(), popup, submenu, id, index);
+    return pixmap.isNull() ? -1 : insert(pixmap, QString(), popup, id, index);
 }
 
 int VyPopupMenu::insertItem(QWidget* widget, int id, int index)
@@ -234,42 +248,42 @@ int VyPopupMenu::insertItem(QWidget* widget, int id, int index)
 
 int VyPopupMenu::insertItem(const QScriptValue& value, int id, int index)
 {
-    return insertValue(value, nullptr, false, id, index);
+    return insertValue(value, nullptr, id, index);
 }
 
 int VyPopupMenu::insertItem(const QScriptValue& value, QMenu* popup, int id, int index)
 {
-    return insertValue(value, popup, true, id, index);
+    return insertValue(value, popup, id, index);
 }
 
 int VyPopupMenu::insertItem(const QPixmap& pixmap, const QString& text, int id, int index)
 {
-    return insert(pixmap, text, nullptr, false, id, index);
+    return insert(pixmap, text, nullptr, id, index);
 }
 
 int VyPopupMenu::insertTextItem(const QString& text, int id, int index)
 {
-    return insert(QPixmap(), text, nullptr, false, id, index);
+    return insert(QPixmap(), text, nullptr, id, index);
 }
 
 int VyPopupMenu::insertPixmapItem(const QPixmap& pixmap, int id, int index)
 {
-    return insert(pixmap, QString(), nullptr, false, id, index);
+    return insert(pixmap, QString(), nullptr, id, index);
 }
 
 int VyPopupMenu::insertSubmenuItem(const QPixmap& pixmap, const QString& text, QMenu* popup, int id, int index)
 {
-    return insert(pixmap, text, popup, true, id, index);
+    return insert(pixmap, text, popup, id, index);
 }
 
 int VyPopupMenu::insertTextSubmenuItem(const QString& text, QMenu* popup, int id, int index)
 {
-    return insert(QPixmap(), text, popup, true, id, index);
+    return insert(QPixmap(), text, popup, id, index);
 }
 
 int VyPopupMenu::insertPixmapSubmenuItem(const QPixmap& pixmap, QMenu* popup, int id, int index)
 {
-    return insert(pixmap, QString(), popup, true, id, index);
+    return insert(pixmap, QString(), popup, id, index);
 }
 
 int VyPopupMenu::insertSeparator(int index)

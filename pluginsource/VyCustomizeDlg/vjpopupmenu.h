@@ -19,7 +19,9 @@ class QMenu;
 // picks ids, and ids need not be unique); a lookup by id takes the first
 // action with that id. Text and pixmap items are actions owned by this
 // wrapper, so they go when the wrapper goes; separators belong to the menu
-// and submenu items to their submenu. Removing an item never deletes it.
+// and submenu items to their submenu. A submenu insert without a submenu
+// makes a plain item; one that would make a cycle of submenus inserts
+// nothing. Removing an item never deletes it.
 class VyPopupMenu : public VyWidget
 {
     Q_OBJECT
@@ -101,8 +103,8 @@ private:
     QMenu* menu() const;
     QAction* findItem(int id) const;
     QAction* itemAt(int index) const;
-    int insert(const QPixmap& pixmap, const QString& text, QMenu* popup, bool submenu, int id, int index);
-    int insertValue(const QScriptValue& value, QMenu* popup, bool submenu, int id, int index);
+    int insert(const QPixmap& pixmap, const QString& text, QMenu* popup, int id, int index);
+    int insertValue(const QScriptValue& value, QMenu* popup, int id, int index);
     void place(QAction* action, int index);
     bool resolveConnection(int id, const QScriptValue& thisObject, const QScriptValue& functionRef,
                            QAction** action, QScriptValue* receiver, QScriptValue* function) const;

@@ -83,7 +83,7 @@ QObject* VyNodeSelectionComboBoxFactory::createInstanceFromArgs(const QVariantLi
 {
     if (args.isEmpty() || args.size() > 3)
         return nullptr;
-    VyWidget* parent = vyArgAs<VyWidget>(args.at(0), "VyWidget");
+    VyWidget* parent = vyParentArg(args.at(0));
     if (!parent)
         return nullptr;
     const QString type = args.size() > 1 ? args.at(1).toString() : QStringLiteral("VyNode");

@@ -9,9 +9,10 @@
 
 namespace {
 
-// Set on the editor by the wrapper's content writes: whether the text
-// property reads back as HTML (the last content written was rich text) or as
-// plain text. An editor the wrapper never wrote reads as plain text.
+// Set on the editor by the wrapper's content writes and by a browser's page
+// loads: whether the text property reads back as HTML (the last content was
+// rich text, or a page the browser loaded, which it always renders as rich
+// text) or as plain text. An editor that neither wrote reads as plain text.
 const char* const richTextFlag = "_vy_richText";
 
 void setRichText(QTextEdit* e, bool rich) { e->setProperty(richTextFlag, rich); }
@@ -337,6 +338,9 @@ VyTextBrowser::VyTextBrowser(VyWidget* parent) : VyTextEdit(new QTextBrowser(wid
     connect(b, &QTextBrowser::anchorClicked, this, &VyTextBrowser::handleAnchorClicked);
     // Scripts that keep a history list refresh it from this.
     connect(b, &QTextBrowser::historyChanged, this, &VyTextBrowser::historyChanged);
+    // Every page load (source, history moves, reload) replaces the document
+    // with a rich one; the browser keeps this whatever becomes of the wrapper.
+    connect(b, &QTextBrowser::sourceChanged, b, [b] { setRichText(b, true); });
 }
 
 QTextBrowser* VyTextBrowser::browser() const { return qobject_cast<QTextBrowser*>(edit()); }

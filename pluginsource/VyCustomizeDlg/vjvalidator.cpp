@@ -1,5 +1,6 @@
 #include "vjvalidator.h"
 
+#include "vjregexpcost.h"
 #include "vyinitorder.h"
 
 #include "vycomboedit.h"
@@ -10,7 +11,6 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QRegExpValidator>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -125,10 +125,7 @@ QValidator* buildInt(const VySettings* s)
 QValidator* buildRegExp(const VySettings* s)
 {
     const QString pattern = s->getStringValue(keys.expression, QString());
-    const bool caseSensitive = s->getBoolValue(keys.caseSensitive, true);
-    return new QRegularExpressionValidator(
-        QRegularExpression(pattern, caseSensitive ? QRegularExpression::NoPatternOption
-                                                  : QRegularExpression::CaseInsensitiveOption));
+    return vyMakeRegExValidator(pattern, s->getBoolValue(keys.caseSensitive, true));
 }
 
 QValidator* buildPath(VyPathValidator* v, const VySettings* s)
@@ -165,6 +162,46 @@ void describeRegExp(const QString& pattern, bool caseSensitive, VySettings* s)
     s->setStringValue(keys.expression, pattern);
     s->setBoolValue(keys.caseSensitive, caseSensitive);
 }
+
+// A QRegExpValidator that answers Invalid, without running QRegExp, where
+// the pattern could not be compiled or the text not be matched within the
+// limits of VyRegExpCost: a text is then refused as it grows past what the
+// pattern can match in time, and QRegExp never compiles a pattern that would
+// take the host's memory or stack. Everything else QRegExp answers. It keeps
+// QRegExpValidator's meta-object: that is the class scripts and records see.
+class BoundedRegExpValidator : public QRegExpValidator
+{
+public:
+    // Copying a QRegExp compiles it (QRegExp shares compiled patterns), so
+    // the pattern is not handed over as a QRegExp: it is put into the
+    // validator's own one with setPattern, which leaves compiling to the
+    // first match, and so to validate() once the bound allows it.
+    BoundedRegExpValidator(const QString& pattern, Qt::CaseSensitivity cs) : QRegExpValidator(nullptr)
+    {
+        auto& rx = const_cast<QRegExp&>(regExp());
+        rx.setPatternSyntax(QRegExp::RegExp);
+        rx.setCaseSensitivity(cs);
+        rx.setPattern(pattern);
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        // setRegExp is not virtual: the bound follows the pattern held now.
+        if (m_pattern.isNull() || m_pattern != regExp().pattern()) {
+            m_pattern = regExp().pattern();
+            m_cost = VyRegExpCost(m_pattern);
+        }
+        if (!m_cost.affordable(input.size())) {
+            pos = input.size();
+            return Invalid;
+        }
+        return QRegExpValidator::validate(input, pos);
+    }
+
+private:
+    mutable QString m_pattern;
+    mutable VyRegExpCost m_cost;
+};
 
 const QValidator* validatorOf(QObject* widget)
 {
@@ -224,9 +261,6 @@ void validatorToSettings(VySettings* settings, const QObject* validator)
         settings->setIntValue(keys.top, i->top());
     } else if (const auto* p = as<VyPathValidator>(validator)) {
         describePath(p, settings);
-    } else if (const auto* r = as<QRegularExpressionValidator>(validator)) {
-        const QRegularExpression& re = r->regularExpression();
-        describeRegExp(re.pattern(), !(re.patternOptions() & QRegularExpression::CaseInsensitiveOption), settings);
     } else if (const auto* r = as<QRegExpValidator>(validator)) {
         describeRegExp(r->regExp().pattern(), r->regExp().caseSensitivity() == Qt::CaseSensitive, settings);
     }
@@ -339,6 +373,5 @@ QValidator* vyMakeIntValidator(int bottom, int top)
 
 QValidator* vyMakeRegExValidator(const QString& rx, bool caseSensitive)
 {
-    return new QRegularExpressionValidator(QRegularExpression(
-        rx, caseSensitive ? QRegularExpression::NoPatternOption : QRegularExpression::CaseInsensitiveOption));
+    return new BoundedRegExpValidator(rx, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }

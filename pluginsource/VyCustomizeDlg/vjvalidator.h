@@ -7,11 +7,12 @@
 // options. Scripts hand such records to line edits and combo edits and read
 // the installed validator back as one.
 //
-// Regular expressions ("regexp" records and the line edit's plain
-// setRegExValidator) come from scripts, so they are matched with
-// QRegularExpression (QRegularExpressionValidator): its engine gives up on a
-// runaway match at its match limit, where QRegExp would backtrack without
-// end. A QRegExpValidator installed by other code is still described.
+// Regular expressions ("regexp" records and the text fields' plain
+// setRegExValidator) are QRegExp patterns in a QRegExpValidator, so they
+// accept what older scripts were written for (\w and \d over all of Unicode,
+// x{,3}). They come from scripts: a pattern QRegExp could not compile, or a
+// text it could not match, within the limits of VyRegExpCost is refused
+// (Invalid) instead of holding up the host.
 
 #include <QPointer>
 
@@ -48,8 +49,7 @@ void vyInstallValidator(VyComboEdit* comboEdit, QValidator* validator);
 // The validators of the text fields' plain slots. Qt's defaults stay unless
 // a value asks otherwise: equal bounds (NaN counts as different) keep the
 // default range, a negative count the default decimals, scientific false the
-// default notation. Patterns are matched with QRegularExpression, which gives
-// up on a runaway match instead of backtracking without end.
+// default notation. Patterns use QRegExp's syntax, within the limits above.
 QValidator* vyMakeDoubleValidator(double bottom, double top, int decimals, bool scientific);
 QValidator* vyMakeIntValidator(int bottom, int top);
 QValidator* vyMakeRegExValidator(const QString& rx, bool caseSensitive);

@@ -33,7 +33,7 @@ void VyWidget::init(QWidget* widget)
     setWrappedObject(widget);
     m_widget = widget;
     if (widget)
-        m_whatsThis = new VyWidgetWhatsThis(widget);
+        m_whatsThis = VyWidgetWhatsThis::attach(widget);
     setObjectName(QStringLiteral("Widget"));
 }
 
@@ -141,15 +141,27 @@ void VyWidget::setStatusTip(const QString& tip) { VY_WIDGET_OR(); w->setStatusTi
 QString VyWidget::toolTip() const { VY_WIDGET_OR(QString()); return w->toolTip(); }
 void VyWidget::setToolTip(const QString& tip) { VY_WIDGET_OR(); w->setToolTip(tip); }
 
+// Another wrapper, or a help event, may have made the widget's filter since
+// this wrapper was made.
+VyWidgetWhatsThis* VyWidget::whatsThisFilter(bool make) const
+{
+    QWidget* const w = m_widget.data();
+    if (!m_whatsThis && w)
+        m_whatsThis = make ? VyWidgetWhatsThis::of(w) : VyWidgetWhatsThis::existing(w);
+    return m_whatsThis;
+}
+
 QString VyWidget::whatsThis() const
 {
-    return m_whatsThis ? m_whatsThis->textAt(QPoint(0, 0)) : QString();
+    // No filter yet reads as a filter with empty text.
+    VyWidgetWhatsThis* filter = whatsThisFilter(false);
+    return filter ? filter->textAt(QPoint(0, 0)) : QString();
 }
 
 void VyWidget::setWhatsThis(const QString& text)
 {
-    if (m_whatsThis)
-        m_whatsThis->setText(text);
+    if (VyWidgetWhatsThis* filter = whatsThisFilter(true))
+        filter->setText(text);
 }
 
 VyLayout* VyWidget::getLayout() const
@@ -311,6 +323,72 @@ VyWidgetWhatsThis::VyWidgetWhatsThis(QWidget* widget) : QObject(widget)
         widget->installEventFilter(this);
 }
 
+namespace {
+
+// Stands in for a widget's filter until the widget needs one: most wrapped
+// widgets never get help text nor a help event, and a filter object for each
+// of them is most of what making a wrapper costs beyond the widget itself.
+// On the first help event it makes the widget's filter, which takes its
+// place, and hands it the event; from then on that filter, ahead of any
+// hook, answers. One hook serves every widget.
+class VyWhatsThisHook : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::WhatsThis:
+        case QEvent::QueryWhatsThis:
+        case QEvent::WhatsThisClicked:
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        watched->removeEventFilter(this);
+        if (VyWidgetWhatsThis::existing(widget))
+            return false;                 // it is ahead of this hook and has had the event
+        return VyWidgetWhatsThis::of(widget)->eventFilter(watched, event);
+    }
+};
+
+VyWhatsThisHook* whatsThisHook()
+{
+    static VyWhatsThisHook hook;
+    return &hook;
+}
+
+} // namespace
+
+VyWidgetWhatsThis* VyWidgetWhatsThis::existing(QWidget* widget)
+{
+    return widget->findChild<VyWidgetWhatsThis*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Getters make a new wrapper per call: one filter per widget, shared by all
+// its wrappers, keeps them from piling up on it. It goes to the head of the
+// widget's filters again, as a filter of its own would.
+VyWidgetWhatsThis* VyWidgetWhatsThis::of(QWidget* widget)
+{
+    VyWidgetWhatsThis* filter = existing(widget);
+    if (!filter)
+        return new VyWidgetWhatsThis(widget);
+    widget->installEventFilter(filter);
+    return filter;
+}
+
+VyWidgetWhatsThis* VyWidgetWhatsThis::attach(QWidget* widget)
+{
+    VyWidgetWhatsThis* filter = existing(widget);
+    if (filter)
+        widget->installEventFilter(filter);
+    else
+        widget->installEventFilter(whatsThisHook());
+    return filter;
+}
+
 QString VyWidgetWhatsThis::textAt(const QPoint&) const
 {
     return m_text;
@@ -349,11 +427,17 @@ bool VyWidgetWhatsThis::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------------------
 
+VyWidget* vyParentArg(const QVariant& arg)
+{
+    VyWidget* parent = vyArgAs<VyWidget>(arg, "VyWidget");
+    return VyWidget::widgetOf(parent) ? parent : nullptr;
+}
+
 QObject* VyWidgetFactory::createInstanceFromArgs(const QVariantList& args) const
 {
     if (args.size() != 1)
         return nullptr;
-    if (VyWidget* parent = vyArgAs<VyWidget>(args.at(0), "VyWidget"))
+    if (VyWidget* parent = vyParentArg(args.at(0)))
         return new VyWidget(parent);
     QObject* object = nullptr;
     if (VyClassFactory::argToObject(args.at(0), &object, "QWidget") && !object->inherits("VyCloudLineEdit"))

@@ -223,7 +223,9 @@ private:
     void init(QWidget* widget);
 
     QPointer<QWidget> m_widget;
-    QPointer<VyWidgetWhatsThis> m_whatsThis;
+    VyWidgetWhatsThis* whatsThisFilter(bool make) const;
+
+    mutable QPointer<VyWidgetWhatsThis> m_whatsThis;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(VyWidget::AlignmentFlags)
@@ -232,12 +234,24 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(VyWidget::TextInteractionFlags)
 
 // Event filter that gives a widget what's-this help: it answers help
 // queries from its text, shows the text, and opens links clicked in it
-// through the host. A child of the watched widget, which deletes it.
+// through the host. A child of the watched widget, which deletes it. Every
+// wrapper of one widget shares its filter, so the text shown is the one set
+// last through any of them. It is made when the widget first needs it: help
+// text set, or a help event (until then a stand-in answers as a filter with
+// empty text would).
 class VyWidgetWhatsThis : public QObject
 {
     Q_OBJECT
 public:
     explicit VyWidgetWhatsThis(QWidget* widget);
+
+    // The widget's filter, made on first use, or null while it has none.
+    static VyWidgetWhatsThis* of(QWidget* widget);
+    static VyWidgetWhatsThis* existing(QWidget* widget);
+    // What a new wrapper of widget does: puts the widget's filter at the head
+    // of its event filters again, or while it has none, a stand-in that makes
+    // it on the first help event. Returns the filter, null while there is none.
+    static VyWidgetWhatsThis* attach(QWidget* widget);
 
     QString text() const { return m_text; }
     void setText(const QString& text) { m_text = text; }

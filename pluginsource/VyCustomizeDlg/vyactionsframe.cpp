@@ -16,6 +16,7 @@
 #include "vymainwindow.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -188,18 +189,23 @@ void VyActionsFrame::fillList()
     d->view->setSorting(0, true);
     // An action without a group name goes under the group of the action
     // handled before it (at the top level when it comes first).
+    // Each group is looked up once: groups[name] is what getGroup(name)
+    // gives, until a top-level row of that text comes in.
+    QHash<QString, Q3ListViewItem*> groups;
     Q3ListViewItem* group = nullptr;
     for (int i = mgr->getNumActions() - 1; i >= 0; --i) {
         VyAction* action = mgr->getAction(i);
         if (!action || action->text().isEmpty())
             continue;
         const QString groupName = action->getGroupName();
-        if (!groupName.isEmpty())
-            group = getGroup(groupName);
+        if (!groupName.isEmpty()) {
+            Q3ListViewItem*& known = groups[groupName];
+            group = known ? known : (known = getGroup(groupName));
+        }
         if (group)
             new VyUIActionItem(action, group);
         else
-            new VyUIActionItem(action, d->view);
+            groups.remove((new VyUIActionItem(action, d->view))->text(0));
     }
     d->view->setSorting(-1, true);
 
@@ -353,26 +359,21 @@ QString VyActionsFrame::findShortcutOwner(const QKeySequence& sequence)
 {
     if (sequence.isEmpty())
         return QString();
-    for (Q3ListViewItemIterator it(d->view); *it; ++it) {
-        VyUIActionBaseItem* row = actionRow(*it);
-        if (!row || row->accel() != sequence)
-            continue;
-        if (Q3ListViewItem* parent = row->parent())
-            return parent->text(0) + QLatin1String(" > ") + row->text(0);
-        return row->text(0);
-    }
-    return QString();
+    const QList<VyUIActionBaseItem*> rows = d->view->rowsWithAccel(sequence);
+    if (rows.isEmpty())
+        return QString();
+    VyUIActionBaseItem* row = rows.first();
+    if (Q3ListViewItem* parent = row->parent())
+        return parent->text(0) + QLatin1String(" > ") + row->text(0);
+    return row->text(0);
 }
 
 void VyActionsFrame::releaseShortcut(const QKeySequence& sequence)
 {
     if (sequence.isEmpty())
         return;
-    for (Q3ListViewItemIterator it(d->view); *it; ++it) {
-        VyUIActionBaseItem* row = actionRow(*it);
-        if (row && row->accel() == sequence)
-            row->setAccel(QKeySequence());
-    }
+    for (VyUIActionBaseItem* row : d->view->rowsWithAccel(sequence))
+        row->setAccel(QKeySequence());
 }
 
 void VyActionsFrame::changeIcon(Q3ListViewItem* item)

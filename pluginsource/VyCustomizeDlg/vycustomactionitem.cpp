@@ -28,6 +28,7 @@ void VyUIActionGroupItem::apply()
 
 struct VyUIActionBaseItem::Private
 {
+    VyAccelIndex* accelIndex = nullptr;   // the view that keeps this row by its shortcut
     QKeySequence accel;
     QString iconFile;
     bool showTextWithIcon = false;
@@ -35,7 +36,16 @@ struct VyUIActionBaseItem::Private
 
 VyUIActionBaseItem::VyUIActionBaseItem(Q3ListView* parent) : VyUICustomItem(parent), d(new Private) {}
 VyUIActionBaseItem::VyUIActionBaseItem(Q3ListViewItem* parent) : VyUICustomItem(parent), d(new Private) {}
-VyUIActionBaseItem::~VyUIActionBaseItem() = default;
+VyUIActionBaseItem::~VyUIActionBaseItem()
+{
+    if (d->accelIndex)
+        d->accelIndex->noteAccel(this, d->accel, QKeySequence());
+}
+
+void VyUIActionBaseItem::leaveAccelIndex()
+{
+    d->accelIndex = nullptr;
+}
 
 QKeySequence VyUIActionBaseItem::accel() const
 {
@@ -44,6 +54,10 @@ QKeySequence VyUIActionBaseItem::accel() const
 
 void VyUIActionBaseItem::setAccel(const QKeySequence& accel)
 {
+    if (!d->accelIndex)
+        d->accelIndex = dynamic_cast<VyAccelIndex*>(listView());
+    if (d->accelIndex && d->accel != accel)
+        d->accelIndex->noteAccel(this, d->accel, accel);
     d->accel = accel;
     setText(1, accel.toString(QKeySequence::NativeText));
 }
@@ -60,6 +74,11 @@ void VyUIActionBaseItem::setIconFile(const QString& iconFile)
     if (!iconFile.isEmpty())
         pixmap.load(VyAction::resolveIconFile(iconFile));
     setPixmap(0, pixmap);
+}
+
+void VyUIActionBaseItem::keepIconFile(const QString& iconFile)
+{
+    d->iconFile = iconFile;
 }
 
 bool VyUIActionBaseItem::showTextWithIcon() const
@@ -102,7 +121,7 @@ void VyUIActionItem::fillFromAction()
         return;
     setText(0, action->text());
     setAccel(action->shortcut());
-    setIconFile(action->getIconFile());
+    keepIconFile(action->getIconFile());
     // The action's own icon, which also covers its default icon.
     setPixmap(0, Q3::iconPixmap(action->icon(), Q3::Automatic, QIcon::Normal, QIcon::Off));
     setShowTextWithIcon(action->getShowTextWithIcon());

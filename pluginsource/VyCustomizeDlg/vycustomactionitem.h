@@ -6,6 +6,18 @@
 #include <QKeySequence>
 
 class VyAction;
+class VyUIActionBaseItem;
+
+// A view that keeps its action rows by shortcut; the rows tell it when their
+// shortcut goes from one sequence to another (empty: none, or the row goes).
+class VyAccelIndex
+{
+public:
+    virtual void noteAccel(VyUIActionBaseItem* row, const QKeySequence& from, const QKeySequence& to) = 0;
+
+protected:
+    ~VyAccelIndex() = default;
+};
 
 // Rows of the actions page: groups, host actions and custom actions. Their
 // shortcut, icon and show-text-with-icon edits stay in the rows until Apply;
@@ -37,7 +49,14 @@ public:
     bool showTextWithIcon() const;
     void setShowTextWithIcon(bool show);
 
+protected:
+    // Keeps the icon file's name without loading it, for a row that shows
+    // another picture of the same icon.
+    void keepIconFile(const QString& iconFile);
+
 private:
+    friend class VyActionsUIView;
+    void leaveAccelIndex();
     struct Private;
     const std::unique_ptr<Private> d;
 };

@@ -12,6 +12,7 @@
 #include "vydynamicdividerwgt.h"
 #include "vyextendedtabwidget.h"
 #include "vyfilefilter.h"
+#include "vyinterfacefile.h"
 #include "vymainwindow.h"
 #include "vypanemgr.h"
 #include "vystyleinterface.h"
@@ -134,6 +135,7 @@ void VyCustomizeDlg::buildPages()
         else
             unsaved << tr(kSnapshots[which].part);
     };
+    const VyInterfaceFile::ScratchWrites scratch;   // only this dialog reads them back
     if (VyActionMgr* actions = window->getActionMgr()) {
         keep(ActionsSnapshot, actions->saveActionsFile(path(ActionsSnapshot)));
         keep(MenusSnapshot, actions->saveMenusFile(path(MenusSnapshot)));

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDragMoveEvent>
+#include <QHash>
+#include <QKeySequence>
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QMimeData>
@@ -550,7 +552,63 @@ void VyToolbarsUIView::dropEvent(QDropEvent* e)
 // ---------------------------------------------------------------------------
 // VyActionsUIView
 
-VyActionsUIView::VyActionsUIView(QWidget* parent) : VyCustomizeUIView(parent)
+struct VyActionsUIView::Private
+{
+    QHash<QKeySequence, QVector<VyUIActionBaseItem*>> accels;
+};
+
+// Row numbers from the top level down: their order is the pre-order.
+static QVector<int> rowPath(Q3ListViewItem* row)
+{
+    QVector<int> path;
+    for (Q3ListViewItem* i = row; i; i = i->parent()) {
+        Q3ListViewItem* parent = i->parent();
+        // firstChild() sorts a level that still waits for its sort.
+        if (parent ? !parent->firstChild() : !i->listView()->firstChild())
+            break;
+        path.prepend(parent ? parent->indexOfChild(i) : i->listView()->indexOfTopLevelItem(i));
+    }
+    return path;
+}
+
+VyActionsUIView::~VyActionsUIView()
+{
+    // The rows go with the base class; they must not report to this part then.
+    for (const QVector<VyUIActionBaseItem*>& rows : qAsConst(d->accels))
+        for (VyUIActionBaseItem* row : rows)
+            row->leaveAccelIndex();
+}
+
+QList<VyUIActionBaseItem*> VyActionsUIView::rowsWithAccel(const QKeySequence& sequence) const
+{
+    const QVector<VyUIActionBaseItem*> rows = d->accels.value(sequence);
+    QList<VyUIActionBaseItem*> out(rows.begin(), rows.end());
+    if (out.size() > 1) {
+        QHash<VyUIActionBaseItem*, QVector<int>> paths;
+        for (VyUIActionBaseItem* row : out)
+            paths.insert(row, rowPath(row));
+        std::sort(out.begin(), out.end(), [&paths](VyUIActionBaseItem* a, VyUIActionBaseItem* b) {
+            return paths.value(a) < paths.value(b);
+        });
+    }
+    return out;
+}
+
+void VyActionsUIView::noteAccel(VyUIActionBaseItem* row, const QKeySequence& from, const QKeySequence& to)
+{
+    if (!from.isEmpty()) {
+        auto it = d->accels.find(from);
+        if (it != d->accels.end()) {
+            it->removeOne(row);
+            if (it->isEmpty())
+                d->accels.erase(it);
+        }
+    }
+    if (!to.isEmpty())
+        d->accels[to].append(row);
+}
+
+VyActionsUIView::VyActionsUIView(QWidget* parent) : VyCustomizeUIView(parent), d(new Private)
 {
     setObjectName(QStringLiteral("ActionListView"));
     addColumn(tr("Action"), 60);

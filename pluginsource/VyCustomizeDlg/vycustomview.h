@@ -2,6 +2,7 @@
 #define VYCUSTOMVIEW_H
 
 #include "q3listview.h"
+#include "vycustomactionitem.h"
 
 #include <functional>
 #include <memory>
@@ -137,11 +138,20 @@ protected:
 
 // Actions are dragged from here into the menus and toolbars views; nothing
 // drops here.
-class VyActionsUIView : public VyCustomizeUIView
+//
+// The view keeps its action rows by shortcut (the rows tell it when their
+// shortcut changes and when they go), so that a shortcut edit finds the
+// rows holding a sequence without walking the list.
+class VyActionsUIView : public VyCustomizeUIView, public VyAccelIndex
 {
     Q_OBJECT
 public:
     explicit VyActionsUIView(QWidget* parent);
+    ~VyActionsUIView() override;
+
+    // The action rows of this view whose shortcut is sequence, in pre-order.
+    QList<VyUIActionBaseItem*> rowsWithAccel(const QKeySequence& sequence) const;
+    void noteAccel(VyUIActionBaseItem* row, const QKeySequence& from, const QKeySequence& to) override;
 
 protected:
     void contentsMouseMoveEvent(QMouseEvent* e) override;
@@ -150,6 +160,10 @@ protected:
     void handleDragMove(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     bool acceptsDragEnter() const override { return false; }
+
+private:
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 #endif

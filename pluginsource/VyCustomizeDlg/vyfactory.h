@@ -49,6 +49,27 @@ inline QScriptValue vyNoObject(QScriptContext* context, QScriptEngine* engine)
     return engine->nullValue();
 }
 
+// The engine looks for a wrapped object's prototype from its class up, by
+// type name, and each class on the way that has none costs a failed name
+// look-up on every wrap. Registering each class with the prototype that
+// search ends on (the engine's own one for plain QObjects) ends it at the
+// first step, and scripts see the same chain. It is read from a class
+// registered before on the same engine, or else from a probe object; typeId
+// is the class about to be registered with it.
+inline QScriptValue vyPlainObjectPrototype(QScriptEngine* engine, int typeId)
+{
+    static int registeredBefore = 0;
+    const int before = registeredBefore;
+    registeredBefore = typeId;
+    if (before) {
+        const QScriptValue known = engine->defaultPrototype(before);
+        if (known.isValid())
+            return known;
+    }
+    QObject probe;
+    return engine->newQObject(&probe).prototype();
+}
+
 // Per-class statics: the class's factory and its pointer meta-type id.
 template <class T>
 struct VyScriptClass
@@ -104,7 +125,8 @@ struct VyScriptClass
     static void registerType(QScriptEngine* engine)
     {
         metaTypeId();
-        qScriptRegisterMetaType<T*>(engine, &toScriptValue, &fromScriptValue, QScriptValue());
+        qScriptRegisterMetaType<T*>(engine, &toScriptValue, &fromScriptValue,
+                                    vyPlainObjectPrototype(engine, metaTypeId()));
         vyRegisterValueTypes(engine);
     }
 
@@ -207,6 +229,12 @@ A* vyArgAs(const QVariant& arg, const char* className)
     return static_cast<A*>(object);
 }
 
+// The parent argument of a widget constructor: a VyWidget whose widget still
+// exists and can hold children. A wrapper whose widget is gone, or the
+// desktop's, gives null, so the construction is refused rather than making a
+// parentless window that nothing frees.
+VyWidget* vyParentArg(const QVariant& arg);
+
 template <class T>
 class VyTScriptLayoutFactory : public VyTCustomScriptPluginFactory<T>
 {
@@ -271,7 +299,7 @@ public:
     {
         if (args.size() != 1)
             return nullptr;
-        if (VyWidget* w = vyArgAs<VyWidget>(args.at(0), "VyWidget"))
+        if (VyWidget* w = vyParentArg(args.at(0)))
             return new T(w);
         return nullptr;
     }

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QMenu>
 #include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -173,8 +174,8 @@ void VyMenusFrame::addMenuItems(VyActionMenu* menu, Q3ListViewItem* parent)
 {
     if (!menu || !parent)
         return;
-    QStringList actionsSeen;
-    QStringList customActionsSeen;
+    QSet<QString> actionsSeen;
+    QSet<QString> customActionsSeen;
     // Each new row goes first below its parent, so walking backwards keeps
     // the menu's order, and a repeated action keeps its last place.
     QListIterator<VyActionMenuItem*> it = menu->itemListIterator();
@@ -189,17 +190,17 @@ void VyMenusFrame::addMenuItems(VyActionMenu* menu, Q3ListViewItem* parent)
             break;
         case VyActionMenuItem::Action: {
             const QString name = entry->getAction();
-            if (actionsSeen.contains(name, Qt::CaseSensitive))
+            if (actionsSeen.contains(name))
                 break;
-            actionsSeen.append(name);
+            actionsSeen.insert(name);
             new VyUIMenuActionItem(name, parent, entry->getDefault());
             break;
         }
         case VyActionMenuItem::CustomAction: {
             const QString name = entry->getAction();
-            if (customActionsSeen.contains(name, Qt::CaseSensitive))
+            if (customActionsSeen.contains(name))
                 break;
-            customActionsSeen.append(name);
+            customActionsSeen.insert(name);
             new VyUIMenuCustomActionItem(name, parent);
             break;
         }

@@ -26,8 +26,9 @@ public:
     // Creates an object for a script call. The call's arguments become the
     // list given to createInstanceFromArgs: a script value that holds a
     // QObject arrives as a QVariant holding that QObject pointer, any other
-    // value as its QVariant form. A call without arguments goes to
-    // createDefaultInstance instead. The result is returned unchanged.
+    // value as its QVariant form; a call without arguments gives the empty
+    // list. Without a context, createDefaultInstance answers. The result is
+    // returned unchanged.
     virtual QObject* createInstance(QScriptContext* context) const;
     virtual QObject* createDefaultInstance() const = 0;
     virtual QObject* createInstanceFromArgs(const QVariantList& args) const = 0;

@@ -83,6 +83,20 @@ public:
     static QByteArray write(Kind kind, VyActionMgr* actionMgr, VyPaneMgr* paneMgr,
                             const QString& layoutName = QString());
 
+    // While one lives, save() writes scratch files: straight into the file,
+    // without a temporary copy to rename and without a sync to disk. The
+    // file is complete when save() returns true, and a failed write still
+    // returns false, but a crash in between can leave a partial file. For
+    // files that only this run reads back (snapshots). GUI thread only.
+    class VYCORE_EXPORT ScratchWrites
+    {
+    public:
+        ScratchWrites();
+        ~ScratchWrites();
+        ScratchWrites(const ScratchWrites&) = delete;
+        ScratchWrites& operator=(const ScratchWrites&) = delete;
+    };
+
     // Reads and applies an interface file of any kind. False (with a warning
     // naming the file and the reason, and lastError()) when it cannot be
     // read or is invalid; nothing changes then.

@@ -69,7 +69,10 @@ const char* VyClassFactory::className() const
 
 QObject* VyClassFactory::createInstance(QScriptContext* context) const
 {
-    if (!context || context->argumentCount() == 0)
+    // A script call always goes through the argument list, also when it has
+    // no arguments: create-without-arguments serves callers without a
+    // script, and a class may refuse an empty argument list there.
+    if (!context)
         return createDefaultInstance();
     QVariantList args;
     args.reserve(context->argumentCount());

@@ -1037,16 +1037,38 @@ bool failWith(const QString& source, const QString& what, const QString& reason)
 
 } // namespace
 
-QByteArray VyInterfaceFile::write(Kind kind, VyActionMgr* actionMgr, VyPaneMgr* paneMgr, const QString& layoutName)
+// The file's bytes, made in memory: one write to the file then costs far
+// less than the writer's many small ones. False when the writer failed.
+static bool serialize(QByteArray* bytes, VyInterfaceFile::Kind kind, VyActionMgr* actionMgr, VyPaneMgr* paneMgr,
+                      const QString& layoutName)
 {
-    QByteArray bytes;
-    if (!actionMgr)
-        return bytes;
-    QBuffer buffer(&bytes);
+    QBuffer buffer(bytes);
     buffer.open(QIODevice::WriteOnly);
     Writer w(&buffer, false);
     writeKind(w, kind, actionMgr, paneMgr, layoutName);
+    return !w.raw().hasError();
+}
+
+QByteArray VyInterfaceFile::write(Kind kind, VyActionMgr* actionMgr, VyPaneMgr* paneMgr, const QString& layoutName)
+{
+    QByteArray bytes;
+    if (actionMgr)
+        serialize(&bytes, kind, actionMgr, paneMgr, layoutName);
     return bytes;
+}
+
+namespace {
+int scratchWrites = 0;
+} // namespace
+
+VyInterfaceFile::ScratchWrites::ScratchWrites()
+{
+    ++scratchWrites;
+}
+
+VyInterfaceFile::ScratchWrites::~ScratchWrites()
+{
+    --scratchWrites;
 }
 
 bool VyInterfaceFile::save(const QString& path, Kind kind, VyActionMgr* actionMgr, VyPaneMgr* paneMgr,
@@ -1054,16 +1076,24 @@ bool VyInterfaceFile::save(const QString& path, Kind kind, VyActionMgr* actionMg
 {
     if (!actionMgr)
         return failWith(path, QStringLiteral("cannot save"), QStringLiteral("no action manager"));
-    QSaveFile file(path);
+    QByteArray bytes;
+    if (!serialize(&bytes, kind, actionMgr, paneMgr, layoutName))
+        return failWith(path, QStringLiteral("cannot save"), QStringLiteral("write error"));
+    QSaveFile atomic(path);
+    QFile direct(path);
+    const bool scratch = scratchWrites > 0;
+    QFileDevice& file = scratch ? static_cast<QFileDevice&>(direct) : atomic;
     if (!file.open(QIODevice::WriteOnly))
         return failWith(path, QStringLiteral("cannot save"), file.errorString());
-    Writer w(&file, false);
-    writeKind(w, kind, actionMgr, paneMgr, layoutName);
-    if (w.raw().hasError()) {
-        file.cancelWriting();
-        return failWith(path, QStringLiteral("cannot save"), QStringLiteral("write error"));
+    if (file.write(bytes) != bytes.size()) {
+        if (!scratch)
+            atomic.cancelWriting();
+        return failWith(path, QStringLiteral("cannot save"), file.errorString());
     }
-    if (!file.commit())
+    // A scratch file's last buffered bytes may fail only now.
+    const bool written = scratch ? direct.flush() && (direct.close(), direct.error() == QFileDevice::NoError)
+                                 : atomic.commit();
+    if (!written)
         return failWith(path, QStringLiteral("cannot save"), file.errorString());
     return true;
 }

@@ -349,6 +349,57 @@ private slots:
         QCOMPARE(m_page->findShortcutOwner(QKeySequence()), QString());
     }
 
+    // The owner the page reports and the rows a release clears are those a
+    // walk of the whole list finds, for every sequence in use, through
+    // edits from several sides, a deleted row and a refill.
+    void shortcutOwnersFollowTheRows()
+    {
+        const QKeySequence f8(Qt::Key_F8), f7(Qt::Key_F7);
+        auto check = [this](const char* step) {
+            QSet<QKeySequence> used;
+            for (Q3ListViewItemIterator it(view()); *it; ++it) {
+                if ((*it)->rtti() == VyUICustomItem::Action || (*it)->rtti() == VyUICustomItem::CustomAction)
+                    used.insert(asRow(*it)->accel());
+            }
+            for (const QKeySequence& s : used) {
+                QString walked;
+                for (Q3ListViewItemIterator it(view()); *it && walked.isEmpty() && !s.isEmpty(); ++it) {
+                    const int rtti = (*it)->rtti();
+                    if ((rtti == VyUICustomItem::Action || rtti == VyUICustomItem::CustomAction) && asRow(*it)->accel() == s)
+                        walked = (*it)->parent()->text(0) + " > " + (*it)->text(0);
+                }
+                if (m_page->findShortcutOwner(s) != walked)
+                    QFAIL(qPrintable(QString("%1: owner of %2: %3, walk: %4").arg(step, s.toString(),
+                                                                                 m_page->findShortcutOwner(s), walked)));
+            }
+        };
+        check("filled");
+        const QList<Q3ListViewItem*> rows = hostRows();
+        for (int i : {7, 2, 5})
+            asRow(rows.at(i))->setAccel(f8);
+        QCOMPARE(m_page->findShortcutOwner(f8), rows.at(2)->parent()->text(0) + " > " + rows.at(2)->text(0));
+        check("three rows hold F8");
+        whenModal<QMessageBox>(this, [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        QVERIFY(m_page->assignShortcut(rows.at(9), f8));   // takes it from the three
+        for (int i : {7, 2, 5})
+            QVERIFY(asRow(rows.at(i))->accel().isEmpty());
+        check("assigned");
+
+        Q3ListViewItem* custom = customRows().at(0);
+        asRow(custom)->setAccel(f7);
+        QCOMPARE(m_page->findShortcutOwner(f7), "Custom > " + custom->text(0));
+        QVERIFY(QMetaObject::invokeMethod(m_page, "removeCustomItem", Q_ARG(Q3ListViewItem*, custom)));
+        QCOMPARE(m_page->findShortcutOwner(f7), QString());
+        check("custom row deleted");
+
+        m_page->releaseShortcut(f8);
+        QCOMPARE(m_page->findShortcutOwner(f8), QString());
+        asRow(hostRows().at(4))->setAccel(f8);
+        m_page->resetOptions();   // rows from the host again: nobody holds F8
+        QCOMPARE(m_page->findShortcutOwner(f8), QString());
+        check("refilled");
+    }
+
     // The chosen file as the host finds it: relative under its images
     // folder, else absolute; the folder of the file is remembered; a
     // cancelled choice changes no row but counts as an edit.

@@ -10,7 +10,20 @@
 #include <QCheckBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QWidget>
+
+namespace {
+// QObject::receivers is protected; read it through a derived class.
+struct SignalPeek : QObject
+{
+    using QObject::receivers;
+};
+int receiversOf(QObject* object, const char* signal)
+{
+    return (object->*(&SignalPeek::receivers))(signal);
+}
+} // namespace
 
 class TestButtons : public QObject
 {
@@ -170,6 +183,61 @@ private slots:
         f.eval(QStringLiteral("seen = []; c.checked = true; r.checked = true; c.toggle(); r.toggle();"));
         QCOMPARE(f.str(QStringLiteral("seen.join()")),
                  QStringLiteral("c.stateChanged=2,c.toggled=true,r.toggled=true,c.stateChanged=0,c.toggled=false,r.toggled=false"));
+    }
+
+    // Wrappers that getters hand out forward every signal once a script
+    // connects to it, and leave nothing on the button until then.
+    void getterWrappersForward_data()
+    {
+        QTest::addColumn<QString>("getter");
+        QTest::newRow("checkedButton") << "g.checkedButton()";
+        QTest::newRow("button") << "g.button(g.id(k))";
+        QTest::newRow("buttons") << "g.buttons()[0]";
+        QTest::newRow("constructed") << "k";
+    }
+
+    void getterWrappersForward()
+    {
+        QFETCH(QString, getter);
+        Fixture f;
+        f.eval(QStringLiteral("var g = new VyButtonGroup(w); var k = new VyCheckBox(g); k.checked = true; g.count;"));
+        QAbstractButton* box = f.button(QStringLiteral("k"));
+        const char* const signalNames[] = {SIGNAL(pressed()), SIGNAL(released()), SIGNAL(clicked(bool)),
+                                           SIGNAL(toggled(bool)), SIGNAL(stateChanged(int))};
+        QList<int> before;
+        for (const char* s : signalNames)
+            before << receiversOf(box, s);
+        f.eval(QStringLiteral("for (var i = 0; i < 50; ++i) { g.checkedButton(); g.button(g.id(k)); g.buttons(); }"));
+        f.collect();
+        QList<int> after;
+        for (const char* s : signalNames)
+            after << receiversOf(box, s);
+        QCOMPARE(after, before);
+        QObject* wrapper = f.eval(getter).toQObject();
+        QVERIFY(wrapper);
+
+        // Connected twice (the second handler on another wrapper of the same
+        // class where the getter makes one): each handler runs once.
+        f.eval(QStringLiteral("var seen = []; var x = %1; var y = %1;"
+                              "['pressed', 'released', 'clicked'].forEach(function(s) {"
+                              "  x[s].connect(function() { seen.push(s); }); });"
+                              "x.toggled.connect(function(on) { seen.push('toggled=' + on); });"
+                              "x.stateChanged.connect(function(st) { seen.push('stateChanged=' + st); });"
+                              "y.clicked.connect(function() { seen.push('y.clicked'); });").arg(getter));
+        box->click();
+        // Only a check box's own wrapper class forwards stateChanged.
+        const QString state = getter == QLatin1String("k") ? QStringLiteral("stateChanged=0,") : QString();
+        QCOMPARE(f.str(QStringLiteral("seen.join()")),
+                 QStringLiteral("pressed,%1toggled=false,released,clicked,y.clicked").arg(state));
+
+        // C++ connections to a wrapper's signal go the same road.
+        QSignalSpy spy(wrapper, SIGNAL(toggled(bool)));
+        box->toggle();
+        QCOMPARE(spy.count(), 1);
+
+        // Connecting once the button is gone does nothing.
+        delete box;
+        QCOMPARE(f.str(QStringLiteral("x.released.connect(function() {}); 'connected'")), QStringLiteral("connected"));
     }
 
     void wrapperTags()

@@ -182,10 +182,10 @@ private slots:
         QTest::newRow("int with equal bounds: Qt's range")
             << "e.setIntValidator(0, 0)" << "QIntValidator" << numbers << "axa" << "null";
         QTest::newRow("regexp with only a pattern: case-sensitive")
-            << "e.setRegExValidator('ab+')" << "QRegularExpressionValidator"
+            << "e.setRegExValidator('ab+')" << "QRegExpValidator"
             << QStringList{"abb", "ABB", "a"} << "axi" << "null";
         QTest::newRow("regexp, case-insensitive")
-            << "e.setRegExValidator('ab+', false)" << "QRegularExpressionValidator"
+            << "e.setRegExValidator('ab+', false)" << "QRegExpValidator"
             << QStringList{"abb", "ABB", "a"} << "aai" << "null";
         QTest::newRow("record: int")
             << "e.setValidator(rec({validator: 'int', bottom: 1, top: 9}))" << "QIntValidator" << numbers << "axx"
@@ -195,7 +195,7 @@ private slots:
             << QStringList{"50", "0", "100"} << "aix" << "validator=int bottom=1 top=99";
         QTest::newRow("record describes a later plain validator")
             << "e.setValidator(rec({validator: 'int'})); e.setRegExValidator('x', false)"
-            << "QRegularExpressionValidator" << QStringList{"X", "", "y"} << "aix"
+            << "QRegExpValidator" << QStringList{"X", "", "y"} << "aix"
             << "validator=regexp expression=x caseSensitive=false";
         QTest::newRow("record: nodename")
             << "e.setValidator(rec({validator: 'NodeName', noDots: true}))" << "VyNodeNameValidator"

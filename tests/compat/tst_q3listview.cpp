@@ -18,6 +18,10 @@ namespace {
 //   A>B      new A right after B          take:A    A's parent (or the view) takes A
 //   ins:A    the view inserts A           ins:A<B   B inserts A
 //   move:A>B A->moveItem(B)               open:A / hide:A
+//   text:A=t A's text becomes t           asc / desc / off  setSorting(0, true / false), (-1)
+//   look     walk the whole tree (which sorts what waits for a sort)
+// A name "a#2" is shown (and sorted) as "a" and dumped as "a#2", so rows
+// with equal texts stay apart in the dump.
 // Dump: pre-order, children in parentheses, '+' expanded and '-' hidden as
 // Qt 5's view reports them.
 struct Tree
@@ -25,7 +29,13 @@ struct Tree
     Q3ListView view;
     QHash<QString, Q3ListViewItem *> items;
 
-    Tree() { view.addColumn("Name"); view.setSorting(-1); }
+    explicit Tree(bool sorted = false)
+    {
+        view.addColumn("Name");
+        view.addColumn("Id");
+        if (!sorted)
+            view.setSorting(-1);
+    }
 
     void run(const QString &script)
     {
@@ -35,7 +45,13 @@ struct Tree
             const QString a = arg.section(QRegularExpression("[<>]"), 0, 0);
             const QString b = arg.section(QRegularExpression("[<>]"), 1, 1);
             Q3ListViewItem *x = items.value(a), *y = items.value(b);
-            if (!tok.contains(':')) {
+            if (tok == "look") {
+                dump();
+            } else if (tok == "asc" || tok == "desc" || tok == "off") {
+                view.setSorting(tok == "off" ? -1 : 0, tok == "asc");
+            } else if (op == "text") {
+                items.value(arg.section('=', 0, 0))->setText(0, arg.section('=', 1));
+            } else if (!tok.contains(':')) {
                 Q3ListViewItem *item = nullptr;
                 if (b.isEmpty())
                     item = new Q3ListViewItem(&view);
@@ -45,7 +61,8 @@ struct Tree
                     item = new Q3ListViewItem(y->parent(), y);
                 else
                     item = new Q3ListViewItem(&view, y);
-                item->setText(0, a);
+                item->setText(0, a.section('#', 0, 0));
+                item->setText(1, a);
                 items.insert(a, item);
             } else if (op == "take") {
                 if (x->parent())
@@ -71,7 +88,7 @@ struct Tree
     {
         QStringList parts;
         for (Q3ListViewItem *i = first; i; i = i->nextSibling()) {
-            QString s = i->text(0);
+            QString s = i->text(1).isEmpty() ? i->text(0) : i->text(1);
             if (i->isExpanded())
                 s += '+';
             if (i->isHidden())
@@ -122,6 +139,12 @@ private slots:
     void traversal_data();
     void traversal();
     void sorting();
+    void sortedOrder_data();
+    void sortedOrder();
+    void collation_data();
+    void collation();
+    void sortOverrides();
+    void sortedOnScreen();
     void checkList();
     void checkListByUser();
     void rename_data();
@@ -260,6 +283,170 @@ void TestQ3ListView::sorting()
         (new Q3ListViewItem(p))->setText(0, name);
     p->sortChildItems(0, true);
     QCOMPARE(Tree::dump(p->firstChild()), QString("x y z"));
+}
+
+// Orders of sorted views as the layer has always given them: ties keep the
+// newest row first, rows placed after another land where that row stood once
+// sorted, every level sorts, and switching sorting off keeps the order reached.
+void TestQ3ListView::sortedOrder_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("top level") << "b c a" << "a b c";
+    QTest::newRow("every level") << "P b<P c<P a<P Q z<Q y<Q" << "P(a b c) Q(y z)";
+    QTest::newRow("ties: newest first") << "a#1 b a#2 a#3" << "a#3 a#2 a#1 b";
+    QTest::newRow("ties after a row") << "P a#1<P a#2>a#1 b<P a#3>b" << "P(a#1 a#2 a#3 b)";
+    QTest::newRow("descending, nested") << "desc P b<P a<P c<P A" << "P(c b a) A";
+    QTest::newRow("descending ties") << "desc a#1 b a#2" << "b a#2 a#1";
+    QTest::newRow("after a row") << "b a c x>b" << "a b c x";
+    QTest::newRow("move across levels") << "P a<P c<P Q move:c>Q" << "P(a) Q c";
+    QTest::newRow("subtree filled outside the view") << "P take:P c<P a<P b<P ins:P" << "P(a b c)";
+    QTest::newRow("taken while waiting") << "P b#1<P a<P b#2<P take:P ins:P Q" << "P(a b#2 b#1) Q";
+    QTest::newRow("taken while waiting, back unsorted") << "P b#1<P a<P b#2<P take:P off ins:P" << "P(a b#2 b#1)";
+    QTest::newRow("child taken while waiting") << "P b#1<P a<P b#2<P take:a b#3<P" << "P(b#3 b#2 b#1)";
+    QTest::newRow("off keeps the order reached") << "b c a off d x>b" << "d a b x c";
+    QTest::newRow("on again sorts everything") << "off b p a<p c<p d desc" << "p(c a) d b";
+    QTest::newRow("re-inserted row") << "P b<P a<P look take:b ins:b<P" << "P(a b)";
+    QTest::newRow("renamed row moves") << "a b c look text:a=d" << "b c a";
+    QTest::newRow("renamed branch row moves") << "P a<P b<P c<P look text:c=0" << "P(c a b)";
+    QTest::newRow("renamed to a tie goes first") << "a b c look text:c=a" << "c a b";
+    QTest::newRow("renamed up to a tie stays") << "a b#1 c look text:c=b" << "a b#1 c";
+    QTest::newRow("renamed down to a tie") << "a b#1 c look text:a=b" << "a b#1 c";
+    QTest::newRow("renamed, descending") << "desc a b c look text:a=z" << "a c b";
+    QTest::newRow("renamed while unsorted") << "a b c text:c=a b#2 text:a=z" << "c b#2 b a";
+    QTest::newRow("renamed after an insert") << "a b c look d text:c=a" << "a c b d";
+    QTest::newRow("digits") << "a10 a9 a100 a1" << "a1 a10 a100 a9";
+}
+
+void TestQ3ListView::sortedOrder()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+    Tree t(true);
+    t.run(script);
+    QCOMPARE(t.dump(), expected);
+    // The iterator and itemBelow() agree with the sibling walk.
+    QStringList flat, below;
+    for (Q3ListViewItemIterator it(&t.view); *it; ++it) {
+        flat << (*it)->text(1);
+        (*it)->setOpen(true);
+    }
+    for (Q3ListViewItem *i = t.view.firstChild(); i; i = i->itemBelow())
+        below << i->text(1);
+    QCOMPARE(below, flat);
+    QCOMPARE(flat.join(' '), expected.replace('(', ' ').remove(')'));
+}
+
+// Sorting follows the locale's collation exactly as QString::localeAwareCompare
+// orders the texts, empty texts and ties included.
+void TestQ3ListView::collation_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("ascending");
+    for (const char *locale : { "C", "de_DE", "sv_SE", "ja_JP" }) {
+        QTest::addRow("%s ascending", locale) << locale << true;
+        QTest::addRow("%s descending", locale) << locale << false;
+    }
+}
+
+void TestQ3ListView::collation()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, ascending);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    const QStringList texts = { "", "b", " x", "x", "X", "\u00e9", "e", "E", "\u00df", "ss", "Action 10",
+                                "Action 9", "&Action", "_a", "-b", "a-b", "ab", "\u00c6", "z", "Z", "1", "01",
+                                "", "x", "a\u0301", "\u00e1", "Action\t9", "\u65e5\u672c", "\u0001", "e" };
+    Q3ListView view;
+    view.addColumn("Name");
+    view.addColumn("Id");
+    view.setSorting(0, ascending);
+    QVector<int> reference;
+    for (int i = 0; i < texts.size(); ++i) {
+        auto *item = new Q3ListViewItem(&view);
+        item->setText(0, texts.at(i));
+        item->setText(1, QString::number(i));
+        reference.prepend(i);   // each new row comes first
+    }
+    std::stable_sort(reference.begin(), reference.end(), [&](int a, int b) {
+        return ascending ? texts.at(a).localeAwareCompare(texts.at(b)) < 0
+                         : texts.at(b).localeAwareCompare(texts.at(a)) < 0;
+    });
+    QStringList want, got;
+    for (int i : reference)
+        want << QString::number(i);
+    for (Q3ListViewItem *i = view.firstChild(); i; i = i->nextSibling())
+        got << i->text(1);
+    QCOMPARE(got.join(' '), want.join(' '));
+}
+
+// Items that bring their own key() or compare() are sorted by them.
+void TestQ3ListView::sortOverrides()
+{
+    struct NumberItem : Q3ListViewItem {
+        using Q3ListViewItem::Q3ListViewItem;
+        QString key(int column, bool) const override { return text(column).rightJustified(8, '0'); }
+    };
+    struct ReverseItem : Q3ListViewItem {
+        using Q3ListViewItem::Q3ListViewItem;
+        int compare(Q3ListViewItem *other, int column, bool) const override
+        {
+            return other->text(column).compare(text(column));
+        }
+    };
+    Q3ListView view;
+    view.addColumn("Name");
+    auto *numbers = new Q3ListViewItem(&view);
+    numbers->setText(0, "n");
+    auto *reversed = new Q3ListViewItem(&view);
+    reversed->setText(0, "r");
+    for (const char *n : { "10", "9", "100", "1" }) {
+        (new NumberItem(numbers))->setText(0, n);
+        (new ReverseItem(reversed))->setText(0, n);
+    }
+    QCOMPARE(Tree::dump(view.firstChild()), QString("n(1 9 10 100) r(9 100 10 1)"));
+    view.setSorting(0, false);
+    QCOMPARE(Tree::dump(view.firstChild()), QString("r(1 10 100 9) n(100 10 9 1)"));
+}
+
+// What the view shows and hit-tests is sorted too, before any navigation
+// and before the event loop runs; a click on the header sorts by it.
+void TestQ3ListView::sortedOnScreen()
+{
+    Q3ListView view;
+    view.addColumn("Name");
+    view.setRootIsDecorated(true);
+    view.resize(300, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *p = new Q3ListViewItem(&view);
+    p->setText(0, "p");
+    p->setOpen(true);
+    for (const char *name : { "b", "c", "a" }) {
+        (new Q3ListViewItem(&view))->setText(0, name);
+        (new Q3ListViewItem(p))->setText(0, QString("p") + name);
+    }
+    const int h = view.itemRect(p).height();
+    QVERIFY(h > 0);
+    auto rows = [&] {
+        QStringList shown;
+        for (int y = h / 2; y < 8 * h; y += h)
+            if (Q3ListViewItem *i = view.itemAt(QPoint(20, y)))
+                shown << i->text(0);
+        return shown.join(' ');
+    };
+    QCOMPARE(rows(), QString("a b c p pa pb pc"));
+    QCoreApplication::processEvents();
+    QCOMPARE(view.topLevelItem(0)->text(0), QString("a"));
+
+    view.header()->setClickEnabled(true);
+    QHeaderView *h0 = view.header();
+    QTest::mouseClick(h0->viewport(), Qt::LeftButton, {}, QPoint(h0->sectionSize(0) / 2, 5));
+    QCOMPARE(view.sortOrder(), Qt::DescendingOrder);
+    QCOMPARE(Tree::dump(view.firstChild()), QString("p+(pc pb pa) c b a"));
+    QCOMPARE(rows(), QString("p pc pb pa c b a"));
 }
 
 void TestQ3ListView::checkList()

@@ -112,8 +112,12 @@ private slots:
         QTest::newRow("textFormat out of range") << "l.textFormat = 42; return l.textFormat" << "2;";
         QTest::newRow("interaction flags") << "l.textInteractionFlags = 3; l.textInteractionFlags = 3; return l.textInteractionFlags"
                                            << "3;textInteractionFlagsChanged=3";
-        QTest::newRow("interaction flags unknown bits") << "l.textInteractionFlags = 0x1000; return l.textInteractionFlags"
-                                                        << "4;";
+        QTest::newRow("interaction flags Qt does not name")
+            << "l.textInteractionFlags = 0x1000 | 5; l.textInteractionFlags = 0x1005; return l.textInteractionFlags"
+            << "4101;textInteractionFlagsChanged=4101";
+        QTest::newRow("textFormat Markdown") << "l.textFormat = 3; l.textFormat = 3; return l.textFormat"
+                                             << "3;textFormatChanged=3";
+        QTest::newRow("textFormat below range") << "l.textFormat = -1; return l.textFormat" << "2;";
         QTest::newRow("primitive reads") << "return l.primitive" << "PE_Widget;";
         QTest::newRow("primitive same") << "l.primitive = 'PE_Widget'; return l.primitive" << "PE_Widget;";
         QTest::newRow("primitive unknown") << "l.primitive = 'PE_Nothing'; return l.primitive" << "PE_Widget;";

@@ -483,8 +483,8 @@ private slots:
         QTest::newRow("desktop widget laid out, reparented, as parent")
             << "var d = new VyDesktopWidget(); new VyVBoxLayout(new VyWidget(q)).addWidget(d);"
                "new VyGridLayout(new VyWidget(q)).addWidget(d, 0, 0); d.reparent(new VyWidget(q), {x:1, y:1});"
-               "new VyLabel(d) != null"
-            << "true";
+               "try { new VyLabel(d); 'made'; } catch (e) { e.message; }"
+            << "Invalid argument(s) when constructing VyLabel";   // no child widget can live on the desktop
         QTest::newRow("cursor moves of INT_MAX steps")
             << "var e = new VyTextEdit(new VyWidget(q)); e.text = 'one two three';"
                "e.cursorWordForward(false, 2147483647); e.cursorBackward(true, 2147483647); e.hasSelectedText()"

@@ -207,9 +207,17 @@ private slots:
         QTest::newRow("buttons in id order") << abcd + "g.insert(a, 7); g.insert(b, 2); g.insert(c, 5);"
                                                        "g.buttons().map(function(x) { return x.text; }).join()" << "b,c,a";
         QTest::newRow("button(id) and misses") << abcd + "g.insert(a, 3); [g.button(3).text, g.button(4), g.id(b)].join()" << "a,,-1";
-        QTest::newRow("the count id replaces a taken id")
+        QTest::newRow("the count id skips a taken id")
             << abcd + "g.insert(a, 0); g.insert(b, 1); g.insert(c, 3); [g.insert(d), g.button(3).text, g.id(c), g.count].join()"
-            << "3,d,-1,3";
+            << "4,c,3,4";
+        QTest::newRow("a removed child stays removed")
+            << "var g = new VyButtonGroup(w), k1 = btn(VyCheckBox, g, 'k1'), k2 = btn(VyCheckBox, g, 'k2'); g.remove(k1);"
+               "[g.count, g.id(k1), g.id(k2), g.count, g.id(k1), g.id(k2), g.buttons().length].join()"
+            << "1,-1,1,1,-1,1,1";
+        QTest::newRow("a removed child inserted again")
+            << "var g = new VyButtonGroup(w), k1 = btn(VyCheckBox, g, 'k1'), k2 = btn(VyCheckBox, g, 'k2'); g.remove(k1);"
+               "g.id(k2); [g.insert(k1), g.id(k1), g.id(k2), g.count].join()"
+            << "2,2,1,2";
         QTest::newRow("inserting again moves the button")
             << abcd + "g.insert(a, 5); [g.insert(a, 9), g.id(a), g.button(5), g.count].join()" << "9,9,,1";
         QTest::newRow("removeButton and remove")
@@ -249,6 +257,17 @@ private slots:
         QFETCH(QString, expected);
         Fixture f;
         QCOMPARE(f.str(code), expected);
+    }
+
+    // A button made in the group after buttons filed under given ids gets,
+    // once its insertion is delivered, the next free id: the count (2) is b's.
+    void childAfterGivenIdsTakesTheNextFreeId()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var g = new VyButtonGroup(w), a = btn(VyCheckBox, w, 'a'), b = btn(VyCheckBox, w, 'b');"
+                              "g.insert(a, 1); g.insert(b, 2); var x = btn(VyCheckBox, g, 'x');"));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(f.str(QStringLiteral("[g.id(x), g.id(b), g.button(2).text, g.count].join()")), QStringLiteral("3,2,b,3"));
     }
 
     // A child button's exclusivity is set when its insertion is delivered:
@@ -304,6 +323,8 @@ private slots:
         QTest::newRow("moved button signals once, new id") << "g.insert(a, 1); g.insert(a, 2)" << "a" << "p2,r2,c2";
         QTest::newRow("replaced, then filed again: once") << "g.insert(a, 0); g.insert(b, 0); g.insert(a, 5)" << "a" << "p5,r5,c5";
         QTest::newRow("replaced button is silent") << "g.insert(a, 0); g.insert(b, 0)" << "a" << "";
+        QTest::newRow("a new child leaves filed ids alone")
+            << "g.remove(k); g.insert(a, 1); g.insert(b, 2); btn(VyPushButton, g, 'c')" << "b" << "p2,r2,c2";
     }
 
     void idSignals()

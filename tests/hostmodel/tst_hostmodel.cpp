@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -350,6 +351,7 @@ private slots:
     void shortcutsOnLoad_data();
     void shortcutsOnLoad();
     void unwritableSaveKeepsOldFile();
+    void scratchWrites();
     void unknownActionsAreSkipped();
     void customActionLookup();
     void emptyNamesAreRefused();
@@ -660,6 +662,39 @@ void TestHostModel::badFilesChangeNothing()
     QVERIFY(!ok);
     QVERIFY(VyInterfaceFile::lastError().contains(path));
     QCOMPARE(dumpOf(m), before);
+}
+
+// Scratch writes go into the file itself (its inode stays), complete, and
+// still report a write that fails; outside the scope saves are atomic again.
+void TestHostModel::scratchWrites()
+{
+    QObject owner;
+    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/snapshot.vjx";
+    auto inode = [&path] {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const QByteArray expected = VyInterfaceFile::write(VyInterfaceFile::Menus, m.actionMgr, m.paneMgr);
+    QVERIFY(m.actionMgr->saveMenusFile(path));
+    ino_t first = inode();
+    {
+        const VyInterfaceFile::ScratchWrites scratch;
+        writeFile(path, "an older and longer content than nothing at all");
+        QVERIFY(m.actionMgr->saveMenusFile(path));
+        QCOMPARE(inode(), first);
+        QCOMPARE(readFile(path), expected);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot save"));
+        QVERIFY(!m.actionMgr->saveMenusFile("/dev/full"));
+        QVERIFY(VyInterfaceFile::lastError().contains("/dev/full"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot save"));
+        QVERIFY(!m.actionMgr->saveMenusFile(dir.path() + "/missing/folder/a.vjx"));
+    }
+    QVERIFY(m.actionMgr->saveMenusFile(path));
+    QVERIFY(inode() != first);   // replaced by a renamed new file
+    QCOMPARE(readFile(path), expected);
 }
 
 void TestHostModel::shortcutsOnLoad_data()

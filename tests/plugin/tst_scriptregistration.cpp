@@ -72,6 +72,19 @@ private slots:
             << "var d = new VyDialog(); d.setFixedSize(1000000, 10); var r = d.exec(); d.show();"
                "[r, d.getWidget().visible].join()"
             << "false,false";
+        // Wrappers of every kind reach the engine's own prototype of plain
+        // QObjects, past their class's enumerations.
+        const QString plainChain = QStringLiteral(
+            "var plain = Object.getPrototypeOf(q);"
+            "function plainBelow(o) { var p = Object.getPrototypeOf(o);"
+            "  return p === plain || (p !== null && Object.getPrototypeOf(p) === plain); }");
+        QTest::newRow("prototype chain, constructed widget")
+            << plainChain + "var w = new VyWidget(q); [plainBelow(w), plainBelow(new VyCheckBox(w))].join()" << "true,true";
+        QTest::newRow("prototype chain, converted and getter values")
+            << plainChain + "var w = new VyWidget(q); new VyVBoxLayout(w); var g = new VyButtonGroup(w);"
+               "var k = new VyCheckBox(g); k.checked = true;"
+               "[plainBelow(w.getLayout()), plainBelow(g.checkedButton()), plainBelow(new VyClipboard())].join()"
+            << "true,true,true";
         QTest::newRow("wrong-class argument arrives as null")
             << "var w = new VyWidget(q); var l = new VyVBoxLayout(w); l.addWidget(l); l.addWidget(null); l.addWidget(7); 'ok'"
             << "ok";

@@ -5,6 +5,9 @@
 
 #include "vyapp.h"
 #include "vywarn.h"
+#include "vyclassfactory.h"
+
+#include <QApplication>
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -55,8 +58,15 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("cut at last marker") << QByteArray("C:\\work\\src\\old\\SRC\\vyx.cpp") << "\\SRC\\vyx.cpp(42): hello %1";
         QTest::newRow("marker at start kept") << QByteArray("\\src\\a.cpp") << "\\src\\a.cpp(42): hello %1";
-        QTest::newRow("no marker") << QByteArray("/home/u/src/a.cpp") << "/home/u/src/a.cpp(42): hello %1";
+        QTest::newRow("no marker") << QByteArray("/home/u/source/a.cpp") << "/home/u/source/a.cpp(42): hello %1";
         QTest::newRow("mixed case") << QByteArray("d:\\x\\Src\\b.cpp") << "\\Src\\b.cpp(42): hello %1";
+        // Trees built on Unix give slashes: cut at the same component.
+        QTest::newRow("slashes") << QByteArray("/home/u/src/a.cpp") << "/src/a.cpp(42): hello %1";
+        QTest::newRow("slashes, last of two, any case") << QByteArray("/home/src/x/SrC/y/b.cpp") << "/SrC/y/b.cpp(42): hello %1";
+        QTest::newRow("slash marker at start kept") << QByteArray("/src/a.cpp") << "/src/a.cpp(42): hello %1";
+        QTest::newRow("mixed separators") << QByteArray("C:/work\\src/vy\\a.cpp") << "\\src/vy\\a.cpp(42): hello %1";
+        QTest::newRow("later slash marker wins over backslash") << QByteArray("c:\\src\\w/src/a.cpp") << "/src/a.cpp(42): hello %1";
+        QTest::newRow("not a whole component") << QByteArray("/home/u/mysrc/srcs/a.cpp") << "/home/u/mysrc/srcs/a.cpp(42): hello %1";
     }
 
     void warnAtSource()
@@ -97,8 +107,11 @@ private slots:
                  QStringLiteral("#0000ff"));
         QCOMPARE(f.eval(QStringLiteral("w.paletteForegroundColor = {r: 1, g: 2, b: 3, a: 128}; w.paletteForegroundColor")).toString(),
                  QStringLiteral("#80010203"));
-        QCOMPARE(f.eval(QStringLiteral("w.paletteBackgroundPixmap = w.grab(0, 0, 4, 4);"
-                                       "w.paletteBackgroundPixmap.isNull ? 1 : 0")).isValid(), true);
+        // The write paints the background with the pixmap; the read stays null.
+        f.eval(QStringLiteral("w.paletteBackgroundPixmap = w.grab(0, 0, 4, 4);"));
+        QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
+        QCOMPARE(f.top.palette().brush(f.top.backgroundRole()).texture().size(), QSize(4, 4));
+        QVERIFY(f.top.autoFillBackground());
         QVERIFY(f.eval(QStringLiteral("w.paletteBackgroundPixmap")).toVariant().value<QPixmap>().isNull());
 
         f.eval(QStringLiteral("var a = new VyWidget(w); a.name = 'x'; var b = new VyWidget(a); b.name = 'x';"
@@ -107,7 +120,17 @@ private slots:
         // Every descendant: the two widgets, the layout and each widget's what's-this filter.
         QCOMPARE(f.eval(QStringLiteral("w.getChildrenOfWidget().length")).toInt32(),
                  f.top.findChildren<QObject*>().size());
-        QCOMPARE(f.eval(QStringLiteral("w.findChildOfWidget('x') === a.getWidget()")).isValid(), true);
+        // Each result is a new script value: compare the objects behind them.
+        auto same = [&f](const char* found, const char* widget) {
+            QObject* o = f.eval(QString::fromLatin1(found)).toQObject();
+            return o && o == f.eval(QString::fromLatin1(widget)).toQObject();
+        };
+        QVERIFY(same("w.findChildOfWidget('x')", "a.getWidget()"));
+        // Direct children come before deeper ones: c, made after a's child b,
+        // is found first once a no longer carries the name.
+        f.eval(QStringLiteral("a.name = 'y'; var c = new VyWidget(w); c.name = 'x';"));
+        QVERIFY(same("w.findChildOfWidget('x')", "c.getWidget()"));
+        QVERIFY(same("a.findChildOfWidget('x')", "b.getWidget()"));
         QCOMPARE(f.eval(QStringLiteral("String(w.findChildOfWidget('nothing'))")).toString(), QStringLiteral("null"));
         QCOMPARE(f.eval(QStringLiteral("w.getLayout() !== w.getLayout() && w.getLayout().getLayout() != null")).toBool(), true);
         QCOMPARE(f.eval(QStringLiteral("String(a.getLayout())")).toString(), QStringLiteral("null"));
@@ -149,6 +172,134 @@ private slots:
         QEvent other(QEvent::User);
         QCoreApplication::sendEvent(w, &other);
         QCOMPARE(recorder.types, QList<QEvent::Type>{QEvent::User});
+    }
+
+    // Every wrapper of one widget shares its filter: getters that make a new
+    // wrapper per call leave nothing on the widget, and the text shown is the
+    // one set last, through whichever wrapper.
+    void whatsThisSharedByWrappers()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var g = new VyButtonGroup(w); var k = new VyCheckBox(g); k.checked = true;"
+                              "var d = new VyDialog(); d.setExtension(new VyWidget(w));"
+                              "k.whatsThis = 'first';"
+                              "for (var i = 0; i < 200; ++i) { g.checkedButton(); g.button(g.id(k)); g.buttons();"
+                              "  new VyWidget(k.getWidget()); d.extension(); w.getLayout(); }"));
+        f.collect();
+        f.eval(QStringLiteral("for (var i = 0; i < 200; ++i) d.extension();"));
+        f.collect();
+        QWidget* box = f.widget(QStringLiteral("k.getWidget()"));
+        QWidget* extension = f.widget(QStringLiteral("d.extension().getWidget()"));
+        const auto filters = [](QWidget* widget) {
+            return widget->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly).size();
+        };
+        QCOMPARE(filters(box), 1);
+        QCOMPARE(filters(extension), 0);      // made only when needed
+        f.eval(QStringLiteral("for (var i = 0; i < 20; ++i) d.extension().whatsThis = 'x' + i;"));
+        f.collect();
+        QCOMPARE(filters(extension), 1);
+        QCOMPARE(f.str(QStringLiteral("d.extension().whatsThis")), QStringLiteral("x19"));
+
+        // The first wrapper's text still answers, through the newest wrapper too.
+        QHelpEvent query(QEvent::QueryWhatsThis, QPoint(1, 1), QPoint(1, 1));
+        QVERIFY(QCoreApplication::sendEvent(box, &query));
+        QCOMPARE(f.str(QStringLiteral("g.checkedButton().whatsThis")), QStringLiteral("first"));
+        // Set through a later wrapper, it is what every wrapper reads.
+        f.eval(QStringLiteral("g.checkedButton().whatsThis = 'latest';"));
+        QCOMPARE(f.str(QStringLiteral("[k.whatsThis, g.button(g.id(k)).whatsThis].join()")), QStringLiteral("latest,latest"));
+        f.eval(QStringLiteral("k.whatsThis = '';"));
+        QHelpEvent none(QEvent::QueryWhatsThis, QPoint(1, 1), QPoint(1, 1));
+        QCoreApplication::sendEvent(box, &none);
+        QVERIFY(!none.isAccepted());
+        f.eval(QStringLiteral("d = null;"));
+    }
+
+    // A wrapped widget gets its filter when it first needs one, and until
+    // then answers as one with empty text: a help request on it ends there,
+    // even when a parent has help.
+    void whatsThisFilterMadeWhenNeeded()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("w.whatsThis = 'parent help'; var c = new VyWidget(w);"));
+        QWidget* child = f.widget(QStringLiteral("c.getWidget()"));
+        QVERIFY(child->children().isEmpty());
+        QCOMPARE(f.str(QStringLiteral("c.whatsThis")), QString());
+        QVERIFY(child->children().isEmpty());
+        Recorder parent;
+        f.top.installEventFilter(&parent);
+        for (int i = 0; i < 2; ++i) {
+            QHelpEvent ask(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
+            QVERIFY(QCoreApplication::sendEvent(child, &ask));
+            QCOMPARE(child->children().size(), 1);
+        }
+        QVERIFY(!parent.types.contains(QEvent::WhatsThis));
+        // A query with no text goes on to the parent, which has help.
+        QHelpEvent query(QEvent::QueryWhatsThis, QPoint(1, 1), QPoint(1, 1));
+        QCoreApplication::sendEvent(child, &query);
+        QVERIFY(query.isAccepted());
+        QVERIFY(parent.types.contains(QEvent::QueryWhatsThis));
+
+        // A link clicked in help shown before any text is set opens it.
+        m_app->clearShownURLs();
+        f.eval(QStringLiteral("var e = new VyWidget(w);"));
+        QWidget* other = f.widget(QStringLiteral("e.getWidget()"));
+        QWhatsThisClickedEvent link(QStringLiteral("http://y/"));
+        QVERIFY(QCoreApplication::sendEvent(other, &link));
+        QCOMPARE(m_app->shownURLs(), QStringList{QStringLiteral("http://y/")});
+        QCOMPARE(other->children().size(), 1);
+    }
+
+    // A later wrapper's filter goes ahead of filters installed after the
+    // first wrapper, as a filter of its own would: the filter itself once
+    // made, its stand-in before.
+    void whatsThisFilterFirstAgainForANewWrapper_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("filter made") << "a.whatsThis = 'help'; a.whatsThis = '';";
+        QTest::newRow("stand-in") << "";
+    }
+
+    void whatsThisFilterFirstAgainForANewWrapper()
+    {
+        QFETCH(QString, first);
+        Fixture f;
+        auto* child = new QWidget(&f.top);
+        f.engine->globalObject().setProperty(QStringLiteral("child"), f.engine->newQObject(child));
+        f.eval(QStringLiteral("var a = new VyWidget(child);") + first);
+        Recorder recorder;
+        child->installEventFilter(&recorder);
+        f.eval(QStringLiteral("var b = new VyWidget(child);"));
+        QHelpEvent ask(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
+        QVERIFY(QCoreApplication::sendEvent(child, &ask));
+        QVERIFY(!recorder.types.contains(QEvent::WhatsThis));
+    }
+
+    // No widget wrapper is made on a parent wrapper whose widget is gone, nor
+    // on the desktop's: each class refuses as for any other bad argument, and
+    // no window appears.
+    void constructionOnGoneOrDesktopParentRefused()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var gone = new VyWidget(w); var desk = new VyDesktopWidget();"));
+        delete f.widget(QStringLiteral("gone.getWidget()"));
+        QStringList widgetClasses;
+        for (VyClassFactory* factory : VyScriptFixture::plugin().factories()) {
+            const QString name = QString::fromLatin1(factory->className());
+            // A widget class: its wrapper made on w holds a new child of w's widget.
+            const QScriptValue made = f.eval(QStringLiteral("new %1(w)").arg(name));
+            QObject* wrapper = made.toQObject();
+            QWidget* widget = nullptr;
+            if (!wrapper || !QMetaObject::invokeMethod(wrapper, "getWidget", Q_RETURN_ARG(QWidget*, widget))
+                || !widget || widget->parentWidget() != &f.top)
+                continue;
+            widgetClasses << name;
+            const int windows = QApplication::topLevelWidgets().size();
+            for (const char* parent : {"gone", "desk"})
+                QCOMPARE(f.str(QStringLiteral("new %1(%2)").arg(name, QLatin1String(parent))),
+                         QStringLiteral("Error: Invalid argument(s) when constructing ") + name);
+            QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        }
+        QVERIFY2(widgetClasses.size() >= 40, qPrintable(widgetClasses.join(QLatin1Char(' '))));
     }
 
     void layoutsOnWidgets()

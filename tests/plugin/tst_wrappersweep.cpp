@@ -1,6 +1,10 @@
 // Calls every published slot and property of every script class with null
 // arguments on a live object, and again once the wrapped object is gone.
 // Nothing may crash or trip the sanitizers.
+//
+// Every class is swept: those scripts cannot construct are made the way
+// scripts receive them. A wrapped widget that outlives q (a dialog lives
+// under the host's dialog parent) is deleted before the second sweep.
 
 #include "vyscripttest.h"
 
@@ -9,11 +13,39 @@
 #include "vymainwindow.h"
 
 #include <QApplication>
+#include <QDesktopWidget>
 #include <QDialog>
+#include <QHash>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+namespace {
+
+// Scripts that make an instance of a class without a usable constructor.
+QString recipe(const QString& className)
+{
+    static const QHash<QString, QString> recipes = {
+        {QStringLiteral("VyLayout"), QStringLiteral("(function() { var x = new VyWidget(q); new VyVBoxLayout(x); return x.getLayout(); })()")},
+        {QStringLiteral("VyButton"), QStringLiteral("(function() { var g = new VyButtonGroup(new VyWidget(q));"
+                                                    " g.insert(new VyPushButton(g), 1); return g.button(1); })()")},
+        {QStringLiteral("VyListViewItem"), QStringLiteral("new VyListViewItem(new VyListView(new VyWidget(q)))")},
+        {QStringLiteral("VyCheckListItem"), QStringLiteral("new VyCheckListItem(new VyListView(new VyWidget(q)))")},
+    };
+    return recipes.value(className);
+}
+
+// The widget a wrapper stands for, if it has one.
+QWidget* wrappedWidget(QObject* wrapper)
+{
+    QWidget* widget = nullptr;
+    if (wrapper->metaObject()->indexOfMethod("getWidget()") >= 0)
+        QMetaObject::invokeMethod(wrapper, "getWidget", Q_RETURN_ARG(QWidget*, widget));
+    return widget;
+}
+
+} // namespace
 
 class TestWrapperSweep : public QObject
 {
@@ -52,9 +84,11 @@ private slots:
         f.engine->globalObject().setProperty(QStringLiteral("q"), f.engine->newQObject(top));
         // Try the constructor forms scripts use: a widget parent, a layout
         // parent, none.
-        QObject* object = nullptr;
+        QObject* object = recipe(className).isEmpty() ? nullptr : f.eval(recipe(className)).toQObject();
         for (const QString& args : {QStringLiteral("new VyWidget(q)"), QStringLiteral("new VyVBoxLayout(new VyWidget(q))"),
                                     QString()}) {
+            if (object)
+                break;
             const QScriptValue v = f.eval(QStringLiteral("(function(){ try { return new %1(%2); } catch (e) { return null; } })()")
                                               .arg(className, args));
             object = v.toQObject();
@@ -66,8 +100,7 @@ private slots:
             for (VyClassFactory* factory : VyScriptFixture::plugin().factories())
                 if (QString::fromLatin1(factory->className()) == className)
                     object = factory->createDefaultInstance();
-            if (!object)
-                QSKIP("no instance can be made without a parent of another kind");
+            QVERIFY2(object, "no instance of the class can be made");
             f.engine->globalObject().setProperty(QStringLiteral("swept"), f.engine->newQObject(object, QScriptEngine::ScriptOwnership));
         } else {
             f.engine->globalObject().setProperty(QStringLiteral("swept"), f.engine->newQObject(object));
@@ -77,8 +110,12 @@ private slots:
         QVERIFY(vySweepObject(object, blocking) >= 0);
         delete top;              // the wrapped widgets go with their parent
         QCoreApplication::processEvents();
-        if (guard)
+        if (guard) {
+            QWidget* left = wrappedWidget(guard);
+            if (left && left != QApplication::desktop())
+                delete left;
             vySweepObject(guard, QStringList());
+        }
         f.collect();
     }
 };

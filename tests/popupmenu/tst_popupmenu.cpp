@@ -139,7 +139,9 @@ private slots:
         QTest::newRow("keeps the submenu's id") << "m.insertTextSubmenuItem('More', sub.getWidget(), 9); m.removeItem(9);"
                                                    "m.insertTextSubmenuItem('Again', sub.getWidget())"
                                                 << "9";
-        QTest::newRow("no submenu") << "[m.insertTextSubmenuItem('x', null, 1), m.numItems()].join()" << "-1,0";
+        QTest::newRow("no submenu: a plain item") << "[m.insertTextSubmenuItem('x', null, 1), m.text(1), m.numItems()].join()" << "1,x,1";
+        QTest::newRow("no submenu, script value: a plain item")
+            << "[m.insertItem('y', null, 2), m.insertPixmapSubmenuItem(pix, null, 3), m.text(2), m.numItems()].join()" << "2,3,y,2";
         QTest::newRow("itself") << "[m.insertTextSubmenuItem('me', m.getWidget(), 1), m.numItems()].join()" << "-1,0";
         QTest::newRow("a cycle") << "sub.insertTextSubmenuItem('m', m.getWidget(), 1); [m.insertTextSubmenuItem('sub', sub.getWidget(), 2), m.numItems()].join()"
                                  << "-1,0";
@@ -259,6 +261,10 @@ private slots:
         QTest::newRow("at a point, index out of range") << "" << "m.exec({x: 20, y: 20}, 9)" << -1 << "-1;show,hide";
         QTest::newRow("handler clears the menu") << "m.connectItem(7, null, function() { m.clear(); log.push('cleared'); });"
                                                  << "[m.exec(), m.numItems()].join()" << 1 << "7,0;show,highlighted=7,hide,activated=7,f,cleared";
+        QTest::newRow("aboutToHide removes the chosen item") << "m.aboutToHide.connect(function() { m.removeItem(7); });"
+                                                             << "[m.exec(), m.numItems()].join()" << 1 << "7,1;show,highlighted=7,hide,f";
+        QTest::newRow("aboutToHide clears the menu") << "m.aboutToHide.connect(function() { m.clear(); });"
+                                                     << "[m.exec(), m.numItems()].join()" << 1 << "7,0;show,highlighted=7,hide,f";
     }
 
     void exec()

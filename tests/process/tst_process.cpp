@@ -60,7 +60,6 @@ private slots:
         QTest::newRow("string is not split") << "new VyProcess('/bin/echo hi')" << "/bin/echo hi" << false << "";
         QTest::newRow("shell text stays an argument") << "new VyProcess(['/bin/echo', '$(id); rm x'])"
                                                        << "/bin/echo|$(id); rm x" << true << "$(id); rm x\n";
-        QTest::newRow("no arguments: no program") << "new VyProcess()" << "" << false << "";
     }
     void construction()
     {
@@ -73,6 +72,17 @@ private slots:
         QCOMPARE(f.eval(QStringLiteral("p.start()")).toBool(), started);
         QVERIFY(f.finished());
         QCOMPARE(f.str(QStringLiteral("p.readStdout()")), output);
+    }
+
+    // A script call without arguments makes no process: null without
+    // `new`; with `new` the script keeps the empty object it constructed.
+    void callWithoutArgumentsMakesNoProcess()
+    {
+        Fixture f;
+        QCOMPARE(f.str(QStringLiteral("String(VyProcess())")), QStringLiteral("null"));
+        QCOMPARE(f.str(QStringLiteral("var p = new VyProcess(); [typeof p, typeof p.start, typeof p.arguments].join()")),
+                 QStringLiteral("object,undefined,undefined"));
+        QVERIFY(!f.eval(QStringLiteral("p")).toQObject());
     }
 
     void factoryCreation()

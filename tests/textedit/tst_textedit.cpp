@@ -312,6 +312,10 @@ private slots:
         QTest::newRow("forward again") << true << "b.forward(); b.documentTitle" << "Second";
         QTest::newRow("home is the browser's") << false << "b.home(); b.documentTitle" << "First";
         QTest::newRow("home with mark is the cursor move") << false << "b.end(); b.home(true); b.hasSelectedText() && b.documentTitle == 'Second'" << "true";
+        QTest::newRow("text reads the loaded page's html") << false << "[b.text == b.html, b.text.indexOf('<html>') >= 0].join()"
+                                                           << "true,true";
+        QTest::newRow("text follows the document after a history move")
+            << true << "b.plainText = 'x'; var t = b.text; b.forward(); [t, b.text == b.html].join()" << "x,true";
         QTest::newRow("clearHistory") << true << "b.clearHistory(); [b.backwardCount, b.forwardCount].join()" << "0,0";
     }
 

@@ -8,6 +8,8 @@
 #include "vyapp.h"
 
 #include <QLineEdit>
+#include <QRegExp>
+#include <QRegExpValidator>
 #include <QValidator>
 #include <QWidget>
 
@@ -101,9 +103,9 @@ private slots:
             << "QIntValidator" << "validator=int bottom=-2147483648i top=12i";
         QTest::newRow("regexp, case-insensitive")
             << "e.setValidator(rec({validator: 'regexp', expression: '[a-c]+', caseSensitive: false}))"
-            << "QRegularExpressionValidator" << "validator=regexp expression=[a-c]+ caseSensitive=false";
+            << "QRegExpValidator" << "validator=regexp expression=[a-c]+ caseSensitive=false";
         QTest::newRow("regexp without options")
-            << "e.setValidator(rec({validator: 'regexp'}))" << "QRegularExpressionValidator"
+            << "e.setValidator(rec({validator: 'regexp'}))" << "QRegExpValidator"
             << "validator=regexp expression= caseSensitive=true";
         QTest::newRow("null removes the validator, the kept record is empty")
             << "e.setValidator(rec({validator: 'int'})); e.setValidator(null)" << "none" << "";
@@ -115,7 +117,7 @@ private slots:
         QTest::newRow("plain validators are described once a record is kept")
             << "e.setValidator(null); e.setIntValidator(1, 9)" << "QIntValidator" << "validator=int bottom=1i top=9i";
         QTest::newRow("plain regexp validator")
-            << "e.setValidator(null); e.setRegExValidator('x|y', false)" << "QRegularExpressionValidator"
+            << "e.setValidator(null); e.setRegExValidator('x|y', false)" << "QRegExpValidator"
             << "validator=regexp expression=x|y caseSensitive=false";
         QTest::newRow("plain double validator: equal bounds and negative decimals keep Qt's defaults")
             << "e.setValidator(null); e.setDoubleValidator(3, 3, -1)" << "QDoubleValidator" << qtDoubleDefaults;
@@ -244,8 +246,7 @@ private slots:
         QCOMPARE(f.state(input), state);
     }
 
-    // A pattern that backtracks without end under QRegExp is cut off by the
-    // matcher's limit: validation comes back (here the test would hang).
+    // Patterns that make backtracking engines run without end come back.
     void pathologicalPatternsReturn_data()
     {
         QTest::addColumn<QString>("setup");
@@ -262,6 +263,96 @@ private slots:
         QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
         const int s = f.state(QString(4000, QLatin1Char('a')) + QLatin1Char('c'));
         QVERIFY(s == QValidator::Invalid || s == QValidator::Acceptable || s == QValidator::Intermediate);
+    }
+
+    // Regular-expression validators, from a record and from the plain slot,
+    // answer what a QRegExpValidator over the same QRegExp answers; the
+    // expected state is checked against QRegExp first.
+    void regExpAnswersAsQRegExp_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("state");
+        const int ok = QValidator::Acceptable, partial = QValidator::Intermediate, bad = QValidator::Invalid;
+        QTest::newRow("\\w takes letters beyond ASCII") << "\\w+" << true << QStringLiteral("caf\u00e9") << ok;
+        QTest::newRow("\\d takes digits beyond ASCII") << "\\d+" << true << QStringLiteral("\u0663\u0664\u0665") << ok;
+        QTest::newRow("\\s takes a no-break space") << "a\\sb" << true << QStringLiteral("a\u00a0b") << ok;
+        QTest::newRow("{,3}: up to three") << "x{,3}" << true << "xx" << ok;
+        QTest::newRow("{,3}: four are too many") << "x{,3}" << true << "xxxx" << bad;
+        QTest::newRow("{2,}") << "x{2,}" << true << "x" << partial;
+        QTest::newRow("prefix is intermediate") << "\\d{3}-\\d{4}" << true << "555-" << partial;
+        QTest::newRow("whole text") << "\\d{3}-\\d{4}" << true << "555-1234" << ok;
+        QTest::newRow("wrong character") << "[a-c]+" << true << "abd" << bad;
+        QTest::newRow("empty text") << "[a-c]+" << true << "" << partial;
+        QTest::newRow("case-insensitive") << "ab+" << false << "ABB" << ok;
+        QTest::newRow("case-sensitive") << "ab+" << true << "ABB" << bad;
+        QTest::newRow("case-insensitive beyond ASCII") << "\u00e9+" << false << QStringLiteral("\u00c9\u00e9") << ok;
+        QTest::newRow("alternatives of different length") << "a|ab" << true << "ab" << ok;
+        QTest::newRow("back reference") << "(\\w+) \\1" << true << "hey hey" << ok;
+        QTest::newRow("back reference, other word") << "(\\w+) \\1" << true << "hey hoy" << bad;
+        QTest::newRow("lookahead") << "(?=\\w*\\d)\\w{4,}" << true << "abc1" << ok;
+        QTest::newRow("lookahead unmet") << "(?=\\w*\\d)\\w{4,}" << true << "abcd" << bad;
+        QTest::newRow("word boundary") << "\\bfoo\\b" << true << "foo" << ok;
+        QTest::newRow("hexadecimal escape") << "\\x0041+" << true << "AA" << ok;
+        QTest::newRow("dot takes any character") << "a.c" << true << QStringLiteral("a\u20acc") << ok;
+        QTest::newRow("invalid pattern") << "a{2000}" << true << "a" << bad;
+        QTest::newRow("heavy pattern, long text within the bound")
+            << "(\\w+\\s?){1,100}" << true << QString(5000, QLatin1Char('a')) << ok;
+        QTest::newRow("runaway pattern, short text") << "(a*){1000}" << true << "aaa" << ok;
+    }
+
+    void regExpAnswersAsQRegExp()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QString, input);
+        QFETCH(int, state);
+        QRegExpValidator reference(QRegExp(pattern, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive, QRegExp::RegExp));
+        QString text = input;
+        int pos = 0;
+        QCOMPARE(int(reference.validate(text, pos)), state);
+        for (const char* setup : {"e.setValidator(rec({validator: 'regexp', expression: pattern, caseSensitive: cs}))",
+                                  "e.setRegExValidator(pattern, cs)"}) {
+            Fixture f;
+            f.engine->globalObject().setProperty(QStringLiteral("pattern"), pattern);
+            f.engine->globalObject().setProperty(QStringLiteral("cs"), caseSensitive);
+            f.eval(QString::fromLatin1(setup));
+            QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
+            QCOMPARE(f.validatorClass(), QStringLiteral("QRegExpValidator"));
+            QCOMPARE(f.state(input), state);
+        }
+    }
+
+    // Patterns QRegExp could not compile, or texts it could not match, in
+    // reasonable time are refused at once; run by QRegExp these rows take
+    // minutes, a billion states or more stack than the host has.
+    void runawayRegExpsAreRefused_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("every state active on a long text") << "(a*){1000}" << QString(30000, QLatin1Char('a'));
+        QTest::newRow("nested repetitions") << "((a{1000}){1000}){1000}" << "a";
+        QTest::newRow("deeply nested groups") << QString(60000, QLatin1Char('(')) + QLatin1Char('a') + QString(60000, QLatin1Char(')'))
+                                              << "a";
+        QTest::newRow("a character class of many members on a long text")
+            << QLatin1Char('[') + QString(300000, QLatin1Char('b')) + QStringLiteral("a]*") << QString(32767, QLatin1Char('a'));
+        QTest::newRow("back references on a long text") << "(a*)(a*)(a*)(a*)(a*)(a*)(a*)(a*)(a*)\\9\\8\\7\\6\\5\\4\\3\\2\\1b"
+                                                        << QString(30000, QLatin1Char('a'));
+    }
+
+    void runawayRegExpsAreRefused()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, input);
+        for (const char* setup : {"e.setValidator(rec({validator: 'regexp', expression: pattern}))",
+                                  "e.setRegExValidator(pattern)"}) {
+            Fixture f;
+            f.engine->globalObject().setProperty(QStringLiteral("pattern"), pattern);
+            f.eval(QString::fromLatin1(setup));
+            QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
+            QCOMPARE(f.state(input), int(QValidator::Invalid));
+        }
     }
 
     // Replaced validators that the plug-in made are deleted once replaced;
