@@ -6,7 +6,11 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLayout>
+#include <QEvent>
 #include <QPointer>
+#include <QTimer>
+
+#include <memory>
 
 class VyDialog::Private
 {
@@ -25,6 +29,28 @@ public:
 
 namespace {
 QWidget* dialogParent() { return vyApp ? vyApp->getDialogParent() : nullptr; }
+
+// A dialog laid under a widget is hidden with that widget or any widget
+// above it, but Qt ends a dialog's loop only when the dialog itself is
+// hidden: the host would wait on a loop that nothing shows or can close.
+// Such a hide rejects the dialog, once the hide has run its course. The
+// filter lives only as long as the loop, so a late rejection cannot reach a
+// dialog whose exec() has returned.
+class HiddenWithParentFilter : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            QPointer<QDialog> dlg = qobject_cast<QDialog*>(watched);
+            QTimer::singleShot(0, this, [dlg] {
+                if (dlg && !dlg->isVisible())
+                    dlg->reject();
+            });
+        }
+        return false;
+    }
+};
 } // namespace
 
 #define VY_DIALOG_OR(fallback) \
@@ -95,6 +121,11 @@ bool VyDialog::exec()
     }
     if (!fitsAsWindow(dlg))
         return false;
+    std::unique_ptr<HiddenWithParentFilter> endsWithParent;
+    if (!dlg->isWindow()) {
+        endsWithParent.reset(new HiddenWithParentFilter);
+        dlg->installEventFilter(endsWithParent.get());
+    }
     return dlg->exec() == QDialog::Accepted;
 }
 

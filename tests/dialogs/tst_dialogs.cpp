@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -515,6 +516,52 @@ private slots:
         });
         QCOMPARE(f.str(QStringLiteral("d.exec()")), QStringLiteral("false"));
         QCOMPARE(ran, runs);
+    }
+
+    // A widget above a dialog that runs under it, hidden while the loop runs,
+    // ends the loop as a rejection: nothing would show or close the dialog
+    // again. A dialog that ends by itself gets no late rejection.
+    void execEndsWhenHiddenWithParent_data()
+    {
+        QTest::addColumn<QString>("during");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("rejections");
+        QTest::newRow("its parent hidden") << "parent" << "false" << 1;
+        QTest::newRow("the window hidden") << "window" << "false" << 1;
+        QTest::newRow("accepted") << "accept" << "true" << 0;
+    }
+
+    void execEndsWhenHiddenWithParent()
+    {
+        QFETCH(QString, during);
+        QFETCH(QString, result);
+        QFETCH(int, rejections);
+        QWidget window;
+        auto* parent = new QWidget(&window);
+        window.show();
+        Fixture f;
+        f.engine->globalObject().setProperty(QStringLiteral("host"), f.engine->newQObject(parent));
+        f.eval(QStringLiteral("var d = new VjBasicDialog(); d.reparent(new VyWidget(host), {x:0, y:0}, false);"));
+        QPointer<QDialog> dialog = f.dialog(QStringLiteral("d"));
+        QVERIFY(dialog);
+        QSignalSpy rejected(dialog.data(), &QDialog::rejected);
+        QTimer::singleShot(20, parent, [&] {
+            if (during == QLatin1String("parent"))
+                parent->hide();
+            else if (during == QLatin1String("window"))
+                window.hide();
+            else
+                dialog->accept();
+        });
+        bool backstop = false;
+        QTimer::singleShot(3000, dialog, [&backstop, dialog] {
+            backstop = true;
+            dialog->reject();
+        });
+        QCOMPARE(f.str(QStringLiteral("d.exec()")), result);
+        QVERIFY(!backstop);
+        QTest::qWait(50);
+        QCOMPARE(rejected.count(), rejections);
     }
 
     // A layout that holds the dialog, or a widget above it, is refused: the
