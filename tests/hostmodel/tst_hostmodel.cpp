@@ -743,6 +743,11 @@ void TestHostModel::savedBytes()
     layout->setToolbarEnabled(text, false);
     layout->memorizePaneVisible(text, true);
     m.paneMgr->addActivityLayout(layout);
+    // Elements that could hold children but hold none.
+    am->getCustomAction(QStringLiteral("Empty Script"));
+    am->getMenu()->insertMenu(QStringLiteral("Empty"), new VyActionMenu);
+    m.paneMgr->createToolBar(QStringLiteral("Empty Bar"));
+    m.paneMgr->addActivityLayout(new VyActivityLayout(QStringLiteral("Bare"), QString()));
 
     const QString path = QFINDTESTDATA(golden);
     QVERIFY2(!path.isEmpty(), qPrintable(golden));
