@@ -11,6 +11,7 @@
 #include "vyviewportmgr.h"
 #include "vyviewtool.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QKeySequence>
 #include <QMap>
@@ -605,7 +606,10 @@ private:
 class Parser
 {
 public:
-    explicit Parser(const QByteArray& data) : r(data) {}
+    // Reads as it goes: the reader then holds one block of the text at a
+    // time, where given the whole file it holds all of it twice (the bytes
+    // and their UTF-16 text).
+    explicit Parser(QIODevice* device) : r(device) {}
 
     bool parse(FileData& out, bool allowBase)
     {
@@ -1271,15 +1275,30 @@ bool VyInterfaceFile::save(const QString& path, Kind kind, VyActionMgr* actionMg
     return true;
 }
 
+// Reads all of an open device, then applies what it holds when it is valid.
+static bool loadFrom(QIODevice* device, const QString& sourceName, VyActionMgr* actionMgr, VyPaneMgr* paneMgr)
+{
+    FileData data;
+    Parser parser(device);
+    // The default interface itself cannot be based on the default interface.
+    const bool parsed = parser.parse(data, sourceName != QLatin1String(kDefaultSource));
+    auto* file = qobject_cast<QFileDevice*>(device);
+    if (file && file->error() != QFileDevice::NoError)
+        return failWith(sourceName, QStringLiteral("cannot load"), file->errorString());
+    if (!parsed)
+        return failWith(sourceName, QStringLiteral("cannot load"), parser.error());
+    apply(data, sourceName, actionMgr, paneMgr);
+    return true;
+}
+
 bool VyInterfaceFile::load(const QString& path, VyActionMgr* actionMgr, VyPaneMgr* paneMgr)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failWith(path, QStringLiteral("cannot load"), file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failWith(path, QStringLiteral("cannot load"), file.errorString());
-    return loadData(bytes, path, actionMgr, paneMgr);
+    if (!actionMgr)
+        return failWith(path, QStringLiteral("cannot load"), QStringLiteral("no action manager"));
+    return loadFrom(&file, path, actionMgr, paneMgr);
 }
 
 bool VyInterfaceFile::loadData(const QByteArray& xml, const QString& sourceName, VyActionMgr* actionMgr,
@@ -1287,13 +1306,10 @@ bool VyInterfaceFile::loadData(const QByteArray& xml, const QString& sourceName,
 {
     if (!actionMgr)
         return failWith(sourceName, QStringLiteral("cannot load"), QStringLiteral("no action manager"));
-    FileData data;
-    Parser parser(xml);
-    // The default interface itself cannot be based on the default interface.
-    if (!parser.parse(data, sourceName != QLatin1String(kDefaultSource)))
-        return failWith(sourceName, QStringLiteral("cannot load"), parser.error());
-    apply(data, sourceName, actionMgr, paneMgr);
-    return true;
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    return loadFrom(&buffer, sourceName, actionMgr, paneMgr);
 }
 
 bool VyInterfaceFile::loadDefault(const QByteArray& xml, VyActionMgr* actionMgr, VyPaneMgr* paneMgr)
