@@ -718,13 +718,8 @@ void TestHostModel::savedBytes()
     QFETCH(int, kind);
     QFETCH(QString, golden);
     QObject owner;
-    VyInterfaceFixtureShape shape;
-    shape.actions = 12;
-    shape.menus = 4;
-    shape.toolBars = 2;
-    shape.activityLayouts = 2;
-    shape.customActions = 2;
-    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, shape);
+    // 12 actions, 4 menus, 2 toolbars, 2 activity layouts, 2 custom actions.
+    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, VyInterfaceFixtureShape{12, 4, 2, 2, 2});
     VyActionMgr* am = m.actionMgr;
     // XML specials, a pair and lone surrogates, controls, backslashes.
     const QString text = QStringLiteral("<a href=\"x\">&amp; 'q' ]]> \u00e9 \U0001F600 C:\\u0041 a\tb\nc\rd")
