@@ -40,7 +40,8 @@ QWidget* VjBasicDialog::acceptableWidget(VyWidget* child) const
 // A layout made elsewhere is taken out of the layout that holds it, so the
 // frame can adopt it. Refused: a widget's own top-level layout (the widget
 // would keep a layout it no longer has) and a layout that holds the frame's
-// content area (it would end up inside itself).
+// content area (it would end up inside itself), and one that holds the
+// dialog or a widget above it.
 QLayout* VjBasicDialog::detachedLayout(VyLayout* wrapper) const
 {
     VY_FRAME_OR(nullptr);
@@ -51,6 +52,8 @@ QLayout* VjBasicDialog::detachedLayout(VyLayout* wrapper) const
         if (p == layout)
             return nullptr;
     }
+    if (!VyLayout::mayHoldLayout(f->contentLayout(), layout))
+        return nullptr;
     QWidget* pw = layout->parentWidget();
     if (pw && pw->layout())
         pw->layout()->removeItem(layout);
@@ -75,18 +78,18 @@ void VjBasicDialog::addLayout(VyLayout* layout, int stretch)
 {
     VY_FRAME_OR();
     if (QLayout* l = detachedLayout(layout))
-        f->addLayout(l, stretch);
+        f->addLayout(l, VyLayout::boundedAmount(stretch));
 }
 
 void VjBasicDialog::addWidget(VyWidget* child, int stretch, int alignment)
 {
     VY_FRAME_OR();
     if (QWidget* w = acceptableWidget(child))
-        f->addWidget(w, stretch, Qt::Alignment(alignment));
+        f->addWidget(w, VyLayout::boundedAmount(stretch), Qt::Alignment(alignment));
 }
 
-void VjBasicDialog::addStretch(int stretch) { VY_FRAME_OR(); f->addStretch(stretch); }
-void VjBasicDialog::addSpacing(int spacing) { VY_FRAME_OR(); f->addSpacing(spacing); }
+void VjBasicDialog::addStretch(int stretch) { VY_FRAME_OR(); f->addStretch(VyLayout::boundedAmount(stretch)); }
+void VjBasicDialog::addSpacing(int spacing) { VY_FRAME_OR(); f->addSpacing(VyLayout::boundedAmount(spacing)); }
 
 void VjBasicDialog::addButton(VyButton* btn, int index)
 {
@@ -99,14 +102,14 @@ void VjBasicDialog::insertWidget(int index, VyWidget* child, int stretch, int al
 {
     VY_FRAME_OR();
     if (QWidget* w = acceptableWidget(child))
-        f->insertWidget(contentIndex(index), w, stretch, Qt::Alignment(alignment));
+        f->insertWidget(contentIndex(index), w, VyLayout::boundedAmount(stretch), Qt::Alignment(alignment));
 }
 
 void VjBasicDialog::insertLayout(int index, VyLayout* layout, int stretch)
 {
     VY_FRAME_OR();
     if (QLayout* l = detachedLayout(layout))
-        f->insertLayout(contentIndex(index), l, stretch);
+        f->insertLayout(contentIndex(index), l, VyLayout::boundedAmount(stretch));
 }
 
 void VjBasicDialog::setAcceptButtonText(const QString& text) { VY_FRAME_OR(); f->setAcceptButtonText(text); }

@@ -2,14 +2,69 @@
 
 #include <QDial>
 
+#include <limits>
+
+namespace {
+
+// QDial's arithmetic is undefined at two edges that scripts reach, so the
+// wrapping and the page step asked for are applied in a form it can take,
+// checked again on every range change (before QAbstractSlider brings the
+// value back into the range); the wrapper reads back what was asked.
+// - It wraps a value modulo the range's width, dividing by zero when the
+//   range is a single value: wrapping applies only to two values or more (a
+//   one-value range keeps every value at that one either way).
+// - Its notch size tests minimum + page step, which overflows near INT_MAX
+//   and then divides by the range's width: the page step applied reaches no
+//   further than INT_MAX (a page from the minimum goes past the maximum
+//   either way).
+class SafeDial : public QDial
+{
+public:
+    explicit SafeDial(QWidget* parent) : QDial(parent), m_pageStep(pageStep()) {}
+
+    bool wrappingWanted() const { return m_wrapping; }
+    void setWrappingWanted(bool on)
+    {
+        m_wrapping = on;
+        apply();
+    }
+    int pageStepWanted() const { return m_pageStep; }
+    void setPageStepWanted(int step)
+    {
+        m_pageStep = step;
+        apply();
+    }
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderRangeChange)
+            apply();
+        QDial::sliderChange(change);
+    }
+
+private:
+    void apply()
+    {
+        setWrapping(m_wrapping && minimum() < maximum());
+        setPageStep(int(qMin<qint64>(m_pageStep, qint64(std::numeric_limits<int>::max()) - minimum())));
+    }
+
+    bool m_wrapping = false;
+    int m_pageStep;
+};
+
+} // namespace
+
 #define VY_DIAL_OR(fallback) \
     QDial* const d = dial(); \
     if (!d) \
         return fallback
 
+// The constructor makes the only kind of dial a wrapper holds, a SafeDial.
 // Qt 5's dial reports presses, moves and releases under the slider names;
 // scripts know them by the dial names.
-VyDial::VyDial(VyWidget* parent) : VyWidget(new QDial(widgetOf(parent)))
+VyDial::VyDial(VyWidget* parent) : VyWidget(new SafeDial(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("Dial"));
     QDial* d = dial();
@@ -31,10 +86,10 @@ bool VyDial::notchesVisible() const { VY_DIAL_OR(false); return d->notchesVisibl
 void VyDial::setNotchesVisible(bool visible) { VY_DIAL_OR(); d->setNotchesVisible(visible); }
 bool VyDial::tracking() const { VY_DIAL_OR(false); return d->hasTracking(); }
 void VyDial::setTracking(bool on) { VY_DIAL_OR(); d->setTracking(on); }
-bool VyDial::wrapping() const { VY_DIAL_OR(false); return d->wrapping(); }
-void VyDial::setWrapping(bool on) { VY_DIAL_OR(); d->setWrapping(on); }
+bool VyDial::wrapping() const { VY_DIAL_OR(false); return static_cast<const SafeDial*>(d)->wrappingWanted(); }
+void VyDial::setWrapping(bool on) { VY_DIAL_OR(); static_cast<SafeDial*>(d)->setWrappingWanted(on); }
 int VyDial::lineStep() const { VY_DIAL_OR(0); return d->singleStep(); }
-int VyDial::pageStep() const { VY_DIAL_OR(0); return d->pageStep(); }
+int VyDial::pageStep() const { VY_DIAL_OR(0); return static_cast<const SafeDial*>(d)->pageStepWanted(); }
 int VyDial::notchSize() const { VY_DIAL_OR(0); return d->notchSize(); }
 double VyDial::notchTarget() const { VY_DIAL_OR(0.0); return d->notchTarget(); }
 void VyDial::setNotchTarget(double target) { VY_DIAL_OR(); d->setNotchTarget(target); }
@@ -50,5 +105,5 @@ void VyDial::setPageStep(int step)
 {
     VY_DIAL_OR();
     if (step > 0)
-        d->setPageStep(step);
+        static_cast<SafeDial*>(d)->setPageStepWanted(step);
 }

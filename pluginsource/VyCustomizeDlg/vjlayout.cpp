@@ -49,6 +49,33 @@ AutoAddFilter* autoAddFilterOf(const QLayout* layout)
 
 QWidget* widgetOf(VyWidget* wrapper) { return VyWidget::widgetOf(wrapper); }
 
+bool isSelfOrAncestor(const QWidget* w, const QWidget* of)
+{
+    return w && of && (w == of || w->isAncestorOf(of));
+}
+
+// The first widget that layout holds, at any depth, which is host itself or
+// one of its ancestors.
+const QWidget* ancestorHeldBy(const QLayout* layout, const QWidget* host)
+{
+    for (int i = 0; layout && host && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (isSelfOrAncestor(item->widget(), host))
+            return item->widget();
+        if (const QWidget* w = ancestorHeldBy(item->layout(), host))
+            return w;
+    }
+    return nullptr;
+}
+
+// Worded as Qt's own refusal of a layout's parent widget, so that every form
+// of the mistake reads the same.
+void warnParentWidget(const QWidget* w, const QLayout* layout)
+{
+    qWarning("QLayout: Cannot add parent widget %s/%ls to its child layout %s/%ls", w->metaObject()->className(),
+             qUtf16Printable(w->objectName()), layout->metaObject()->className(), qUtf16Printable(layout->objectName()));
+}
+
 void nest(QLayout* parent, QLayout* child)
 {
     if (parent && child) {
@@ -86,6 +113,25 @@ QLayout* VyLayout::layout() const { return qobject_cast<QLayout*>(wrappedObject(
 void VyLayout::nestLayout(QLayout* parent, QLayout* child)
 {
     nest(parent, child);
+}
+
+bool VyLayout::mayHoldWidget(const QLayout* layout, const QWidget* w)
+{
+    if (!layout || !isSelfOrAncestor(w, layout->parentWidget()))
+        return true;
+    warnParentWidget(w, layout);
+    return false;
+}
+
+// A layout without a widget yet takes anything: the test is made again when
+// it is placed under a widget.
+bool VyLayout::mayHoldLayout(const QLayout* layout, const QLayout* child)
+{
+    const QWidget* w = layout ? ancestorHeldBy(child, layout->parentWidget()) : nullptr;
+    if (!w)
+        return true;
+    warnParentWidget(w, layout);
+    return false;
 }
 
 int VyLayout::margin() const
@@ -160,7 +206,8 @@ void VyLayout::setAutoAdd(bool on)
 void VyLayout::addWidget(VyWidget* item)
 {
     VY_LAYOUT_OR(QLayout, layout, );
-    if (QWidget* w = widgetOf(item))
+    QWidget* w = widgetOf(item);
+    if (w && mayHoldWidget(l, w))
         l->addWidget(w);
 }
 
@@ -206,15 +253,16 @@ void VyBoxLayout::setDirection(int direction)
         l->setDirection(QBoxLayout::Direction(direction));
 }
 
-void VyBoxLayout::addSpacing(int size) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addSpacing(size); }
-void VyBoxLayout::addStretch(int stretch) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addStretch(stretch); }
-void VyBoxLayout::addStrut(int size) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addStrut(size); }
+void VyBoxLayout::addSpacing(int size) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addSpacing(boundedAmount(size)); }
+void VyBoxLayout::addStretch(int stretch) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addStretch(boundedAmount(stretch)); }
+void VyBoxLayout::addStrut(int size) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addStrut(boundedAmount(size)); }
 
 void VyBoxLayout::addWidget(VyWidget* item, int stretch)
 {
     VY_LAYOUT_OR(QBoxLayout, boxLayout, );
-    if (QWidget* w = widgetOf(item))
-        l->addWidget(w, stretch);
+    QWidget* w = widgetOf(item);
+    if (w && mayHoldWidget(l, w))
+        l->addWidget(w, boundedAmount(stretch));
 }
 
 void VyBoxLayout::addLayout(VyLayout* item, int stretch)
@@ -223,9 +271,9 @@ void VyBoxLayout::addLayout(VyLayout* item, int stretch)
     QLayout* child = layoutOf(item);
     // A layout cannot hold itself, one of its ancestors or a layout that
     // already has a place elsewhere.
-    if (!child || child == l || child->parent())
+    if (!child || child == l || child->parent() || !mayHoldLayout(l, child))
         return;
-    l->addLayout(child, stretch);
+    l->addLayout(child, boundedAmount(stretch));
 }
 
 // ---------------------------------------------------------------------------
@@ -316,7 +364,7 @@ void VyGridLayout::addWidget(VyWidget* item, int row, int col, int rowSpan, int 
 {
     VY_LAYOUT_OR(QGridLayout, gridLayout, );
     QWidget* w = widgetOf(item);
-    if (w && cellInGrid(row, rowSpan) && cellInGrid(col, colSpan))
+    if (w && cellInGrid(row, rowSpan) && cellInGrid(col, colSpan) && mayHoldWidget(l, w))
         l->addWidget(w, row, col, rowSpan, colSpan);
 }
 
@@ -324,7 +372,8 @@ void VyGridLayout::addLayout(VyLayout* item, int row, int col, int rowSpan, int 
 {
     VY_LAYOUT_OR(QGridLayout, gridLayout, );
     QLayout* child = layoutOf(item);
-    if (!child || child == l || child->parent() || !cellInGrid(row, rowSpan) || !cellInGrid(col, colSpan))
+    if (!child || child == l || child->parent() || !cellInGrid(row, rowSpan) || !cellInGrid(col, colSpan)
+        || !mayHoldLayout(l, child))
         return;
     l->addLayout(child, row, col, rowSpan, colSpan);
 }

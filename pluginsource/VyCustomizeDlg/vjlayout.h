@@ -31,6 +31,20 @@ public:
     // The layout behind a wrapper argument, or null.
     static QLayout* layoutOf(const VyLayout* wrapper) { return wrapper ? wrapper->layout() : nullptr; }
 
+    // Whether widget w, or every widget that layout child holds, may join
+    // layout: a widget placed there becomes a child of the layout's widget,
+    // so that widget itself or one above it would become its own ancestor
+    // (Qt then walks the parent chain forever). A refusal is warned about.
+    static bool mayHoldWidget(const QLayout* layout, const QWidget* w);
+    static bool mayHoldLayout(const QLayout* layout, const QLayout* child);
+
+    // A spacing, strut, handle width or stretch factor bounded by the
+    // largest window side: Qt sums them in int without a test, and a sum
+    // that overflows keeps its geometry pass running for minutes. Tens of
+    // thousands of such extremes in one layout still fit.
+    static constexpr int MaxAmount = 1 << 15;
+    static int boundedAmount(int v) { return qBound(-MaxAmount, v, MaxAmount); }
+
     int margin() const;
     void setMargin(int margin);
     int leftMargin() const;

@@ -72,26 +72,30 @@ int VyLineEdit::boundedSteps(int steps) const
 void VyLineEdit::cursorBackward(bool mark, int steps) { VY_EDIT_OR(); e->cursorBackward(mark, boundedSteps(steps)); }
 void VyLineEdit::cursorForward(bool mark, int steps) { VY_EDIT_OR(); e->cursorForward(mark, boundedSteps(steps)); }
 
-void VyLineEdit::cursorWordBackward(bool mark, int steps)
+// Each word step searches the text for a boundary: once the cursor stops
+// moving, further steps would only search a long text again and again.
+void VyLineEdit::moveByWords(bool mark, int steps, void (QLineEdit::*move)(bool))
 {
     VY_EDIT_OR();
-    for (int i = boundedSteps(steps); i > 0; --i)
-        e->cursorWordBackward(mark);
+    for (int i = boundedSteps(steps); i > 0; --i) {
+        const int before = e->cursorPosition();
+        (e->*move)(mark);
+        if (e->cursorPosition() == before)
+            break;
+    }
 }
 
-void VyLineEdit::cursorWordForward(bool mark, int steps)
-{
-    VY_EDIT_OR();
-    for (int i = boundedSteps(steps); i > 0; --i)
-        e->cursorWordForward(mark);
-}
+void VyLineEdit::cursorWordBackward(bool mark, int steps) { moveByWords(mark, steps, &QLineEdit::cursorWordBackward); }
+void VyLineEdit::cursorWordForward(bool mark, int steps) { moveByWords(mark, steps, &QLineEdit::cursorWordForward); }
 
 void VyLineEdit::del() { VY_EDIT_OR(); e->del(); }
 void VyLineEdit::deselect() { VY_EDIT_OR(); e->deselect(); }
 void VyLineEdit::end(bool mark) { VY_EDIT_OR(); e->end(mark); }
 void VyLineEdit::home(bool mark) { VY_EDIT_OR(); e->home(mark); }
 int VyLineEdit::selectionStart() const { VY_EDIT_OR(-1); return e->selectionStart(); }
-void VyLineEdit::setSelection(int start, int length) { VY_EDIT_OR(); e->setSelection(start, length); }
+// Qt adds the length to the start without a test: a length past the text
+// overflows and leaves the cursor far outside it, where a paste crashes.
+void VyLineEdit::setSelection(int start, int length) { VY_EDIT_OR(); e->setSelection(start, boundedSteps(length)); }
 void VyLineEdit::clear() { VY_EDIT_OR(); e->clear(); }
 void VyLineEdit::copy() { VY_EDIT_OR(); e->copy(); }
 void VyLineEdit::cut() { VY_EDIT_OR(); e->cut(); }

@@ -120,6 +120,7 @@ private:
     // A move of steps, bounded by the text's length: a longer move cannot
     // go further and would only spin.
     int boundedSteps(int steps) const;
+    void moveByWords(bool mark, int steps, void (QLineEdit::*move)(bool));
 
     VyValidatorSettingsKeeper m_validatorSettings;
 };

@@ -43,7 +43,10 @@ void VyScrollArea::setWidget(VyWidget* widget)
 {
     VY_AREA_OR();
     QWidget* w = widgetOf(widget);
-    if (!vyCanAdopt(a, w))
+    // QScrollArea deletes the widget it holds before it takes the new one: a
+    // widget inside the old one would go with it.
+    QWidget* old = a->widget();
+    if (!vyCanAdopt(a, w) || (old && old->isAncestorOf(w)))
         return;
     a->setWidget(w);
 }

@@ -1,5 +1,6 @@
 #include "vjsplitter.h"
 #include "vjadopt.h"
+#include "vjlayout.h"
 
 #include <QSplitter>
 
@@ -25,7 +26,7 @@ void VySplitter::setOrientation(int orientation)
 }
 
 int VySplitter::handleWidth() const { VY_SPLITTER_OR(0); return s->handleWidth(); }
-void VySplitter::setHandleWidth(int width) { VY_SPLITTER_OR(); s->setHandleWidth(width); }
+void VySplitter::setHandleWidth(int width) { VY_SPLITTER_OR(); s->setHandleWidth(VyLayout::boundedAmount(width)); }
 bool VySplitter::childrenCollapsible() const { VY_SPLITTER_OR(false); return s->childrenCollapsible(); }
 void VySplitter::setChildrenCollapsible(bool on) { VY_SPLITTER_OR(); s->setChildrenCollapsible(on); }
 bool VySplitter::opaqueResize() const { VY_SPLITTER_OR(false); return s->opaqueResize(); }
@@ -59,7 +60,15 @@ bool VySplitter::isCollapsible(int index) const { VY_SPLITTER_OR(false); return 
 void VySplitter::setStretchFactor(int index, int stretch) { VY_SPLITTER_OR(); s->setStretchFactor(index, stretch); }
 int VySplitter::count() const { VY_SPLITTER_OR(0); return s->count(); }
 QByteArray VySplitter::saveState() const { VY_SPLITTER_OR(QByteArray()); return s->saveState(); }
-bool VySplitter::restoreState(const QByteArray& state) { VY_SPLITTER_OR(false); return s->restoreState(state); }
+// A state a script made may carry any handle width: bounded as if set.
+bool VySplitter::restoreState(const QByteArray& state)
+{
+    VY_SPLITTER_OR(false);
+    const bool restored = s->restoreState(state);
+    if (s->handleWidth() != VyLayout::boundedAmount(s->handleWidth()))
+        s->setHandleWidth(VyLayout::boundedAmount(s->handleWidth()));
+    return restored;
+}
 
 // A wrapper over no widget when the index has none, as scripts have always
 // received.

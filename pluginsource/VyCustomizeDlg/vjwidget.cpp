@@ -273,15 +273,17 @@ namespace {
 
 // QWidget::grab makes a pixmap of the size asked for, even far beyond the
 // widget, and paints into it; sizes past what a pixmap can hold (or whose
-// edges overflow int) end in a crash inside the style. Such grabs give a
-// null pixmap.
+// edges overflow int) end in a crash inside the style. So does an empty
+// side: Qt paints the widget into a null pixmap, and styles that save the
+// painter's state then crash. Such grabs give a null pixmap.
 constexpr qint64 MaxGrabSide = VyWidget::MaxWindowSide;
 constexpr qint64 MaxGrabArea = VyWidget::MaxWindowArea;
 
 bool grabFits(qint64 x, qint64 y, qint64 width, qint64 height)
 {
     const auto inRange = [](qint64 v) { return v >= -MaxGrabSide * 4 && v <= MaxGrabSide * 4; };
-    return inRange(x) && inRange(y) && width <= MaxGrabSide && height <= MaxGrabSide && width * height <= MaxGrabArea;
+    return inRange(x) && inRange(y) && width > 0 && height > 0 && width <= MaxGrabSide && height <= MaxGrabSide
+           && width * height <= MaxGrabArea;
 }
 
 } // namespace

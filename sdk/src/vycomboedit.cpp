@@ -92,7 +92,9 @@ void VyComboEdit::del() { d->edit->del(); }
 void VyComboEdit::deselect() { d->edit->deselect(); }
 void VyComboEdit::end(bool mark) { d->edit->end(mark); }
 void VyComboEdit::home(bool mark) { d->edit->home(mark); }
-void VyComboEdit::setSelection(int start, int length) { d->edit->setSelection(start, length); }
+// Qt adds the length to the start without a test: a length past the text
+// overflows and leaves the cursor far outside it, where a paste crashes.
+void VyComboEdit::setSelection(int start, int length) { d->edit->setSelection(start, boundedSteps(length)); }
 void VyComboEdit::clearText() { d->edit->clear(); }
 void VyComboEdit::copy() { d->edit->copy(); }
 void VyComboEdit::cut() { d->edit->cut(); }

@@ -238,23 +238,32 @@ void VyDynamicDividerWgt::setSecondWidget(QWidget* widget)
         relayout();
 }
 
+// Margin and spacing may be anything up to INT_MAX: sums of them are taken
+// in 64 bits and bounded to Qt's largest widget size.
+namespace {
+int boundedSize(qint64 v) { return int(qBound<qint64>(0, v, QWIDGETSIZE_MAX)); }
+int boundedPos(qint64 v) { return int(qBound<qint64>(-QWIDGETSIZE_MAX, v, QWIDGETSIZE_MAX)); }
+} // namespace
+
 QSize VyDynamicDividerWgt::sizeHint() const
 {
-    int along = 2 * d->margin + d->barThickness() + 2 * d->spacing;
-    int across = 0;
+    qint64 along = 2 * qint64(d->margin) + d->barThickness() + 2 * qint64(d->spacing);
+    qint64 across = 0;
     for (const QWidget* w : {d->first.data(), d->second.data()})
         if (w) {
             along += qMax(0, d->along(w->sizeHint()));
-            across = qMax(across, d->across(w->sizeHint()));
+            across = qMax<qint64>(across, d->across(w->sizeHint()));
         }
-    across += 2 * d->margin;
-    return d->orientation == Qt::Horizontal ? QSize(along, across) : QSize(across, along);
+    across += 2 * qint64(d->margin);
+    return d->orientation == Qt::Horizontal ? QSize(boundedSize(along), boundedSize(across))
+                                            : QSize(boundedSize(across), boundedSize(along));
 }
 
 QSize VyDynamicDividerWgt::minimumSizeHint() const
 {
-    const int along = 2 * d->margin + d->barThickness() + 2 * d->spacing;
-    return d->orientation == Qt::Horizontal ? QSize(along, 2 * d->margin) : QSize(2 * d->margin, along);
+    const int along = boundedSize(2 * qint64(d->margin) + d->barThickness() + 2 * qint64(d->spacing));
+    const int across = boundedSize(2 * qint64(d->margin));
+    return d->orientation == Qt::Horizontal ? QSize(along, across) : QSize(across, along);
 }
 
 void VyDynamicDividerWgt::toggleWidget()
@@ -309,19 +318,21 @@ void VyDynamicDividerWgt::resizeEvent(QResizeEvent* event)
 
 void VyDynamicDividerWgt::relayout()
 {
-    const QRect area = rect().adjusted(d->margin, d->margin, -d->margin, -d->margin);
+    const qint64 margin = d->margin;
+    const qint64 spacing = d->spacing;
+    const QSize area(boundedSize(width() - 2 * margin), boundedSize(height() - 2 * margin));
     const int thickness = d->barThickness();
-    d->room = qMax(0, d->along(area.size()) - thickness - 2 * d->spacing);
+    d->room = boundedSize(d->along(area) - thickness - 2 * spacing);
     d->laidFirst = d->firstPart(d->room);
     const int secondPart = d->room - d->laidFirst;
-    const int barAt = d->laidFirst + d->spacing;
-    const int secondAt = barAt + thickness + d->spacing;
+    const qint64 barAt = d->laidFirst + spacing;
+    const qint64 secondAt = barAt + thickness + spacing;
     const bool horizontal = d->orientation == Qt::Horizontal;
-    auto place = [&](QWidget* w, int at, int extent) {
+    auto place = [&](QWidget* w, qint64 at, int extent) {
         if (!w)
             return;
-        w->setGeometry(horizontal ? QRect(area.x() + at, area.y(), extent, area.height())
-                                  : QRect(area.x(), area.y() + at, area.width(), extent));
+        w->setGeometry(horizontal ? QRect(boundedPos(margin + at), boundedPos(margin), extent, area.height())
+                                  : QRect(boundedPos(margin), boundedPos(margin + at), area.width(), extent));
     };
     place(d->bar, barAt, thickness);
     place(d->first, 0, d->laidFirst);

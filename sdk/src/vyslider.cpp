@@ -9,6 +9,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <limits>
 
 class VySlider::Private
 {
@@ -205,10 +206,31 @@ bool VyIntSlider::setValueFromText(const QString& text)
     return ok;
 }
 
-int VyIntSlider::sliderSteps() const { return qMax(0, m_max - m_min); }
-int VyIntSlider::sliderPosition() const { return qBound(0, m_value - m_min, sliderSteps()); }
-void VyIntSlider::setValueFromSlider(int position) { setValue(m_min + position); }
-int VyIntSlider::pageStep() const { return m_sensitivity; }
+namespace {
+
+// A range may span the whole of int, 2^32 - 1 values: more than the slider's
+// int positions can count. Such a range is walked two values a position.
+// Differences of values are taken in 64 bits.
+qint64 rangeWidth(int min, int max) { return qMax<qint64>(0, qint64(max) - min); }
+int valuesPerPosition(int min, int max) { return rangeWidth(min, max) > std::numeric_limits<int>::max() ? 2 : 1; }
+
+} // namespace
+
+int VyIntSlider::sliderSteps() const { return int(rangeWidth(m_min, m_max) / valuesPerPosition(m_min, m_max)); }
+
+int VyIntSlider::sliderPosition() const
+{
+    return int(qBound<qint64>(0, (qint64(m_value) - m_min) / valuesPerPosition(m_min, m_max), sliderSteps()));
+}
+
+// The slider's far end is the maximum, also where positions count two values.
+void VyIntSlider::setValueFromSlider(int position)
+{
+    const qint64 value = position >= sliderSteps() ? m_max : m_min + qint64(position) * valuesPerPosition(m_min, m_max);
+    setValue(int(qBound<qint64>(m_min, value, m_max)));
+}
+
+int VyIntSlider::pageStep() const { return m_sensitivity / valuesPerPosition(m_min, m_max); }
 void VyIntSlider::restoreDefault() { setValue(m_default); }
 
 // ---------------------------------------------------------------------------

@@ -133,6 +133,10 @@ private slots:
             << "e.text = 'abc'; e.home(); e.cursorForward(false, 2147483647); var p = e.cursorPosition;"
                "e.cursorBackward(false, -2147483647); [p, e.cursorPosition].join()"
             << "3,3";
+        QTest::newRow("selections reaching past the text stop at its ends")
+            << "e.text = 'abc'; e.setSelection(1, 2147483647); var a = [e.selectedText, e.cursorPosition];"
+               "e.setSelection(2, -2147483648); a.push(e.selectedText, e.cursorPosition); a.join()"
+            << "bc,3,ab,0";
         QTest::newRow("editing, undo and redo")
             << "e.text = 'abcd'; e.end(); e.backspace(); e.home(); e.del(); var a = [e.text, e.undoAvailable];"
                "e.undo(); a.push(e.text, e.redoAvailable); e.redo(); a.push(e.text);"

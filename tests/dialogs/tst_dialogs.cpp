@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpacerItem>
 #include <QTimer>
 
 namespace {
@@ -413,6 +415,53 @@ private slots:
         f.eval(QStringLiteral("var p = new VyPushButton(d); d.setDefaultButton(p);"));
         QVERIFY(qobject_cast<QPushButton*>(f.widget(QStringLiteral("p.getWidget()")))->isDefault());
         QVERIFY(!frame->acceptButton()->isDefault());
+    }
+
+    // Spacings and stretches at the ends of int are bounded by the largest
+    // window side (32768) before they reach the frame: sums of them
+    // overflowed in Qt's layout code, whose geometry pass then ran for
+    // minutes.
+    void contentAmountsBounded()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var d = new VjBasicDialog(); d.addStretch(); d.addSpacing(-2147483648); d.addStretch(0);"
+                              "d.height = 2147483647; var shot = d['grab(QRect)']({x: 0, y: 0, width: 8, height: 8});"
+                              "d.addSpacing(2147483647); d.addStretch(2147483647); d.addWidget(new VyCheckBox(d), -2147483648);"
+                              "d.insertWidget(0, new VyCheckBox(d), 2147483647); d.insertLayout(0, new VyHBoxLayout(new VyVBoxLayout(new VyWidget(d))), -2147483648);"));
+        QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
+        QBoxLayout* content = static_cast<VyBasicDialog*>(f.dialog(QStringLiteral("d")))->contentLayout();
+        QCOMPARE(content->count(), 8);
+        const int spacer[] = {3, 5};
+        const int expectedSpacing[] = {-32768, 32768};
+        for (int i = 0; i < 2; ++i) {
+            QSpacerItem* item = content->itemAt(spacer[i])->spacerItem();
+            QVERIFY(item);
+            QCOMPARE(item->sizeHint().height(), expectedSpacing[i]);
+        }
+        const QList<int> stretches{-32768, 32768, 0, 0, 0, 0, 32768, -32768};
+        QList<int> got;
+        for (int i = 0; i < content->count(); ++i)
+            got << content->stretch(i);
+        QCOMPARE(got, stretches);
+    }
+
+    // A layout that holds the dialog, or a widget above it, is refused: the
+    // dialog would become its own ancestor.
+    void layoutHoldingTheDialogRefused()
+    {
+        Fixture f;
+        QWidget holder;
+        f.engine->globalObject().setProperty(QStringLiteral("holder"), f.engine->newQObject(&holder));
+        f.eval(QStringLiteral("var gone = new VyWidget(new VyWidget(holder)); var d = new VjBasicDialog();"));
+        delete f.widget(QStringLiteral("gone.getWidget()"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QLayout: Cannot add parent widget ")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QLayout: Cannot add parent widget ")));
+        f.eval(QStringLiteral("var loose = new VyVBoxLayout(gone); loose.addWidget(d); d.addLayout(loose);"
+                              "var deep = new VyVBoxLayout(gone); new VyHBoxLayout(deep).addWidget(d); d.insertLayout(0, deep);"));
+        QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
+        QDialog* dialog = f.dialog(QStringLiteral("d"));
+        QCOMPARE(static_cast<VyBasicDialog*>(dialog)->contentLayout()->count(), 0);
+        QVERIFY(!dialog->parentWidget() || !dialog->isAncestorOf(dialog->parentWidget()));
     }
 };
 

@@ -166,6 +166,20 @@ private slots:
                                                      << "3;";
         QTest::newRow("backward by default one") << "e.text = 'abc'; e.end(); e.cursorBackward(); return e.cursorPosition"
                                                  << "2;";
+        // Each step searches the word again: steps stop once the cursor does.
+        QTest::newRow("word moves over one long word stop at its start")
+            << "e.maxLength = 100000; e.text = Array(100001).join('x'); e.end(); e.cursorWordBackward(true, 2147483647);"
+               " var a = [e.selectedText.length, e.cursorPosition]; e.cursorWordForward(false, 2147483647);"
+               " a.push(e.selectedText.length, e.cursorPosition); return a.join()"
+            << "100000,0,0,100000;";
+        QTest::newRow("selections reaching past the text stop at its ends")
+            << "e.text = 'abc'; e.setSelection(1, 2147483647); var a = [e.selectedText, e.cursorPosition];"
+               " e.setSelection(2, -2147483648); a.push(e.selectedText, e.cursorPosition); return a.join()"
+            << "bc,3,ab,0;";
+        QTest::newRow("paste into a mask after a selection past the text")
+            << "e.text = '1'; e.inputMask = '9'; e.selectAll(); e.copy(); e.setSelection(1, 2147483647); e.paste();"
+               " return [e.text, e.cursorPosition].join()"
+            << "1,1;";
         QTest::newRow("slots hidden by properties") << "e.text = 'abc'; e.selectAll();"
                                                        " return [e['hasSelectedText()'](), e['selectedText()'](), e.hasSelectedText].join()"
                                                     << "true,abc,true;";

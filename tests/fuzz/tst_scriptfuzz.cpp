@@ -3,13 +3,17 @@
 // every writable property written many times with arguments drawn from a
 // fixed-seed generator (odd numbers, huge and odd strings, plain objects,
 // arrays, wrappers of other classes, wrappers whose objects are gone, the
-// object itself), interleaved with deleting wrapped widgets and collecting
-// garbage. Nothing may crash, hang or trip the sanitizers.
+// object itself, its parent and an ancestor), interleaved with deleting
+// wrapped widgets and collecting garbage. Then every member is called with
+// the extremes of each int argument (0, -1, 1, INT_MIN, INT_MAX), and every
+// min/max property pair is set to a range of one value before the members
+// are called again. Nothing may crash, hang or trip the sanitizers.
 //
 // VY_FUZZ_SEED sets the seed, VY_FUZZ_ROUNDS the passes per instance and
-// VY_FUZZ_TRACE=1 prints every call before it is made. On a crash the last
-// calls are written to stderr from a signal handler (or the sanitizer's
-// death callback).
+// VY_FUZZ_TRACE=1 prints every call before it is made. A row that crashes,
+// fails or makes no progress for VY_FUZZ_HANG seconds (default 30) writes
+// its seed and last calls to stderr (from a signal handler, the sanitizer's
+// death callback or a watchdog thread, which adds the main thread's stack).
 
 #include "vyscripttest.h"
 
@@ -26,12 +30,30 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <climits>
 #include <csignal>
+#include <execinfo.h>
+#include <pthread.h>
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <thread>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+// Scripts may size widgets up to Qt's QWIDGETSIZE_MAX, and the style paints
+// some (spin boxes, push buttons, combo boxes) through a pixmap of their full
+// size: an allocation the platform's allocator refuses and Qt survives (it
+// paints nothing). The sanitizer's allocator would abort on it instead; here
+// it returns null as the platform does.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
 #endif
 
 namespace {
@@ -43,13 +65,19 @@ constexpr int TraceLength = 240;
 char traceRing[TraceSlots][TraceLength];
 int traceNext = 0;
 quint32 traceSeed = 0;
+char traceRow[64];
 bool traceLive = false;
+// Calls begun so far: the watchdog's measure of progress.
+std::atomic<quint64> traceCalls{0};
 
 void dumpTrace()
 {
-    char head[96];
-    const int n = snprintf(head, sizeof head, "\n*** tst_scriptfuzz: seed %u, last calls (oldest first):\n", traceSeed);
-    (void)!write(2, head, size_t(n));
+    char head[256];
+    const int n = snprintf(head, sizeof head,
+                           "\n*** tst_scriptfuzz: row %s, seed %u (again: VY_FUZZ_SEED=%u tst_scriptfuzz '%s');"
+                           " last calls, oldest first:\n",
+                           traceRow, traceSeed, traceSeed, traceRow);
+    (void)!write(2, head, size_t(qBound(0, n, int(sizeof head) - 1)));
     for (int i = 0; i < TraceSlots; ++i) {
         const char* line = traceRing[(traceNext + i) % TraceSlots];
         if (!*line)
@@ -61,6 +89,9 @@ void dumpTrace()
 
 void crashHandler(int sig)
 {
+    char head[64];
+    const int n = snprintf(head, sizeof head, "\n*** tst_scriptfuzz: signal %d\n", sig);
+    (void)!write(2, head, size_t(n));
     dumpTrace();
     signal(sig, SIG_DFL);
     raise(sig);
@@ -77,14 +108,90 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     previousHandler(type, context, message.left(400));
 }
 
+void setTraceRow(const QByteArray& row)
+{
+    const int n = qMin(row.size(), int(sizeof traceRow) - 1);
+    memcpy(traceRow, row.constData(), size_t(n));
+    traceRow[n] = 0;
+}
+
 void trace(const QString& call)
 {
+    ++traceCalls;
     const QByteArray text = call.toUtf8().left(TraceLength - 1);
     memcpy(traceRing[traceNext], text.constData(), size_t(text.size()));
     traceRing[traceNext][text.size()] = 0;
     traceNext = (traceNext + 1) % TraceSlots;
     if (traceLive)
         qDebug().noquote() << "fuzz:" << call;
+}
+
+// Writes where the thread it runs on is, for the watchdog below.
+void stackHandler(int)
+{
+    void* frames[64];
+    const int n = backtrace(frames, 64);
+    backtrace_symbols_fd(frames, n, 2);
+}
+
+// A call that never returns leaves no signal to catch: a watchdog thread
+// sees the count of calls stand still, writes the trace and the main
+// thread's stack, and aborts.
+class HangWatch
+{
+public:
+    explicit HangWatch(int seconds) : m_main(pthread_self()), m_thread([this, seconds] { watch(seconds); })
+    {
+        signal(SIGUSR2, stackHandler);
+    }
+    ~HangWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void watch(int seconds)
+    {
+        quint64 seen = traceCalls;
+        auto since = std::chrono::steady_clock::now();
+        while (!m_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const quint64 now = traceCalls;
+            if (now != seen) {
+                seen = now;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(seconds)) {
+                char head[96];
+                const int n = snprintf(head, sizeof head, "\n*** tst_scriptfuzz: no call returned for %d s\n", seconds);
+                (void)!write(2, head, size_t(n));
+                dumpTrace();
+                pthread_kill(m_main, SIGUSR2);
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                signal(SIGABRT, SIG_DFL);
+                abort();
+            }
+        }
+    }
+
+    std::atomic<bool> m_stop{false};
+    pthread_t m_main;
+    std::thread m_thread;
+};
+
+constexpr int IntExtremes[] = {0, -1, 1, INT_MIN, INT_MAX};
+
+QString intLabel(int v) { return QString::number(v); }
+
+bool isIntType(int type)
+{
+    switch (type) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::Long: case QMetaType::LongLong:
+    case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort: case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // What kind of value a parameter or property wants; arguments are drawn
@@ -123,8 +230,43 @@ struct Member
 {
     QByteArray name;       // the script name: slot signature or property name
     QVector<Kind> params;  // a slot's parameter kinds; one entry for a property
+    QVector<bool> ints;    // which parameters are integers
     bool property = false;
 };
+
+// An instance with the wrappers above it: the parent it was made in (a
+// widget, or the layout's widget for a layout parent) and that one's
+// parent. Either is the instance itself when it has none.
+struct Instance
+{
+    QScriptValue self;
+    QScriptValue parent;
+    QScriptValue ancestor;
+};
+
+// Property pairs that span a range, such as min and max or minWidth and
+// maxWidth: the minimum's name with "min" (or "Min") made "max".
+QVector<QPair<QByteArray, QByteArray>> rangePairs(const QVector<Member>& members)
+{
+    QSet<QByteArray> writable;
+    for (const Member& m : members)
+        if (m.property && !m.params.isEmpty())
+            writable.insert(m.name);
+    QVector<QPair<QByteArray, QByteArray>> out;
+    for (const QByteArray& name : writable) {
+        for (const char* from : {"min", "Min"}) {
+            const int at = name.indexOf(from);
+            if (at < 0)
+                continue;
+            QByteArray other = name;
+            other.replace(at, 3, from[0] == 'm' ? "max" : "Max");
+            if (writable.contains(other))
+                out.append({name, other});
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 } // namespace
 
@@ -137,6 +279,7 @@ class TestScriptFuzz : public QObject
     quint32 m_seed = 20240611;
     int m_rounds = 8;
     QSet<QWidget*> m_keptTopLevels;
+    std::unique_ptr<HangWatch> m_hangWatch;
     QString m_dataRoot;
 
     VyScriptFixture* m_f = nullptr;
@@ -185,11 +328,18 @@ class TestScriptFuzz : public QObject
         }
     }
 
-    QScriptValue draw(Kind kind, const QScriptValue& self, QString* label)
+    // Wrapper arguments are now and then the instance's parent or ancestor:
+    // containers and layouts offered a widget above them.
+    QScriptValue draw(Kind kind, const Instance& in, QString* label)
     {
         if (bounded(10) == 0) {
             *label = QStringLiteral("self");
-            return self;
+            return in.self;
+        }
+        if ((kind == Wrapper || kind == Any) && bounded(5) == 0) {
+            const bool parent = bounded(2);
+            *label = parent ? QStringLiteral("parent") : QStringLiteral("ancestor");
+            return parent ? in.parent : in.ancestor;
         }
         const QVector<PoolValue>& from = (kind != Any && bounded(10) < 7 && !m_pool[kind].isEmpty()) ? m_pool[kind] : m_all;
         const PoolValue& pv = from.at(bounded(from.size()));
@@ -211,8 +361,10 @@ class TestScriptFuzz : public QObject
             if (seen.contains(member.name))
                 continue;
             seen.insert(member.name);
-            for (int p = 0; p < m.parameterCount(); ++p)
+            for (int p = 0; p < m.parameterCount(); ++p) {
                 member.params << kindOf(m.parameterType(p), m.parameterTypes().at(p));
+                member.ints << isIntType(m.parameterType(p));
+            }
             out << member;
         }
         for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
@@ -220,21 +372,23 @@ class TestScriptFuzz : public QObject
             Member member;
             member.name = p.name();
             member.property = true;
-            if (p.isWritable())
+            if (p.isWritable()) {
                 member.params << kindOf(p.userType(), p.typeName());
+                member.ints << isIntType(p.userType());
+            }
             out << member;
         }
         return out;
     }
 
     // One call or property access with drawn arguments.
-    void poke(QScriptValue self, const QString& tag, const Member& m)
+    void poke(const Instance& in, const QString& tag, const Member& m)
     {
         QScriptValueList args;
         QStringList labels;
         for (Kind k : m.params) {
             QString label;
-            args << draw(k, self, &label);
+            args << draw(k, in, &label);
             labels << label;
         }
         // Sometimes one argument too few or too many.
@@ -244,10 +398,36 @@ class TestScriptFuzz : public QObject
                 labels.removeLast();
             } else {
                 QString label;
-                args << draw(Any, self, &label);
+                args << draw(Any, in, &label);
                 labels << label;
             }
         }
+        invoke(in.self, tag, m, args, labels);
+    }
+
+    // A call whose int arguments are all extremes, parameter `fixed` the one
+    // given; the others are drawn.
+    void pokeExtremes(const Instance& in, const QString& tag, const Member& m, int fixed, int value)
+    {
+        QScriptValueList args;
+        QStringList labels;
+        for (int i = 0; i < m.params.size(); ++i) {
+            if (m.ints.at(i)) {
+                const int v = i == fixed ? value : IntExtremes[bounded(int(std::size(IntExtremes)))];
+                args << QScriptValue(v);
+                labels << intLabel(v);
+            } else {
+                QString label;
+                args << draw(m.params.at(i), in, &label);
+                labels << label;
+            }
+        }
+        invoke(in.self, tag, m, args, labels);
+    }
+
+    void invoke(QScriptValue self, const QString& tag, const Member& m, const QScriptValueList& args,
+                const QStringList& labels)
+    {
         if (m.property) {
             trace(QStringLiteral("%1.%2 = %3").arg(tag, QString::fromLatin1(m.name), labels.value(0, QStringLiteral("(read)"))));
             const QScriptString name = m_f->engine->toStringHandle(QString::fromLatin1(m.name));
@@ -262,6 +442,65 @@ class TestScriptFuzz : public QObject
         }
         if (m_f->engine->hasUncaughtException())
             m_f->engine->clearExceptions();
+    }
+
+    // Every member with int arguments, each argument at each extreme.
+    int extremesPass(const Instance& in, const QString& tag, const QVector<Member>& members)
+    {
+        int calls = 0;
+        for (const Member& m : members)
+            for (int i = 0; i < m.ints.size(); ++i) {
+                if (!m.ints.at(i))
+                    continue;
+                for (int v : IntExtremes) {
+                    pokeExtremes(in, tag, m, i, v);
+                    ++calls;
+                }
+            }
+        return calls;
+    }
+
+    // Each min/max pair made a range of one value at each int extreme (the
+    // maximum written with what the minimum reads back, or the other way
+    // round), with every boolean property on and then off; the members are
+    // then called again, int arguments at extremes.
+    int oneValueRangePass(const Instance& in, const QString& tag, const QVector<Member>& members)
+    {
+        int calls = 0;
+        QVector<const Member*> flags;
+        QHash<QByteArray, const Member*> byName;
+        for (const Member& m : members) {
+            byName.insert(m.name, &m);
+            if (m.property && m.params.value(0, Any) == Boolean)
+                flags << &m;
+        }
+        for (const auto& pair : rangePairs(members))
+            for (int v : IntExtremes)
+                for (bool on : {true, false}) {
+                    const bool maxFirst = bounded(2);
+                    const QString first = QString::fromLatin1(maxFirst ? pair.second : pair.first);
+                    const QString second = QString::fromLatin1(maxFirst ? pair.first : pair.second);
+                    const Member* bound = byName.value(maxFirst ? pair.second : pair.first);
+                    QString label = intLabel(v);
+                    const QScriptValue value = bound->ints.value(0) ? QScriptValue(v) : draw(bound->params.at(0), in, &label);
+                    trace(QStringLiteral("%1: one-value range %2 = %3, %4 = %2, flags %5")
+                              .arg(tag, first, label, second, on ? QStringLiteral("on") : QStringLiteral("off")));
+                    QScriptValue self = in.self;
+                    self.setProperty(first, value);
+                    self.setProperty(second, self.property(first));
+                    for (const Member* flag : flags)
+                        invoke(self, tag, *flag, {QScriptValue(on)}, {on ? QStringLiteral("true") : QStringLiteral("false")});
+                    for (int n = 0; n < members.size(); ++n) {
+                        const Member& m = members.at(bounded(members.size()));
+                        const int fixed = m.ints.indexOf(true);
+                        if (fixed >= 0)
+                            pokeExtremes(in, tag, m, fixed, IntExtremes[bounded(int(std::size(IntExtremes)))]);
+                        else
+                            poke(in, tag, m);
+                        ++calls;
+                    }
+                }
+        return calls;
     }
 
     void collect(const QString& why)
@@ -291,25 +530,35 @@ class TestScriptFuzz : public QObject
         delete w;
     }
 
-    QVector<QScriptValue> makeInstances(const QString& className)
+    // Each instance is made in a widget p below a child a of q (q > a > p),
+    // or in a layout on p, or without a parent; p and a are its parent and
+    // ancestor.
+    QVector<Instance> makeInstances(const QString& className)
     {
-        QVector<QScriptValue> out;
-        const QStringList forms{QStringLiteral("new VyWidget(q)"), QStringLiteral("new VyVBoxLayout(new VyWidget(q))"),
-                                QString()};
-        for (const QString& args : forms) {
-            trace(QStringLiteral("new %1(%2)").arg(className, args));
-            const QScriptValue v = m_f->eval(QStringLiteral("(function(){ try { return new %1(%2); } catch (e) { return null; } })()")
-                                                 .arg(className, args));
-            if (v.isQObject() && v.toQObject())
-                out << v;
+        QVector<Instance> out;
+        const QString family = QStringLiteral("var a = new VyWidget(new VyWidget(q)), p = new VyWidget(a);");
+        const QStringList forms{family + QStringLiteral("return [new %1(p), p, a];"),
+                                family + QStringLiteral("return [new %1(new VyVBoxLayout(p)), p, a];"),
+                                QStringLiteral("return [new %1()];")};
+        for (const QString& form : forms) {
+            trace(QStringLiteral("%1").arg(form.arg(className)));
+            const QScriptValue v = m_f->eval(QStringLiteral("(function(){ try { %1 } catch (e) { return []; } })()")
+                                                 .arg(form.arg(className)));
+            const QScriptValue self = v.property(0);
+            if (!self.isQObject() || !self.toQObject())
+                continue;
+            const auto orSelf = [&self](const QScriptValue& r) { return r.isQObject() ? r : self; };
+            out << Instance{self, orSelf(v.property(1)), orSelf(v.property(2))};
         }
         if (out.isEmpty()) {
             // Classes without a script constructor: made through the factory.
             for (VyClassFactory* factory : VyScriptFixture::plugin().factories())
                 if (QString::fromLatin1(factory->className()) == className) {
                     trace(QStringLiteral("%1 factory->createDefaultInstance()").arg(className));
-                    if (QObject* o = factory->createDefaultInstance())
-                        out << m_f->engine->newQObject(o, QScriptEngine::ScriptOwnership);
+                    if (QObject* o = factory->createDefaultInstance()) {
+                        const QScriptValue self = m_f->engine->newQObject(o, QScriptEngine::ScriptOwnership);
+                        out << Instance{self, self, self};
+                    }
                 }
         }
         return out;
@@ -339,12 +588,16 @@ private slots:
             m_rounds = rounds;
         traceSeed = m_seed;
         traceLive = qEnvironmentVariableIsSet("VY_FUZZ_TRACE");
-        qInfo("fuzz seed %u, %d rounds (VY_FUZZ_SEED, VY_FUZZ_ROUNDS)", m_seed, m_rounds);
+        const int hang = qEnvironmentVariableIntValue("VY_FUZZ_HANG", &ok);
+        qInfo("fuzz seed %u, %d rounds, hang after %d s (VY_FUZZ_SEED, VY_FUZZ_ROUNDS, VY_FUZZ_HANG)", m_seed, m_rounds,
+              ok && hang > 0 ? hang : 30);
+        m_hangWatch.reset(new HangWatch(ok && hang > 0 ? hang : 30));
         previousHandler = qInstallMessageHandler(quietHandler);
         signal(SIGSEGV, crashHandler);
         signal(SIGABRT, crashHandler);
         signal(SIGBUS, crashHandler);
         signal(SIGFPE, crashHandler);
+        signal(SIGTERM, crashHandler);
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(dumpTrace);
 #endif
@@ -396,14 +649,15 @@ private slots:
         // (qHash is seeded per process: a checksum of the name is stable.)
         const QByteArray name = className.toLatin1();
         m_rng.seed(m_seed ^ qChecksum(name.constData(), uint(name.size())));
+        setTraceRow("fuzz:" + name);
         VyScriptFixture f;
         m_f = &f;
         newTop();
 
-        QVector<QScriptValue> instances = makeInstances(className);
+        QVector<Instance> instances = makeInstances(className);
         if (instances.isEmpty())
             QSKIP("no instance can be made without a parent of another kind");
-        const QVector<Member> members = membersOf(instances.first().toQObject()->metaObject());
+        const QVector<Member> members = membersOf(instances.first().self.toQObject()->metaObject());
         int calls = 0;
         for (int round = 0; round < m_rounds; ++round) {
             for (int n = 0; n < instances.size(); ++n) {
@@ -417,11 +671,11 @@ private slots:
                     case 1: collect(QStringLiteral("interleaved")); break;
                     case 2:
                         trace(QStringLiteral("%1.deleteLater() + collect").arg(tag));
-                        instances[n].property(QStringLiteral("deleteLater")).call(instances.at(n));
+                        instances[n].self.property(QStringLiteral("deleteLater")).call(instances.at(n).self);
                         m_f->collect();
                         instances.remove(n);
-                        for (const QScriptValue& v : makeInstances(className).mid(0, 1))
-                            instances.insert(n, v);
+                        for (const Instance& in : makeInstances(className).mid(0, 1))
+                            instances.insert(n, in);
                         n = qMin(n, instances.size() - 1);
                         break;
                     default: break;
@@ -435,6 +689,13 @@ private slots:
             if (instances.isEmpty())
                 instances = makeInstances(className);
         }
+        // Fresh instances for the systematic families.
+        const QVector<Instance> fresh = makeInstances(className);
+        for (int n = 0; n < fresh.size(); ++n) {
+            calls += extremesPass(fresh.at(n), QStringLiteral("%1#%2(extremes)").arg(className).arg(n), members);
+            calls += oneValueRangePass(fresh.at(n), QStringLiteral("%1#%2(one-value)").arg(className).arg(n), members);
+        }
+        instances += fresh;
         // Everything gone: the wrapped widgets, then each member once more.
         trace(QStringLiteral("delete the parent of everything"));
         delete m_top;
@@ -501,6 +762,8 @@ private slots:
     {
         QFETCH(QString, script);
         QFETCH(QString, expected);
+        setTraceRow(QByteArray("regressions:") + QTest::currentDataTag());
+        trace(script);
         VyScriptFixture f;
         auto* top = new QWidget;
         f.engine->globalObject().setProperty(QStringLiteral("q"), f.engine->newQObject(top));
@@ -513,7 +776,19 @@ private slots:
         QVERIFY(desktop);  // still the application's after its parent went
     }
 
-    void cleanupTestCase() { QDir(m_dataRoot).removeRecursively(); }
+    // A row that fails without a crash names its seed and last calls too.
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            dumpTrace();
+        memset(traceRing, 0, sizeof traceRing);
+    }
+
+    void cleanupTestCase()
+    {
+        m_hangWatch.reset();
+        QDir(m_dataRoot).removeRecursively();
+    }
 };
 
 QTEST_MAIN(TestScriptFuzz)

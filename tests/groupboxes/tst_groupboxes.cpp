@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -408,6 +409,38 @@ private slots:
         delete box->layout();
         f.eval(QStringLiteral("g.insideMargin = 2;"));
         QCOMPARE(f.cells(QStringLiteral("g")), QStringLiteral("a@0,0 b@0,1"));
+    }
+
+    // A grab with an empty side gives a null pixmap: Qt would paint the box
+    // into a null pixmap, and the style's painter calls then crash. Others
+    // still grab what they ask for.
+    void grabsWithAnEmptySide_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const char* c : {"VyGroupBox", "VyHGroupBox", "VyVGroupBox", "VyButtonGroup", "VyHButtonGroup", "VyVButtonGroup"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+
+    void grabsWithAnEmptySide()
+    {
+        QFETCH(QString, className);
+        Fixture f;
+        f.eval(QStringLiteral("var g = new %1(w); g.title = 'Box'; g.setFixedSize(60, 40);").arg(className));
+        const struct { const char* call; QSize size; } calls[] = {
+            {"g.grab(1, 0, 0)", QSize()},
+            {"g.grab(0, 0, 0)", QSize()},
+            {"g.grab(0, 1, 5, 0)", QSize()},
+            {"g.grab(0, 40)", QSize()},
+            {"g.grab(60)", QSize()},
+            {"g['grab(QRect)']({x: 3, y: 2, width: 0, height: 9})", QSize()},
+            {"g.grab(0, 0, 4, 3)", QSize(4, 3)},
+            {"g.grab(10, 30)", QSize(50, 10)},
+        };
+        for (const auto& c : calls) {
+            const QPixmap pixmap = f.eval(QString::fromLatin1(c.call)).toVariant().value<QPixmap>();
+            QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
+            QCOMPARE(pixmap.size(), c.size.isValid() ? c.size : QSize(0, 0));
+        }
     }
 };
 

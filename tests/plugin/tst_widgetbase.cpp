@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHelpEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWhatsThisClickedEvent>
 #include <QWidget>
 
@@ -364,6 +365,71 @@ private slots:
         QVERIFY(box->indexOf(f.widget(QStringLiteral("late.getWidget()"))) >= 0);
         f.eval(QStringLiteral("v.autoAdd = false;"));
         QCOMPARE(f.eval(QStringLiteral("v.autoAdd")).toBool(), false);
+    }
+
+    // No layout takes its own widget or a widget above it, in any form: the
+    // widget would become its own ancestor, and Qt would walk the parent
+    // chain forever. `a` holds `w`, the layout's widget; `loose` and `deep`
+    // are layouts without a widget that hold `a` (deep one level down) and
+    // would move it under `w` once placed.
+    void layoutsRefuseTheirWidgetAndAncestors_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("grid short form, own widget") << "VyGridLayout" << "l.addWidget(w)";
+        QTest::newRow("grid short form, ancestor") << "VyGridLayout" << "l.addWidget(a)";
+        QTest::newRow("grid cell, own widget") << "VyGridLayout" << "l.addWidget(w, 0, 0)";
+        QTest::newRow("grid cell, ancestor") << "VyGridLayout" << "l.addWidget(a, 0, 0)";
+        QTest::newRow("grid span, top ancestor") << "VyGridLayout" << "l.addWidget(top, 1, 1, 2, 2)";
+        QTest::newRow("grid multi-cell, ancestor") << "VyGridLayout" << "l.addMultiCellWidget(a, 0, 0, 0, 0)";
+        QTest::newRow("grid, layout holding an ancestor") << "VyGridLayout" << "l.addLayout(loose, 0, 0)";
+        QTest::newRow("grid multi-cell, deep layout") << "VyGridLayout" << "l.addMultiCellLayout(deep, 0, 1, 0, 1)";
+        QTest::newRow("vbox, ancestor") << "VyVBoxLayout" << "l.addWidget(a)";
+        QTest::newRow("vbox stretch, own widget") << "VyVBoxLayout" << "l.addWidget(w, 1)";
+        QTest::newRow("vbox, deep layout") << "VyVBoxLayout" << "l.addLayout(deep)";
+        QTest::newRow("hbox, own widget") << "VyHBoxLayout" << "l.addWidget(w)";
+        QTest::newRow("hbox stretch, ancestor") << "VyHBoxLayout" << "l.addWidget(a, 1)";
+        QTest::newRow("hbox, layout holding an ancestor") << "VyHBoxLayout" << "l.addLayout(loose, 3)";
+        QTest::newRow("box, top ancestor") << "VyBoxLayout" << "l.addWidget(top, 2)";
+        QTest::newRow("nested box, ancestor") << "VyVBoxLayout" << "l = new VyHBoxLayout(l); l.addWidget(a)";
+    }
+
+    void layoutsRefuseTheirWidgetAndAncestors()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, call);
+        Fixture f;
+        f.eval(QStringLiteral("var top = new VyWidget(q), a = new VyWidget(top), w = new VyWidget(a), gone = new VyWidget(top);"));
+        delete f.widget(QStringLiteral("gone.getWidget()"));
+        f.eval(QStringLiteral("var loose = new VyHBoxLayout(gone); loose.addWidget(a);"
+                              "var deep = new VyVBoxLayout(gone); new VyGridLayout(deep).addWidget(a, 0, 0);"
+                              "var l = new %1(w);").arg(layout));
+        QWidget* a = f.widget(QStringLiteral("a.getWidget()"));
+        QWidget* w = f.widget(QStringLiteral("w.getWidget()"));
+        QVERIFY(a && w && w->layout());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QLayout: Cannot add parent widget ")));
+        f.eval(call);
+        QCOMPARE(f.lastError, QString());
+        QCOMPARE(w->parentWidget(), a);
+        QCOMPARE(a->parentWidget(), &f.top);
+        QLayout* l = qobject_cast<QLayout*>(f.eval(QStringLiteral("l.getLayout()")).toQObject());
+        QVERIFY(l);
+        QCOMPARE(l->count(), 0);
+        QVERIFY(!f.eval(QStringLiteral("loose.getLayout()")).toQObject()->parent());
+        QVERIFY(!f.eval(QStringLiteral("deep.getLayout()")).toQObject()->parent());
+    }
+
+    // The same loose layout, holding a widget from elsewhere, is taken: its
+    // widget moves under the layout's widget.
+    void looseLayoutPlacedUnderAWidget()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var gone = new VyWidget(w), other = new VyWidget(w), host = new VyWidget(w);"));
+        delete f.widget(QStringLiteral("gone.getWidget()"));
+        f.eval(QStringLiteral("var loose = new VyHBoxLayout(gone); loose.addWidget(other);"
+                              "var l = new VyGridLayout(host); l.addLayout(loose, 1, 1);"));
+        QCOMPARE(f.widget(QStringLiteral("other.getWidget()"))->parentWidget(), f.widget(QStringLiteral("host.getWidget()")));
+        QCOMPARE(f.eval(QStringLiteral("l.rowCount()")).toInt32(), 2);
     }
 };
 

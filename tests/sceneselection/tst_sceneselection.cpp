@@ -421,6 +421,47 @@ private slots:
         QCOMPARE(f.str(QStringLiteral("d.preferredDividerPercent")), QStringLiteral("50"));
     }
 
+    // Margin and spacing read back as set up to INT_MAX. The sizes the
+    // divider asks for stay within Qt's largest widget size, and where they
+    // leave no room its sides get none; it still draws.
+    void dividerExtremes_data()
+    {
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("spacing");
+        QTest::newRow("spacing INT_MAX") << 0 << INT_MAX;
+        QTest::newRow("margin INT_MAX") << INT_MAX << 2;
+        QTest::newRow("both INT_MAX") << INT_MAX << INT_MAX;
+        QTest::newRow("spacing 2^30") << 0 << (1 << 30);
+        QTest::newRow("margin 2^30") << (1 << 30) << 0;
+    }
+
+    void dividerExtremes()
+    {
+        QFETCH(int, margin);
+        QFETCH(int, spacing);
+        Fixture f;
+        f.eval(QStringLiteral("var d = new VjDynamicDividerWgt(w, w1, w2); d.show(); d.width = 210; d.height = 100;"
+                              "d.margin = %1; d.spacing = %2;").arg(margin).arg(spacing));
+        QCOMPARE(f.str(QStringLiteral("[d.margin, d.spacing].join()")), QStringLiteral("%1,%2").arg(margin).arg(spacing));
+        auto* divider = qobject_cast<VyDynamicDividerWgt*>(f.eval(QStringLiteral("d.getWidget()")).toQObject());
+        QVERIFY(divider);
+        const QSize hint = divider->sizeHint();
+        const QSize least = divider->minimumSizeHint();
+        QCOMPARE(hint.width(), QWIDGETSIZE_MAX);
+        QCOMPARE(least.width(), QWIDGETSIZE_MAX);
+        const int across = int(qMin<qint64>(QWIDGETSIZE_MAX, 2 * qint64(margin)));
+        QCOMPARE(least.height(), across);
+        QVERIFY(hint.height() >= across && hint.height() <= QWIDGETSIZE_MAX);
+        for (QWidget* side : {divider->getFirstWidget(), divider->getSecondWidget(), divider->getDividerBar()}) {
+            QVERIFY(side->width() >= 0 && side->height() >= 0);
+            QVERIFY(side->x() >= 0 && side->x() <= QWIDGETSIZE_MAX);
+        }
+        QCOMPARE(divider->getFirstWidget()->width(), 0);
+        QCOMPARE(divider->getSecondWidget()->width(), 0);
+        QCOMPARE(divider->grab().size(), QSize(210, 100));
+        QCOMPARE(f.str(QStringLiteral("d.actualDividerPercent")), QStringLiteral("50"));
+    }
+
     // The user drags the bar (unless moves are disabled) and double-clicks
     // it to collapse a side.
     void dividerBarByMouse()

@@ -9,6 +9,7 @@
 
 #include <QDial>
 #include <QLCDNumber>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -169,8 +170,37 @@ private slots:
                                       << "3,7";
         QTest::newRow("negative ignored") << "dial.lineStep = -2; dial.pageStep = -5; [dial.lineStep, dial.pageStep].join()" << "1,10";
         QTest::newRow("range and value") << "dial.min = 10; dial.max = 20; dial.value = 99; [dial.min, dial.max, dial.value].join()" << "10,20,20";
+        // A wrapping dial over a single value keeps every value at that one.
+        QTest::newRow("wrapping over one value")
+            << "dial.wrapping = true; dial.min = 0; dial.max = 0; dial.value = 1; [dial.wrapping, dial.value].join()" << "true,0";
+        QTest::newRow("range narrowed to one value under a wrapping dial")
+            << "dial.wrapping = true; dial.min = 5; dial.max = 9; dial.value = 7; dial.max = 5; [dial.wrapping, dial.value].join()"
+            << "true,5";
+        QTest::newRow("wrapping one value first") << "dial.min = 3; dial.max = 3; dial.wrapping = true; dial.value = -2147483648; dial.value"
+                                                  << "3";
+        QTest::newRow("wrapping again once the range widens")
+            << "dial.wrapping = true; dial.max = 0; dial.max = 10; dial.value = 12; [dial.wrapping, dial.value].join()" << "true,2";
+        QTest::newRow("notches of a one-value range at INT_MAX")
+            << "dial.notchesVisible = true; dial.max = 2147483647; dial.min = 2147483647; dial.grab(0, 0, 20, 20);"
+               "[dial.notchSize > 0, dial.pageStep, dial.value].join()"
+            << "true,10,2147483647";
+        QTest::newRow("page step kept through a range near INT_MAX")
+            << "dial.pageStep = 50; dial.max = 2147483647; dial.min = 2147483640; var p = dial.pageStep; dial.min = 0;"
+               "[p, dial.pageStep, dial.getWidget().pageStep].join()"
+            << "50,50,50";
     }
     void dialSteps() { run(); }
+
+    // The user's steps on a wrapping dial over one value stay there too.
+    void dialStepsOverOneValue()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("dial.wrapping = true; dial.min = 4; dial.max = 4;"));
+        QDial* d = f.widget<QDial>(QStringLiteral("dial"));
+        d->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        d->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(d->value(), 4);
+    }
 
     // The dial's presses, moves and releases arrive under the dial names.
     void dialSignals()
@@ -266,6 +296,23 @@ private slots:
         QCOMPARE(f.widget<QWidget>(QStringLiteral("sa"))->parentWidget(), f.widget<QWidget>(QStringLiteral("w")));
     }
 
+    // The scroll area deletes the widget it holds when it takes another: a
+    // widget inside the held one is refused, and both stay.
+    void scrollAreaKeepsAWidgetInsideItsOwn()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var x = new VyWidget(w), y = new VyWidget(x), z = new VyWidget(w); sa.setWidget(x); sa.setWidget(y);"));
+        auto* area = f.widget<QScrollArea>(QStringLiteral("sa"));
+        QPointer<QWidget> x = f.widget<QWidget>(QStringLiteral("x"));
+        QPointer<QWidget> y = f.widget<QWidget>(QStringLiteral("y"));
+        QVERIFY(x && y);
+        QCOMPARE(area->widget(), x.data());
+        QCOMPARE(y->parentWidget(), x.data());
+        f.eval(QStringLiteral("sa.setWidget(z);"));
+        QCOMPARE(area->widget(), f.widget<QWidget>(QStringLiteral("z")));
+        QVERIFY(!x && !y);
+    }
+
     void splitter_data()
     {
         table();
@@ -282,7 +329,25 @@ private slots:
                                           << "true,7";
         QTest::newRow("flags") << "sp.childrenCollapsible = false; sp.opaqueResize = false; [sp.childrenCollapsible, sp.opaqueResize].join()"
                                << "false,false";
+        // Wider handles overflowed Qt's sums of the panes, whose layout then ran for minutes:
+        // bounded by the largest window side.
+        QTest::newRow("handle width bounded by the largest window side")
+            << panes + "sp.handleWidth = 2147483647; sp.setFixedSize(1, 2147483647); sp['grab(QRect)']({x: 1, y: 2, width: 3, height: 4});"
+                       "var h = sp.handleWidth; sp.handleWidth = -5; [h, sp.handleWidth >= 0].join()"
+            << "32768,true";
     }
+    // A saved state carries the handle width: one a script restores is
+    // bounded as if it were set.
+    void splitterStateWithAHugeHandle()
+    {
+        Fixture f;
+        QSplitter source;
+        source.setHandleWidth(INT_MAX);
+        f.engine->globalObject().setProperty(QStringLiteral("state"), f.engine->toScriptValue(source.saveState()));
+        QCOMPARE(f.str(QStringLiteral("var a = new VyWidget(w); sp.addWidget(a); [sp.restoreState(state), sp.handleWidth].join()")),
+                 QStringLiteral("true,32768"));
+    }
+
     void splitter()
     {
         if (QTest::currentDataTag() == QLatin1String("collapsible")) {

@@ -7,6 +7,7 @@
 #include "vyslider.h"
 
 #include <QLineEdit>
+#include <QSlider>
 #include <QWidget>
 
 class TestSliders : public QObject
@@ -114,6 +115,37 @@ private slots:
         for (const char* cls : {"VjEnumSlider", "VjFloatSlider"})
             QCOMPARE(f.eval(QStringLiteral("new %1(w)").arg(QLatin1String(cls))).toQObject()->objectName(),
                      QString::fromLatin1(cls + 2));
+    }
+
+    // An int slider's range may span all of int: the script reads back what
+    // it set, and the slider walks such a range two values a position, from
+    // the minimum at one end to the maximum at the other. A range that fits
+    // the slider's positions keeps one value a position.
+    void intSliderOverTheWholeIntRange()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var s = new VjIntSlider(w); s.min = -2147483648; s.max = 2147483647; s.value = 5;"));
+        QCOMPARE(f.str(QStringLiteral("[s.min, s.max, s.value, s.text].join()")), QStringLiteral("-2147483648,2147483647,5,5"));
+        auto* host = qobject_cast<QWidget*>(f.eval(QStringLiteral("s.getWidget()")).toQObject());
+        QVERIFY(host);
+        auto* slider = host->findChild<QSlider*>();
+        QVERIFY(slider);
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), INT_MAX);
+        QCOMPARE(slider->value(), int((5 - qint64(INT_MIN)) / 2));
+        const struct { int position; const char* value; } moves[] = {
+            {INT_MAX, "2147483647"}, {0, "-2147483648"}, {1, "-2147483646"}, {INT_MAX - 1, "2147483644"},
+        };
+        for (const auto& m : moves) {
+            slider->setValue(m.position);
+            QCOMPARE(f.str(QStringLiteral("s.value")), QString::fromLatin1(m.value));
+        }
+        f.eval(QStringLiteral("s.min = -5; s.max = 2147483642; s.value = 7;"));
+        QCOMPARE(slider->maximum(), INT_MAX);
+        QCOMPARE(slider->value(), 12);
+        f.eval(QStringLiteral("s.clamped = false; s.min = 0; s.value = -2147483648;"));
+        QCOMPARE(slider->value(), 0);
+        QCOMPARE(f.str(QStringLiteral("s.value")), QStringLiteral("-2147483648"));
     }
 };
 
