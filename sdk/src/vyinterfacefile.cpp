@@ -292,6 +292,8 @@ private:
     }
     void put(QLatin1String text)
     {
+        if (text.isEmpty())
+            return;   // a null one has no data to copy from
         memcpy(room(text.size()), text.data(), size_t(text.size()));
         m_size += text.size();
     }
