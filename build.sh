@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test in one place.
-#   ./build.sh run [script.vja...]  install what is missing, build, run vyhost
-#                                   on the example (or the given scripts)
-#   ./build.sh test                 install what is missing, build, run every test
+#   ./build.sh run [script.vja...]  install what is missing, build vyhost and
+#                                   the plug-in, run vyhost on the example (or
+#                                   the given scripts)
+#   ./build.sh test                 install what is missing, build everything,
+#                                   run every test
 #   ./build.sh test-asan            the same in a build with AddressSanitizer
 #                                   and UndefinedBehaviorSanitizer
 set -euo pipefail
@@ -25,14 +27,18 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build() {   # build <dir> [cmake options...]
+configure() {   # configure <dir> [cmake options...]
     local dir=$1; shift
     cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
     # Sources are globbed: when a pull brings new headers, Qt's meta-object
     # step may keep its old list of generated files. Dropping its timestamps
     # makes it look again (cheap: unchanged headers are not run again).
     find "$dir" -path '*_autogen/timestamp' -delete 2>/dev/null || true
-    cmake --build "$dir"
+}
+
+build() {   # build <dir> [cmake options...]: every target
+    configure "$@"
+    cmake --build "$1"
 }
 
 run_tests() {   # run_tests <dir>
@@ -46,7 +52,10 @@ cmd=${1:-}
 case "$cmd" in
 run)
     install_missing
-    build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Only what runs: vyhost and the plug-in it loads (tests and benchmarks
+    # are built by "test").
+    configure "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$top/build" --target vyhost VyCustomizeDlg
     scripts=("$@")
     [ ${#scripts[@]} -gt 0 ] || scripts=("$top/examples/dialog.vja")
     if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
@@ -70,7 +79,7 @@ test-asan)
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests "$top/build-asan"
     ;;
 *)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

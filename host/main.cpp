@@ -2,15 +2,17 @@
 // script engine and runs the script files given on the command line; with no
 // script it opens the main window.
 
+#include "vyhostdescribe.h"
+#include "vyhostinterface.h"
 #include "vyhostplugin.h"
 #include "vyhostscript.h"
+#include "vyhostservices.h"
 #include "vyhostsession.h"
+#include "vyhoststore.h"
 
-#include "vyaction.h"
-#include "vyactionmgr.h"
 #include "vyapp.h"
-#include "vydefaultinterface.h"
 #include "vyclassfactory.h"
+#include "vydefaultinterface.h"
 #include "vymainwindow.h"
 #include "vyplugin.h"
 
@@ -18,7 +20,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QScriptEngine>
 
 #include <cstdio>
@@ -34,19 +35,52 @@ void printLine(FILE* stream, const QString& text)
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
 }
 
+// Options that show no window: they need no display.
+bool isWindowlessOption(const char* a)
+{
+    static const char* const options[] = {"--info", "--list-classes", "--describe", "--help", "--help-all", "-h", "-?"};
+    for (const char* o : options) {
+        if (std::strcmp(a, o) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether the platform Qt is about to use has a display to connect to: the
+// X11 and Wayland platforms need theirs; any other named platform is taken
+// as asked for.
+bool platformHasDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = !qgetenv("DISPLAY").isEmpty();
+    const bool wayland = !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    if (platform.isEmpty())
+        return x11 || wayland;
+    if (platform.startsWith("xcb"))
+        return x11;
+    if (platform.startsWith("wayland"))
+        return wayland;
+    return true;
+}
+
 // Options QApplication must not see or must be applied before it exists:
-// the platform (--offscreen), and --plugin, which Qt itself would take as
-// its own platform-plugin option. Returns the remaining arguments.
+// the platform (--offscreen, or no display), and --plugin, which Qt itself
+// would take as its own platform-plugin option. Returns the remaining
+// arguments.
 std::vector<char*> takeEarlyOptions(int argc, char** argv, QString* pluginPath)
 {
     std::vector<char*> rest{argv[0]};
     bool positional = false;
+    bool offscreen = false;
+    bool windowless = false;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (!positional && std::strcmp(a, "--") == 0)
             positional = true;
         if (!positional && std::strcmp(a, "--offscreen") == 0)
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+            offscreen = true;
+        if (!positional && isWindowlessOption(a))
+            windowless = true;
         if (!positional && std::strcmp(a, "--plugin") == 0 && i + 1 < argc) {
             *pluginPath = QString::fromLocal8Bit(argv[++i]);
             continue;
@@ -58,6 +92,13 @@ std::vector<char*> takeEarlyOptions(int argc, char** argv, QString* pluginPath)
         rest.push_back(argv[i]);
     }
     rest.push_back(nullptr);
+    if (!offscreen && !platformHasDisplay()) {
+        offscreen = true;
+        if (!windowless)
+            printLine(stderr, QStringLiteral("vyhost: no display found; running offscreen (windows are not shown)"));
+    }
+    if (offscreen || windowless)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     return rest;
 }
 
@@ -83,49 +124,6 @@ void printClasses(const VyHostPlugin& plugin)
         printLine(stdout, QStringLiteral("%1 %2").arg(QString::fromLatin1(f->className()), f->getClassID().toString()));
 }
 
-// Actions are the host's to place: every factory whose class is a host
-// action makes one, which goes where its group, menu path, toolbar and
-// shortcut say.
-void placePluginActions(const VyHostPlugin& plugin, VyActionMgr* actions)
-{
-    if (!actions)
-        return;
-    for (VyClassFactory* f : plugin.factories()) {
-        if (!f->metaObject()->inherits(&VyAction::staticMetaObject))
-            continue;
-        QObject* made = f->createDefaultInstance();
-        if (auto* action = qobject_cast<VyAction*>(made))
-            actions->addPluginAction(action);   // takes the action, or deletes a duplicate
-        else
-            delete made;
-    }
-}
-
-// A custom action runs its script (a text, or a file) on the host's engine;
-// an error is reported and the host goes on.
-void runCustomActionsOn(QScriptEngine* engine, VyActionMgr* actions)
-{
-    if (!actions)
-        return;
-    QObject::connect(actions, &VyActionMgr::customActionRun, engine,
-                     [engine](const QString& name, const QString& script, bool isFile) {
-        QString program = script;
-        QString fileName = QStringLiteral("custom action %1").arg(name);
-        if (isFile) {
-            QFile file(script);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                printLine(stderr, QStringLiteral("vyhost: cannot read script %1: %2").arg(script, file.errorString()));
-                return;
-            }
-            program = QString::fromUtf8(file.readAll());
-            fileName = script;
-        }
-        const VyScriptResult result = vyRunScript(engine, program, fileName);
-        if (!result.ok)
-            printLine(stderr, result.error);
-    });
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -143,17 +141,20 @@ int main(int argc, char** argv)
     const QCommandLineOption pluginOpt(QStringLiteral("plugin"), QStringLiteral("Load the plug-in library FILE."), QStringLiteral("FILE"));
     const QCommandLineOption infoOpt(QStringLiteral("info"), QStringLiteral("Print the plug-in's definition and exit."));
     const QCommandLineOption listOpt(QStringLiteral("list-classes"), QStringLiteral("Print each factory's class name and identifier and exit."));
+    const QCommandLineOption describeOpt(QStringLiteral("describe"), QStringLiteral("Print the script interface of the named classes (all without a name) and exit."));
     const QCommandLineOption offscreenOpt(QStringLiteral("offscreen"), QStringLiteral("Run without a display."));
     const QCommandLineOption shotOpt(QStringLiteral("screenshot"), QStringLiteral("Save a PNG of the visible windows to FILE about a second after the first is shown."), QStringLiteral("FILE"));
-    const QCommandLineOption quitOpt(QStringLiteral("quit-after"), QStringLiteral("End the run after MS milliseconds, rejecting open dialogs."), QStringLiteral("MS"));
+    const QCommandLineOption quitOpt(QStringLiteral("quit-after"), QStringLiteral("End the run after MS milliseconds, rejecting open dialogs; prompts are logged, not shown."), QStringLiteral("MS"));
     const QCommandLineOption dataOpt(QStringLiteral("data-dir"), QStringLiteral("Root every host folder and the settings file in DIR."), QStringLiteral("DIR"));
-    parser.addOptions({pluginOpt, infoOpt, listOpt, offscreenOpt, shotOpt, quitOpt, dataOpt});
-    parser.addPositionalArgument(QStringLiteral("scripts"), QStringLiteral("Script files to run, in order."), QStringLiteral("[script.vja...]"));
+    parser.addOptions({pluginOpt, infoOpt, listOpt, describeOpt, offscreenOpt, shotOpt, quitOpt, dataOpt});
+    parser.addPositionalArgument(QStringLiteral("scripts"), QStringLiteral("Script files to run, in order (with --describe: class names)."), QStringLiteral("[script.vja...]"));
     parser.process(app);
 
     VyApp host;
     if (parser.isSet(dataOpt))
         host.setDataRoot(QDir(parser.value(dataOpt)).absolutePath());
+    // The host log also goes to standard error, where a user sees it.
+    QObject::connect(&host, &VyApp::logged, [](const QString& line) { printLine(stderr, line); });
 
     VyHostPlugin plugin;
     if (pluginPath.isEmpty())
@@ -170,6 +171,16 @@ int main(int argc, char** argv)
         printClasses(plugin);
         return ExitOk;
     }
+    VyHostServices services(plugin);
+    if (parser.isSet(describeOpt)) {
+        QString text;
+        if (!vyDescribeClasses(plugin, services, parser.positionalArguments(), &text)) {
+            printLine(stderr, QStringLiteral("vyhost: %1").arg(text));
+            return ExitSetupError;
+        }
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return ExitOk;
+    }
 
     VyHostSession session;
     if (parser.isSet(shotOpt))
@@ -182,6 +193,8 @@ int main(int argc, char** argv)
             return ExitSetupError;
         }
         session.setQuitAfter(ms);
+        // Nobody answers prompts in a timed run.
+        host.setShowPrompts(false);
     }
 
     VyMainWindow mainWindow;
@@ -193,8 +206,14 @@ int main(int argc, char** argv)
     QScriptEngine engine;
     vyInstallHostGlobals(&engine);
     plugin.registerClasses(&engine);
-    placePluginActions(plugin, mainWindow.getActionMgr());
-    runCustomActionsOn(&engine, mainWindow.getActionMgr());
+    services.publish(&engine);
+    vyConnectHostInterface(plugin, &engine, &mainWindow);
+
+    // The user's interface from the last run, in place of the defaults; it
+    // is saved again as it changes and on quit (when the store goes, before
+    // the window).
+    VyHostInterfaceStore store(&mainWindow, VyHostInterfaceStore::defaultFolder());
+    store.load();
 
     const QStringList scripts = parser.positionalArguments();
     if (scripts.isEmpty()) {

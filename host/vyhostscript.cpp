@@ -1,10 +1,16 @@
 #include "vyhostscript.h"
 
+#include "vyapp.h"
+#include "vyhostfile.h"
 #include "vyscene.h"
 #include "vysettings.h"
 
+#include <QFile>
+#include <QLayout>
+#include <QScriptContext>
 #include <QScriptEngine>
 #include <QStringList>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -21,11 +27,80 @@ QScriptValue print(QScriptContext* context, QScriptEngine*)
     return QScriptValue();
 }
 
+// A marker is '%' and one or two digits, 1 to 99. Returns its number and
+// length at i, or 0.
+int markerAt(const QString& text, int i, int* length)
+{
+    if (text.at(i) != QLatin1Char('%') || i + 1 >= text.size() || !text.at(i + 1).isDigit())
+        return 0;
+    int n = text.at(i + 1).digitValue();
+    *length = 2;
+    if (i + 2 < text.size() && text.at(i + 2).isDigit()) {
+        n = n * 10 + text.at(i + 2).digitValue();
+        *length = 3;
+    }
+    return n;
+}
+
+QString replaceLowestMarker(const QString& text, const QString& value)
+{
+    int lowest = 100;
+    int length = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const int n = markerAt(text, i, &length);
+        if (n > 0 && n < lowest)
+            lowest = n;
+    }
+    if (lowest == 100)
+        return text;
+    QString out;
+    out.reserve(text.size() + value.size());
+    for (int i = 0; i < text.size();) {
+        if (markerAt(text, i, &length) == lowest) {
+            out += value;
+            i += length;
+        } else {
+            out += text.at(i++);
+        }
+    }
+    return out;
+}
+
+QScriptValue stringArg(QScriptContext* context, QScriptEngine*)
+{
+    return replaceLowestMarker(context->thisObject().toString(), context->argument(0).toString());
+}
+
+// QtScript gives no message for some syntax errors: then say where it
+// stopped and what stands there.
+QString syntaxMessage(const QScriptSyntaxCheckResult& syntax, const QString& program)
+{
+    if (!syntax.errorMessage().isEmpty())
+        return syntax.errorMessage();
+    if (syntax.state() == QScriptSyntaxCheckResult::Intermediate)
+        return QStringLiteral("syntax error: the script ends too early");
+    const QStringList lines = program.split(QLatin1Char('\n'));
+    const int line = syntax.errorLineNumber() - 1;
+    const int column = syntax.errorColumnNumber() - 1;
+    if (line < 0 || line >= lines.size() || column < 0 || column >= lines.at(line).size())
+        return QStringLiteral("syntax error");
+    const QString near = lines.at(line).mid(column).trimmed().section(QLatin1Char(' '), 0, 0).left(20);
+    return QStringLiteral("syntax error at column %1, near '%2'").arg(syntax.errorColumnNumber()).arg(near);
+}
+
+QScriptValue fromData(QScriptContext* context, QScriptEngine*)
+{
+    return context->callee().data();
+}
+
 } // namespace
 
 void vyInstallHostGlobals(QScriptEngine* engine)
 {
     engine->globalObject().setProperty(QStringLiteral("print"), engine->newFunction(print));
+    QScriptValue stringPrototype = engine->globalObject().property(QStringLiteral("String")).property(QStringLiteral("prototype"));
+    stringPrototype.setProperty(QStringLiteral("arg"), engine->newFunction(stringArg, 1), QScriptValue::SkipInEnumeration);
+    vyInstallHostFileClasses(engine);
     // Settings records, which scripts hand to the validating widgets.
     vyInstallSettingsClass(engine);
     // The scene that the selection drop-downs pick from, as "Scene".
@@ -39,7 +114,7 @@ VyScriptResult vyRunScript(QScriptEngine* engine, const QString& program, const 
     if (syntax.state() != QScriptSyntaxCheckResult::Valid) {
         result.ok = false;
         result.error = QStringLiteral("%1:%2: SyntaxError: %3")
-                           .arg(fileName, QString::number(syntax.errorLineNumber()), syntax.errorMessage());
+                           .arg(fileName, QString::number(syntax.errorLineNumber()), syntaxMessage(syntax, program));
         return result;
     }
     const QScriptValue value = engine->evaluate(program, fileName);
@@ -49,5 +124,44 @@ VyScriptResult vyRunScript(QScriptEngine* engine, const QString& program, const 
                            .arg(fileName, QString::number(engine->uncaughtExceptionLineNumber()), value.toString());
         engine->clearExceptions();
     }
+    return result;
+}
+
+VyScriptResult vyRunCustomWidgetScript(QScriptEngine* engine, const QString& scriptPath, QWidget* widget)
+{
+    VyScriptResult result;
+    QFile file(scriptPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        result.ok = false;
+        result.error = QStringLiteral("%1:0: cannot read the custom widget's script: %2").arg(scriptPath, file.errorString());
+    } else {
+        // The script runs as the body of a function: what it declares stays
+        // in its own activation object, where the two host functions are.
+        QScriptContext* context = engine->pushContext();
+        QScriptValue scope = context->activationObject();
+        QScriptValue wrapper = engine->nullValue();
+        QScriptValue widgetClass = engine->globalObject().property(QStringLiteral("VyWidget"));
+        if (widget && widgetClass.isFunction())
+            wrapper = widgetClass.construct(QScriptValueList{engine->newQObject(widget)});
+        if (engine->hasUncaughtException())
+            engine->clearExceptions();
+        QScriptValue getWidget = engine->newFunction(fromData, 0);
+        getWidget.setData(wrapper);
+        QScriptValue getScriptFileName = engine->newFunction(fromData, 0);
+        getScriptFileName.setData(scriptPath);
+        scope.setProperty(QStringLiteral("getWidget"), getWidget);
+        scope.setProperty(QStringLiteral("getScriptFileName"), getScriptFileName);
+        result = vyRunScript(engine, QString::fromUtf8(file.readAll()), scriptPath);
+        engine->popContext();
+    }
+    if (result.ok)
+        return result;
+    // A half-built widget would look like a working one: it stays empty.
+    if (widget) {
+        qDeleteAll(widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+        delete widget->layout();
+    }
+    if (vyApp)
+        vyApp->log(result.error);
     return result;
 }
