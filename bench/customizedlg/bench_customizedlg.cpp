@@ -8,7 +8,8 @@
 // runs taking turns with ours. Every run checks that the edits reached the
 // host and that Cancel brought back the opening model; a failed check ends
 // the benchmark with exit code 1. Peak memory is measured in a child process
-// per size, against the memory of the host model itself.
+// per size, against the memory of the host model itself; that run keeps no
+// dump of the model to check Cancel against, which would count as either.
 
 #include "vyactionsframe.h"
 #include "vycustomactionitem.h"
@@ -116,12 +117,15 @@ qint64 statusKb(const char* field)
 class Host
 {
 public:
-    Host(VyMainWindow* window, int actions) : m_window(window)
+    // Without the opening dump (the memory runs: the dump is neither the
+    // model nor the dialog), Cancel's result is not checked.
+    Host(VyMainWindow* window, int actions, bool checked = true) : m_window(window)
     {
         m_owner = new QObject;
         m_managers = VyInterfaceFixture::build(m_owner, shapeFor(actions));
         m_managers.setOn(window);
-        m_opening = VyInterfaceFixture::dump(m_managers, false);
+        if (checked)
+            m_opening = VyInterfaceFixture::dump(m_managers, false);
     }
     ~Host()
     {
@@ -130,7 +134,7 @@ public:
         delete m_owner;
     }
     VyActionMgr* actions() const { return m_managers.actionMgr; }
-    bool atOpening() const { return VyInterfaceFixture::dump(m_managers, false) == m_opening; }
+    bool atOpening() const { return m_opening.isNull() || VyInterfaceFixture::dump(m_managers, false) == m_opening; }
 
 private:
     VyMainWindow* m_window;
@@ -304,7 +308,7 @@ int memoryChild(VyMainWindow* window, int actions)
             return 1;
     }
     const qint64 before = statusKb("VmRSS:");
-    Host host(window, actions);
+    Host host(window, actions, false);
     const qint64 model = statusKb("VmRSS:") - before;
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))

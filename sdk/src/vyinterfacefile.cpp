@@ -19,7 +19,8 @@
 #include <QSaveFile>
 #include <QVector>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
+
+#include <cstring>
 
 namespace {
 
@@ -120,6 +121,15 @@ bool isSafe(const QString& value, bool text)
     return true;
 }
 
+bool isSafe(QLatin1String value, bool)
+{
+    for (const char c : value) {
+        if (uchar(c) < 0x20)
+            return false;
+    }
+    return true;
+}
+
 QString escape(const QString& value, bool text)
 {
     QString out;
@@ -198,20 +208,186 @@ bool isKnownShortcut(const QString& text)
 // ---------------------------------------------------------------------------
 // Writing.
 
+// The XML that the files hold, made straight in UTF-8: the bytes that
+// QXmlStreamWriter makes with auto-formatting and a one-space indent (files
+// written before compare equal), at a fraction of its cost per call. It
+// writes what this file writes: elements, attributes and text, without
+// namespaces. As in that writer, an element that gets nothing is closed
+// as "<name .../>", one that gets text is closed on the same line, and
+// every other start and end tag goes on its own line, indented by depth.
+class XmlBytes
+{
+public:
+    XmlBytes() { m_out.resize(1 << 16); }
+
+    void writeStartDocument() { put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"); }
+    void writeStartElement(QLatin1String name)
+    {
+        closeStartTag();
+        if (!m_afterText)
+            indent(m_open.size());
+        m_afterText = false;
+        put("<");
+        put(name);
+        m_open.append(name);
+        m_inStartTag = true;
+    }
+    // The value of an attribute of the element just started.
+    template <class Text>
+    void writeAttribute(QLatin1String name, const Text& value, QLatin1String suffix = QLatin1String())
+    {
+        put(" ");
+        put(name);
+        put(suffix);
+        put("=\"");
+        escaped(value.data(), value.size(), true);
+        put("\"");
+    }
+    void writeCharacters(const QString& text)
+    {
+        closeStartTag();
+        m_afterText = true;
+        escaped(text.constData(), text.size(), false);
+    }
+    void writeEndElement()
+    {
+        if (m_open.isEmpty())
+            return;
+        const QLatin1String name = m_open.takeLast();
+        if (m_inStartTag) {
+            m_inStartTag = false;
+            put("/>");
+            return;
+        }
+        if (!m_afterText)
+            indent(m_open.size());
+        m_afterText = false;
+        put("</");
+        put(name);
+        put(">");
+    }
+    void writeEndDocument()
+    {
+        while (!m_open.isEmpty())
+            writeEndElement();
+        put("\n");
+    }
+    // A character that XML cannot carry was dropped.
+    bool hasError() const { return m_error; }
+    QByteArray bytes() const { return m_out.left(m_size); }
+
+private:
+    void closeStartTag()
+    {
+        if (m_inStartTag)
+            put(">");
+        m_inStartTag = false;
+    }
+    void indent(int depth)
+    {
+        char* out = room(depth + 1);
+        *out++ = '\n';
+        memset(out, ' ', size_t(depth));
+        m_size += depth + 1;
+    }
+    void put(QLatin1String text)
+    {
+        if (text.isEmpty())
+            return;   // a null one has no data to copy from
+        memcpy(room(text.size()), text.data(), size_t(text.size()));
+        m_size += text.size();
+    }
+    void put(const char* text) { put(QLatin1String(text)); }
+
+    // Room for n more bytes at the end.
+    char* room(int n)
+    {
+        if (m_size + n > m_out.size())
+            m_out.resize(qMax(m_out.size() * 2, m_size + n));
+        return m_out.data() + m_size;
+    }
+
+    static ushort unit(QChar c) { return c.unicode(); }
+    static ushort unit(char c) { return uchar(c); }
+
+    // Text in UTF-8 with XML's five escapes (the apostrophe excepted) and,
+    // in attribute values, tab, newline and carriage return as references.
+    template <class Char>
+    void escaped(const Char* s, int n, bool attribute)
+    {
+        char* out = room(6 * n);   // the longest form of one unit: "&quot;"
+        char* const begin = out;
+        for (int i = 0; i < n; ++i) {
+            const ushort u = unit(s[i]);
+            if (u >= 0x80) {
+                if (u < 0x800) {
+                    *out++ = char(0xC0 | u >> 6);
+                    *out++ = char(0x80 | (u & 0x3F));
+                } else if (u >= 0xD800 && u <= 0xDFFF) {
+                    if (u > 0xDBFF || i + 1 == n || unit(s[i + 1]) < 0xDC00 || unit(s[i + 1]) > 0xDFFF) {
+                        m_error = true;   // a lone surrogate: not written
+                        continue;
+                    }
+                    const uint c = QChar::surrogateToUcs4(u, unit(s[++i]));
+                    *out++ = char(0xF0 | c >> 18);
+                    *out++ = char(0x80 | (c >> 12 & 0x3F));
+                    *out++ = char(0x80 | (c >> 6 & 0x3F));
+                    *out++ = char(0x80 | (c & 0x3F));
+                } else if (u >= 0xFFFE) {
+                    m_error = true;
+                } else {
+                    *out++ = char(0xE0 | u >> 12);
+                    *out++ = char(0x80 | (u >> 6 & 0x3F));
+                    *out++ = char(0x80 | (u & 0x3F));
+                }
+                continue;
+            }
+            const char* reference = nullptr;
+            switch (u) {
+            case '<': reference = "&lt;"; break;
+            case '>': reference = "&gt;"; break;
+            case '&': reference = "&amp;"; break;
+            case '"': reference = "&quot;"; break;
+            case '\t': reference = attribute ? "&#9;" : nullptr; break;
+            case '\n': reference = attribute ? "&#10;" : nullptr; break;
+            case '\r': reference = attribute ? "&#13;" : nullptr; break;
+            default:
+                if (u < 0x20) {
+                    m_error = true;
+                    continue;
+                }
+                break;
+            }
+            if (!reference) {
+                *out++ = char(u);
+                continue;
+            }
+            for (; *reference; ++reference)
+                *out++ = *reference;
+        }
+        m_size += int(out - begin);
+    }
+
+    QByteArray m_out;   // m_size bytes written, the rest room to grow
+    int m_size = 0;
+    QVector<QLatin1String> m_open;   // the names of the open elements
+    bool m_inStartTag = false;       // the last start tag still takes attributes
+    bool m_afterText = false;        // text was the last thing written
+    bool m_error = false;
+};
+
 class Writer
 {
 public:
-    Writer(QIODevice* device, bool full) : m_full(full), w(device)
-    {
-        w.setAutoFormatting(true);
-        w.setAutoFormattingIndent(1);
-    }
+    explicit Writer(bool full) : m_full(full) {}
 
-    void begin(const QString& root)
+    QByteArray bytes() const { return w.bytes(); }
+
+    void begin(QLatin1String root)
     {
         w.writeStartDocument();
         w.writeStartElement(root);
-        w.writeAttribute(QStringLiteral("version"), QString::number(kVersion));
+        number(QLatin1String("version"), kVersion);
     }
     void end()
     {
@@ -219,31 +395,32 @@ public:
         w.writeEndDocument();
     }
 
-    void attr(const QString& name, const QString& value)
+    template <class Text>
+    void attr(QLatin1String name, const Text& value)
     {
         if (isSafe(value, false))
             w.writeAttribute(name, value);
         else
-            w.writeAttribute(name + QLatin1String(".x"), escape(value, false));
+            w.writeAttribute(name, escape(value, false), QLatin1String(".x"));
     }
-    void flag(const QString& name, bool value) { w.writeAttribute(name, value ? QStringLiteral("1") : QStringLiteral("0")); }
-    void number(const QString& name, int value) { w.writeAttribute(name, QString::number(value)); }
+    void flag(QLatin1String name, bool value) { w.writeAttribute(name, QLatin1String(value ? "1" : "0")); }
+    void number(QLatin1String name, int value) { w.writeAttribute(name, QByteArray::number(value)); }
 
     void actions(VyActionMgr* mgr)
     {
         const int n = mgr->getNumActions();
         for (int i = 0; i < n; ++i) {
             VyAction* a = mgr->getAction(i);
-            w.writeStartElement(QStringLiteral("Action"));
-            attr(QStringLiteral("class"), QString::fromLatin1(a->metaObject()->className()));
-            attr(QStringLiteral("shortcut"), a->shortcut().toString(QKeySequence::PortableText));
-            attr(QStringLiteral("icon"), a->getIconFile());
-            flag(QStringLiteral("showText"), a->getShowTextWithIcon());
+            w.writeStartElement(QLatin1String("Action"));
+            attr(QLatin1String("class"), QLatin1String(a->metaObject()->className()));
+            attr(QLatin1String("shortcut"), a->shortcut().toString(QKeySequence::PortableText));
+            attr(QLatin1String("icon"), a->getIconFile());
+            flag(QLatin1String("showText"), a->getShowTextWithIcon());
             if (m_full) {
-                attr(QStringLiteral("text"), a->text());
-                attr(QStringLiteral("description"), a->getDescription());
-                attr(QStringLiteral("group"), a->getGroupName());
-                flag(QStringLiteral("checkable"), a->isCheckable());
+                attr(QLatin1String("text"), a->text());
+                attr(QLatin1String("description"), a->getDescription());
+                attr(QLatin1String("group"), a->getGroupName());
+                flag(QLatin1String("checkable"), a->isCheckable());
             }
             w.writeEndElement();
         }
@@ -253,22 +430,22 @@ public:
     {
         const int n = mgr->getNumCustomActions();
         for (int i = 0; i < n; ++i) {
-            w.writeStartElement(QStringLiteral("CustomAction"));
-            attr(QStringLiteral("name"), mgr->getCustomActionName(i));
-            attr(QStringLiteral("text"), mgr->getCustomActionText(i));
-            attr(QStringLiteral("description"), mgr->getCustomActionDescription(i));
-            attr(QStringLiteral("shortcut"), mgr->getCustomActionShortcut(i));
-            attr(QStringLiteral("icon"), mgr->getCustomActionIcon(i));
-            flag(QStringLiteral("showText"), mgr->getCustomActionShowTextWithIcon(i));
+            w.writeStartElement(QLatin1String("CustomAction"));
+            attr(QLatin1String("name"), mgr->getCustomActionName(i));
+            attr(QLatin1String("text"), mgr->getCustomActionText(i));
+            attr(QLatin1String("description"), mgr->getCustomActionDescription(i));
+            attr(QLatin1String("shortcut"), mgr->getCustomActionShortcut(i));
+            attr(QLatin1String("icon"), mgr->getCustomActionIcon(i));
+            flag(QLatin1String("showText"), mgr->getCustomActionShowTextWithIcon(i));
             QString script;
             bool isFile = false;
             mgr->getCustomActionScript(i, script, isFile);
-            flag(QStringLiteral("scriptFile"), isFile);
-            w.writeStartElement(QStringLiteral("Script"));
+            flag(QLatin1String("scriptFile"), isFile);
+            w.writeStartElement(QLatin1String("Script"));
             if (isSafe(script, true)) {
                 w.writeCharacters(script);
             } else {
-                w.writeAttribute(QStringLiteral("x"), QStringLiteral("1"));
+                w.writeAttribute(QLatin1String("x"), QLatin1String("1"));
                 w.writeCharacters(escape(script, true));
             }
             w.writeEndElement();
@@ -283,39 +460,39 @@ public:
             const VyActionMenuItem* item = it.next();
             switch (item->type()) {
             case VyActionMenuItem::SubMenu:
-                w.writeStartElement(QStringLiteral("Menu"));
-                attr(QStringLiteral("label"), item->getLabel());
-                number(QStringLiteral("type"), item->getSubMenu() ? item->getSubMenu()->menuType() : 0);
-                flag(QStringLiteral("default"), item->getDefault());
+                w.writeStartElement(QLatin1String("Menu"));
+                attr(QLatin1String("label"), item->getLabel());
+                number(QLatin1String("type"), item->getSubMenu() ? item->getSubMenu()->menuType() : 0);
+                flag(QLatin1String("default"), item->getDefault());
                 if (item->getSubMenu())
                     menuEntries(item->getSubMenu());
                 w.writeEndElement();
                 continue;
             case VyActionMenuItem::Separator:
-                w.writeStartElement(QStringLiteral("Separator"));
+                w.writeStartElement(QLatin1String("Separator"));
                 break;
             case VyActionMenuItem::Action:
-                w.writeStartElement(QStringLiteral("Action"));
-                attr(QStringLiteral("class"), item->getAction());
+                w.writeStartElement(QLatin1String("Action"));
+                attr(QLatin1String("class"), item->getAction());
                 break;
             default:
-                w.writeStartElement(QStringLiteral("CustomAction"));
-                attr(QStringLiteral("name"), item->getAction());
+                w.writeStartElement(QLatin1String("CustomAction"));
+                attr(QLatin1String("name"), item->getAction());
                 break;
             }
-            flag(QStringLiteral("default"), item->getDefault());
+            flag(QLatin1String("default"), item->getDefault());
             w.writeEndElement();
         }
     }
 
-    void menuOwner(const QString& element, const QString& keyAttr, const QString& key, const VyActionMenu* menu,
+    void menuOwner(QLatin1String element, QLatin1String keyAttr, const QString& key, const VyActionMenu* menu,
                    const QString& label = QString())
     {
         w.writeStartElement(element);
-        if (!keyAttr.isEmpty())
+        if (keyAttr.size())
             attr(keyAttr, key);
         if (m_full && !label.isNull())
-            attr(QStringLiteral("label"), label);
+            attr(QLatin1String("label"), label);
         menuEntries(menu);
         w.writeEndElement();
     }
@@ -323,24 +500,24 @@ public:
     void menus(VyActionMgr* mgr, VyPaneMgr* paneMgr)
     {
         if (mgr->getMenu())
-            menuOwner(QStringLiteral("MainMenu"), QString(), QString(), mgr->getMenu());
+            menuOwner(QLatin1String("MainMenu"), QLatin1String(), QString(), mgr->getMenu());
         if (paneMgr) {
             for (int i = 0; i < paneMgr->getNumPanes(); ++i) {
                 VyPane* pane = paneMgr->getPane(i);
                 if (pane->getOptionsMenu())
-                    menuOwner(QStringLiteral("PaneMenu"), QStringLiteral("pane"), pane->getName(), pane->getOptionsMenu());
+                    menuOwner(QLatin1String("PaneMenu"), QLatin1String("pane"), pane->getName(), pane->getOptionsMenu());
             }
         }
         for (int i = 0; i < mgr->getNumPersistentMenus(); ++i) {
             VyPersistentMenu* pm = mgr->getPersistentMenu(i);
-            menuOwner(QStringLiteral("PersistentMenu"), QStringLiteral("name"), pm->getName(), pm->getActionMenu(),
+            menuOwner(QLatin1String("PersistentMenu"), QLatin1String("name"), pm->getName(), pm->getActionMenu(),
                       pm->getLabel());
         }
         if (VyViewportMgr* vp = mgr->getViewportMgr()) {
             for (int i = 0; i < vp->getNumTools(); ++i) {
                 VyViewTool* tool = vp->getTool(i);
                 if (tool->getOptionsMenu())
-                    menuOwner(QStringLiteral("ToolMenu"), QStringLiteral("tool"), tool->getName(), tool->getOptionsMenu());
+                    menuOwner(QLatin1String("ToolMenu"), QLatin1String("tool"), tool->getName(), tool->getOptionsMenu());
             }
         }
     }
@@ -353,8 +530,8 @@ public:
                                             "ViewportCenterSpacer"};
         for (int i = 0; i < paneMgr->getNumToolBars(); ++i) {
             VyToolBar* bar = paneMgr->getToolBar(i);
-            w.writeStartElement(QStringLiteral("ToolBar"));
-            attr(QStringLiteral("name"), bar->getName());
+            w.writeStartElement(QLatin1String("ToolBar"));
+            attr(QLatin1String("name"), bar->getName());
             QListIterator<VyToolBarItem*> it = bar->itemListIterator();
             while (it.hasNext()) {
                 const VyToolBarItem* item = it.next();
@@ -363,11 +540,11 @@ public:
                     continue;
                 w.writeStartElement(QLatin1String(kinds[type]));
                 if (type == VyToolBarItem::Action)
-                    attr(QStringLiteral("class"), item->getAction());
+                    attr(QLatin1String("class"), item->getAction());
                 else if (type == VyToolBarItem::CustomAction)
-                    attr(QStringLiteral("name"), item->getAction());
+                    attr(QLatin1String("name"), item->getAction());
                 else if (type == VyToolBarItem::CustomWidget)
-                    attr(QStringLiteral("script"), item->getUIScript());
+                    attr(QLatin1String("script"), item->getUIScript());
                 w.writeEndElement();
             }
             w.writeEndElement();
@@ -378,51 +555,51 @@ public:
     {
         if (!paneMgr)
             return;
-        flag(QStringLiteral("barEnabled"), paneMgr->isActivityBarEnabled());
-        number(QStringLiteral("current"), paneMgr->getCurrentActivityLayout());
-        flag(QStringLiteral("workflowAssistance"), paneMgr->getUseWorkflowAssistance());
+        flag(QLatin1String("barEnabled"), paneMgr->isActivityBarEnabled());
+        number(QLatin1String("current"), paneMgr->getCurrentActivityLayout());
+        flag(QLatin1String("workflowAssistance"), paneMgr->getUseWorkflowAssistance());
         for (int i = 0; i < paneMgr->getNumActivityLayouts(); ++i) {
             VyActivityLayout* layout = paneMgr->getActivityLayout(i);
-            w.writeStartElement(QStringLiteral("Activity"));
-            attr(QStringLiteral("label"), layout->label());
-            attr(QStringLiteral("description"), layout->description());
+            w.writeStartElement(QLatin1String("Activity"));
+            attr(QLatin1String("label"), layout->label());
+            attr(QLatin1String("description"), layout->description());
             const QMap<QString, bool> bars = layout->toolBarStates();
             for (auto it = bars.cbegin(); it != bars.cend(); ++it) {
-                w.writeStartElement(QStringLiteral("ToolBar"));
-                attr(QStringLiteral("name"), it.key());
-                flag(QStringLiteral("enabled"), it.value());
+                w.writeStartElement(QLatin1String("ToolBar"));
+                attr(QLatin1String("name"), it.key());
+                flag(QLatin1String("enabled"), it.value());
                 w.writeEndElement();
             }
             const QMap<QString, bool> panes = layout->memorizedPanes();
             for (auto it = panes.cbegin(); it != panes.cend(); ++it) {
-                w.writeStartElement(QStringLiteral("Pane"));
-                attr(QStringLiteral("name"), it.key());
-                flag(QStringLiteral("visible"), it.value());
+                w.writeStartElement(QLatin1String("Pane"));
+                attr(QLatin1String("name"), it.key());
+                flag(QLatin1String("visible"), it.value());
                 w.writeEndElement();
             }
             w.writeEndElement();
         }
     }
 
-    void section(const QString& name)
+    void section(QLatin1String name)
     {
         w.writeStartElement(name);
     }
     void endSection() { w.writeEndElement(); }
     // One element named name around what body writes.
     template <class Body>
-    void inSection(const QString& name, Body body)
+    void inSection(QLatin1String name, Body body)
     {
         section(name);
         body();
         endSection();
     }
 
-    QXmlStreamWriter& raw() { return w; }
+    XmlBytes& raw() { return w; }
 
 private:
     bool m_full;
-    QXmlStreamWriter w;
+    XmlBytes w;
 };
 
 // ---------------------------------------------------------------------------
@@ -431,7 +608,10 @@ private:
 class Parser
 {
 public:
-    explicit Parser(const QByteArray& data) : r(data) {}
+    // Reads as it goes: the reader then holds one block of the text at a
+    // time, where given the whole file it holds all of it twice (the bytes
+    // and their UTF-16 text).
+    explicit Parser(QIODevice* device) : r(device) {}
 
     bool parse(FileData& out, bool allowBase)
     {
@@ -1016,12 +1196,12 @@ void writeKind(Writer& w, VyInterfaceFile::Kind kind, VyActionMgr* mgr, VyPaneMg
         w.toolBars(paneMgr);
         break;
     case VyInterfaceFile::Layout:
-        w.attr(QStringLiteral("name"), layoutName);
-        w.inSection(QStringLiteral("Actions"), [&] { w.actions(mgr); });
-        w.inSection(QStringLiteral("Menus"), [&] { w.menus(mgr, paneMgr); });
+        w.attr(QLatin1String("name"), layoutName);
+        w.inSection(QLatin1String("Actions"), [&] { w.actions(mgr); });
+        w.inSection(QLatin1String("Menus"), [&] { w.menus(mgr, paneMgr); });
         if (paneMgr) {
-            w.inSection(QStringLiteral("ToolBars"), [&] { w.toolBars(paneMgr); });
-            w.inSection(QStringLiteral("Activities"), [&] { w.activities(paneMgr); });
+            w.inSection(QLatin1String("ToolBars"), [&] { w.toolBars(paneMgr); });
+            w.inSection(QLatin1String("Activities"), [&] { w.activities(paneMgr); });
         }
         break;
     }
@@ -1042,10 +1222,9 @@ bool failWith(const QString& source, const QString& what, const QString& reason)
 static bool serialize(QByteArray* bytes, VyInterfaceFile::Kind kind, VyActionMgr* actionMgr, VyPaneMgr* paneMgr,
                       const QString& layoutName)
 {
-    QBuffer buffer(bytes);
-    buffer.open(QIODevice::WriteOnly);
-    Writer w(&buffer, false);
+    Writer w(false);
     writeKind(w, kind, actionMgr, paneMgr, layoutName);
+    *bytes = w.bytes();
     return !w.raw().hasError();
 }
 
@@ -1098,15 +1277,30 @@ bool VyInterfaceFile::save(const QString& path, Kind kind, VyActionMgr* actionMg
     return true;
 }
 
+// Reads all of an open device, then applies what it holds when it is valid.
+static bool loadFrom(QIODevice* device, const QString& sourceName, VyActionMgr* actionMgr, VyPaneMgr* paneMgr)
+{
+    FileData data;
+    Parser parser(device);
+    // The default interface itself cannot be based on the default interface.
+    const bool parsed = parser.parse(data, sourceName != QLatin1String(kDefaultSource));
+    auto* file = qobject_cast<QFileDevice*>(device);
+    if (file && file->error() != QFileDevice::NoError)
+        return failWith(sourceName, QStringLiteral("cannot load"), file->errorString());
+    if (!parsed)
+        return failWith(sourceName, QStringLiteral("cannot load"), parser.error());
+    apply(data, sourceName, actionMgr, paneMgr);
+    return true;
+}
+
 bool VyInterfaceFile::load(const QString& path, VyActionMgr* actionMgr, VyPaneMgr* paneMgr)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failWith(path, QStringLiteral("cannot load"), file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failWith(path, QStringLiteral("cannot load"), file.errorString());
-    return loadData(bytes, path, actionMgr, paneMgr);
+    if (!actionMgr)
+        return failWith(path, QStringLiteral("cannot load"), QStringLiteral("no action manager"));
+    return loadFrom(&file, path, actionMgr, paneMgr);
 }
 
 bool VyInterfaceFile::loadData(const QByteArray& xml, const QString& sourceName, VyActionMgr* actionMgr,
@@ -1114,13 +1308,10 @@ bool VyInterfaceFile::loadData(const QByteArray& xml, const QString& sourceName,
 {
     if (!actionMgr)
         return failWith(sourceName, QStringLiteral("cannot load"), QStringLiteral("no action manager"));
-    FileData data;
-    Parser parser(xml);
-    // The default interface itself cannot be based on the default interface.
-    if (!parser.parse(data, sourceName != QLatin1String(kDefaultSource)))
-        return failWith(sourceName, QStringLiteral("cannot load"), parser.error());
-    apply(data, sourceName, actionMgr, paneMgr);
-    return true;
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    return loadFrom(&buffer, sourceName, actionMgr, paneMgr);
 }
 
 bool VyInterfaceFile::loadDefault(const QByteArray& xml, VyActionMgr* actionMgr, VyPaneMgr* paneMgr)
@@ -1144,57 +1335,54 @@ void VyInterfaceFile::notifyUser()
 QString VyInterfaceFile::dump(VyActionMgr* actionMgr, VyPaneMgr* paneMgr, VyViewportMgr* viewportMgr,
                               bool includeViewport)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    Writer w(&buffer, true);
-    w.begin(QStringLiteral("VyDump"));
+    Writer w(true);
+    w.begin(QLatin1String("VyDump"));
     if (actionMgr) {
-        w.inSection(QStringLiteral("Actions"), [&] { w.actions(actionMgr); });
-        w.inSection(QStringLiteral("CustomActions"), [&] { w.customActions(actionMgr); });
-        w.inSection(QStringLiteral("Menus"), [&] { w.menus(actionMgr, paneMgr); });
+        w.inSection(QLatin1String("Actions"), [&] { w.actions(actionMgr); });
+        w.inSection(QLatin1String("CustomActions"), [&] { w.customActions(actionMgr); });
+        w.inSection(QLatin1String("Menus"), [&] { w.menus(actionMgr, paneMgr); });
     }
     if (paneMgr) {
-        w.section(QStringLiteral("Panes"));
+        w.section(QLatin1String("Panes"));
         for (int i = 0; i < paneMgr->getNumPanes(); ++i) {
             VyPane* pane = paneMgr->getPane(i);
-            w.raw().writeStartElement(QStringLiteral("Pane"));
-            w.attr(QStringLiteral("name"), pane->getName());
-            w.attr(QStringLiteral("label"), pane->getLabel());
-            w.attr(QStringLiteral("class"), QString::fromLatin1(pane->metaObject()->className()));
-            w.flag(QStringLiteral("options"), pane->getOptionsMenu() != nullptr);
+            w.raw().writeStartElement(QLatin1String("Pane"));
+            w.attr(QLatin1String("name"), pane->getName());
+            w.attr(QLatin1String("label"), pane->getLabel());
+            w.attr(QLatin1String("class"), QLatin1String(pane->metaObject()->className()));
+            w.flag(QLatin1String("options"), pane->getOptionsMenu() != nullptr);
             w.raw().writeEndElement();
         }
         w.endSection();
-        w.inSection(QStringLiteral("ToolBars"), [&] { w.toolBars(paneMgr); });
-        w.inSection(QStringLiteral("Activities"), [&] { w.activities(paneMgr); });
+        w.inSection(QLatin1String("ToolBars"), [&] { w.toolBars(paneMgr); });
+        w.inSection(QLatin1String("Activities"), [&] { w.activities(paneMgr); });
     }
     if (viewportMgr && includeViewport) {
-        w.section(QStringLiteral("Viewport"));
-        w.flag(QStringLiteral("invertWheel"), viewportMgr->getInvertMouseWheel());
-        w.number(QStringLiteral("activeTool"), viewportMgr->getActiveToolIndex());
+        w.section(QLatin1String("Viewport"));
+        w.flag(QLatin1String("invertWheel"), viewportMgr->getInvertMouseWheel());
+        w.number(QLatin1String("activeTool"), viewportMgr->getActiveToolIndex());
         for (int op = 1; op <= VyViewportMgr::NumViewOperations; ++op) {
-            w.raw().writeStartElement(QStringLiteral("Accelerator"));
-            w.attr(QStringLiteral("operation"), VyViewportMgr::viewOperationName(op));
-            w.number(QStringLiteral("value"), viewportMgr->getMouseBtnAccelerator(op));
+            w.raw().writeStartElement(QLatin1String("Accelerator"));
+            w.attr(QLatin1String("operation"), VyViewportMgr::viewOperationName(op));
+            w.number(QLatin1String("value"), viewportMgr->getMouseBtnAccelerator(op));
             w.raw().writeEndElement();
         }
         for (int op = 1; op <= VyViewportMgr::NumWheelOperations; ++op) {
-            w.raw().writeStartElement(QStringLiteral("Wheel"));
-            w.number(QStringLiteral("operation"), op);
-            w.number(QStringLiteral("value"), viewportMgr->getMouseWheelModifier(op));
+            w.raw().writeStartElement(QLatin1String("Wheel"));
+            w.number(QLatin1String("operation"), op);
+            w.number(QLatin1String("value"), viewportMgr->getMouseWheelModifier(op));
             w.raw().writeEndElement();
         }
         for (int i = 0; i < viewportMgr->getNumTools(); ++i) {
             VyViewTool* tool = viewportMgr->getTool(i);
-            w.raw().writeStartElement(QStringLiteral("Tool"));
-            w.attr(QStringLiteral("name"), tool->getName());
+            w.raw().writeStartElement(QLatin1String("Tool"));
+            w.attr(QLatin1String("name"), tool->getName());
             for (int m = 0; m < tool->getNumMouseModifiers(); ++m) {
                 VyMouseModifier* mod = tool->getMouseModifier(m);
-                w.raw().writeStartElement(QStringLiteral("Modifier"));
-                w.number(QStringLiteral("type"), mod->getType());
-                w.attr(QStringLiteral("label"), mod->getLabel());
-                w.number(QStringLiteral("key"), mod->getModifierKey());
+                w.raw().writeStartElement(QLatin1String("Modifier"));
+                w.number(QLatin1String("type"), mod->getType());
+                w.attr(QLatin1String("label"), mod->getLabel());
+                w.number(QLatin1String("key"), mod->getModifierKey());
                 w.raw().writeEndElement();
             }
             w.raw().writeEndElement();
@@ -1202,5 +1390,5 @@ QString VyInterfaceFile::dump(VyActionMgr* actionMgr, VyPaneMgr* paneMgr, VyView
         w.endSection();
     }
     w.end();
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(w.bytes());
 }

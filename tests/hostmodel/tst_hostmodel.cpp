@@ -352,6 +352,8 @@ private slots:
     void shortcutsOnLoad();
     void unwritableSaveKeepsOldFile();
     void scratchWrites();
+    void savedBytes_data();
+    void savedBytes();
     void unknownActionsAreSkipped();
     void customActionLookup();
     void emptyNamesAreRefused();
@@ -695,6 +697,67 @@ void TestHostModel::scratchWrites()
     QVERIFY(m.actionMgr->saveMenusFile(path));
     QVERIFY(inode() != first);   // replaced by a renamed new file
     QCOMPARE(readFile(path), expected);
+}
+
+// Files written by earlier versions are read back and compared by users and
+// tools: every kind keeps its bytes (header, indentation, escapes, element
+// order), whichever way it is saved.
+void TestHostModel::savedBytes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("actions") << int(VyInterfaceFile::Actions) << QStringLiteral("data/actions.vjx");
+    QTest::newRow("custom actions") << int(VyInterfaceFile::CustomActions) << QStringLiteral("data/customactions.vjx");
+    QTest::newRow("menus") << int(VyInterfaceFile::Menus) << QStringLiteral("data/menus.vjx");
+    QTest::newRow("toolbars") << int(VyInterfaceFile::ToolBars) << QStringLiteral("data/toolbars.vjx");
+    QTest::newRow("layout") << int(VyInterfaceFile::Layout) << QStringLiteral("data/layout.vjx");
+}
+
+void TestHostModel::savedBytes()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, golden);
+    QObject owner;
+    // 12 actions, 4 menus, 2 toolbars, 2 activity layouts, 2 custom actions.
+    const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, VyInterfaceFixtureShape{12, 4, 2, 2, 2});
+    VyActionMgr* am = m.actionMgr;
+    // XML specials, a pair and lone surrogates, controls, backslashes.
+    const QString text = QStringLiteral("<a href=\"x\">&amp; 'q' ]]> \u00e9 \U0001F600 C:\\u0041 a\tb\nc\rd")
+        + QChar(0x0001) + QChar(0xD800) + QStringLiteral("x") + QChar(0xFFFE);
+    const int c = am->getCustomAction(text);
+    am->setCustomActionText(c, text);
+    am->setCustomActionDescription(c, QStringLiteral("plain"));
+    am->setCustomActionScript(c, text, false);
+    am->setCustomActionAccel(c, QKeySequence(QStringLiteral("Ctrl+K, Ctrl+Shift+F7")));
+    am->getAction(0)->setIcon(text);
+    am->getAction(1)->setIcon(QStringLiteral("/icons/with space.png"));
+    am->getAction(1)->setShowTextWithIcon(true);
+    am->getMenu()->insertMenu(text, new VyActionMenu)->getSubMenu()->insertCustomAction(text);
+    m.paneMgr->createToolBar(text)->insertCustomWidget(text);
+    auto* layout = new VyActivityLayout(text, text);
+    layout->setToolbarEnabled(text, false);
+    layout->memorizePaneVisible(text, true);
+    m.paneMgr->addActivityLayout(layout);
+    // Elements that could hold children but hold none.
+    am->getCustomAction(QStringLiteral("Empty Script"));
+    am->getMenu()->insertMenu(QStringLiteral("Empty"), new VyActionMenu);
+    m.paneMgr->createToolBar(QStringLiteral("Empty Bar"));
+    m.paneMgr->addActivityLayout(new VyActivityLayout(QStringLiteral("Bare"), QString()));
+
+    const QString path = QFINDTESTDATA(golden);
+    QVERIFY2(!path.isEmpty(), qPrintable(golden));
+    const QByteArray expected = readFile(path);
+    const auto k = VyInterfaceFile::Kind(kind);
+    QCOMPARE(VyInterfaceFile::write(k, am, m.paneMgr, QStringLiteral("Pinned")), expected);
+    QTemporaryDir dir;
+    const QString saved = dir.path() + "/saved.vjx";
+    QVERIFY(VyInterfaceFile::save(saved, k, am, m.paneMgr, QStringLiteral("Pinned")));
+    QCOMPARE(readFile(saved), expected);
+    {
+        const VyInterfaceFile::ScratchWrites scratch;
+        QVERIFY(VyInterfaceFile::save(saved, k, am, m.paneMgr, QStringLiteral("Pinned")));
+        QCOMPARE(readFile(saved), expected);
+    }
 }
 
 void TestHostModel::shortcutsOnLoad_data()
