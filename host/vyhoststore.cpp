@@ -88,7 +88,6 @@ QStringList VyHostInterfaceStore::load()
     }
     for (int part = 0; part < NumParts; ++part)
         m_saved[part] = content(part);
-    m_loaded = true;
     watchManagers();
     // The folder holds what the interface is now, so the next start does
     // not meet the set-aside files' gaps.
@@ -155,7 +154,8 @@ bool VyHostInterfaceStore::saveNow()
         m_saveTimer->stop();
     VyActionMgr* actions = m_window ? m_window->getActionMgr() : nullptr;
     VyPaneMgr* panes = m_window ? m_window->getPaneMgr() : nullptr;
-    if (!m_loaded || !actions || !panes)
+    // Nothing is saved before the saved files were loaded (the watch starts then).
+    if (!m_saveTimer || !actions || !panes)
         return false;
     bool ok = true;
     for (int part = 0; part < NumParts; ++part) {
@@ -167,14 +167,7 @@ bool VyHostInterfaceStore::saveNow()
             return false;
         }
         const QString path = filePath(part);
-        bool saved = false;
-        switch (kParts[part].kind) {
-        case VyInterfaceFile::Layout: saved = panes->saveLayout(path, QString()); break;
-        case VyInterfaceFile::Actions: saved = actions->saveActionsFile(path); break;
-        case VyInterfaceFile::Menus: saved = actions->saveMenusFile(path); break;
-        case VyInterfaceFile::ToolBars: saved = actions->saveToolBarsFile(path); break;
-        case VyInterfaceFile::CustomActions: saved = actions->saveCustomActionsFile(path); break;
-        }
+        const bool saved = VyInterfaceFile::save(path, kParts[part].kind, actions, panes);
         if (saved)
             m_saved[part] = now;
         else

@@ -55,7 +55,6 @@ private:
     QString m_folder;
     QByteArray m_saved[NumParts];
     QTimer* m_saveTimer = nullptr;
-    bool m_loaded = false;
 };
 
 #endif

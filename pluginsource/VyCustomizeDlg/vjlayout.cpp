@@ -1,5 +1,6 @@
 #include "vjlayout.h"
 #include "vjwidget.h"
+#include "vjadopt.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -49,9 +50,11 @@ AutoAddFilter* autoAddFilterOf(const QLayout* layout)
 
 QWidget* widgetOf(VyWidget* wrapper) { return VyWidget::widgetOf(wrapper); }
 
+// Across windows too: a widget above a dialog that holds the layout would
+// make a parent cycle just as well.
 bool isSelfOrAncestor(const QWidget* w, const QWidget* of)
 {
-    return w && of && (w == of || w->isAncestorOf(of));
+    return w && of && !vyCanAdopt(of, w);
 }
 
 // The first widget that layout holds, at any depth, which is host itself or

@@ -46,7 +46,7 @@ void VyScrollArea::setWidget(VyWidget* widget)
     // QScrollArea deletes the widget it holds before it takes the new one: a
     // widget inside the old one would go with it.
     QWidget* old = a->widget();
-    if (!vyCanAdopt(a, w) || (old && old->isAncestorOf(w)))
+    if (!vyCanAdopt(a, w) || (old && !vyCanAdopt(w, old)))
         return;
     a->setWidget(w);
 }

@@ -7,16 +7,11 @@ namespace {
 // The last "<sep>src<sep>" in path, with either separator on either side and
 // in any letter case; -1 when there is none. Build trees on Unix hand
 // __FILE__ over with slashes, so a backslash-only marker would never cut.
+// Replacing one separator by the other keeps every index.
 int lastSourceMarker(const QString& path)
 {
-    static const QString marker = QString::fromLatin1("\\src\\");
-    const auto isSeparator = [](QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); };
-    for (int at = path.size() - marker.size(); at >= 0; --at) {
-        if (isSeparator(path.at(at)) && isSeparator(path.at(at + marker.size() - 1))
-            && path.midRef(at + 1, marker.size() - 2).compare(marker.midRef(1, marker.size() - 2), Qt::CaseInsensitive) == 0)
-            return at;
-    }
-    return -1;
+    return QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'))
+        .lastIndexOf(QLatin1String("\\src\\"), -1, Qt::CaseInsensitive);
 }
 
 } // namespace

@@ -439,6 +439,26 @@ private slots:
         QVERIFY(!f.eval(QStringLiteral("deep.getLayout()")).toQObject()->parent());
     }
 
+    // A window between the layout's widget and the one offered (as a dialog
+    // stands between its contents and the window it belongs to) hides no
+    // ancestor: Qt's own ancestor test stops at the window.
+    void layoutRefusesAnAncestorAcrossAWindow()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("var a = new VyWidget(q), win = new VyWidget(a), w = new VyWidget(win);"
+                              "var l = new VyVBoxLayout(w);"));
+        QWidget* a = f.widget(QStringLiteral("a.getWidget()"));
+        QWidget* win = f.widget(QStringLiteral("win.getWidget()"));
+        QVERIFY(a && win);
+        win->setWindowFlags(Qt::Window);
+        QWidget* aParent = a->parentWidget();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QLayout: Cannot add parent widget ")));
+        f.eval(QStringLiteral("l.addWidget(a)"));
+        QCOMPARE(f.lastError, QString());
+        QCOMPARE(a->parentWidget(), aParent);
+        QCOMPARE(win->parentWidget(), a);
+    }
+
     // The same loose layout, holding a widget from elsewhere, is taken: its
     // widget moves under the layout's widget.
     void looseLayoutPlacedUnderAWidget()
