@@ -238,16 +238,10 @@ void VyVideoPlayerWgt::showError()
     const QString title = QStringLiteral("Phonon Video Player");
     const QString text = m_player->mediaObject()->errorString();
     const bool fatal = m_player->mediaObject()->errorType() == Phonon::FatalError;
-    if (vyApp && !vyApp->showPrompts()) {
-        vyApp->logMessageBox(QStringLiteral("MessageBox::Warning"), title, text, {QMessageBox::tr("Close")}, false);
-    } else {
-        QPointer<VyVideoPlayerWgt> self(this);
-        QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Close, this);
-        box->exec();
-        delete box.data();
-        if (!self || !m_player)
-            return;
-    }
+    QPointer<VyVideoPlayerWgt> self(this);
+    VyApp::warnUser(this, title, text, QMessageBox::tr("Close"));
+    if (!self || !m_player)
+        return;
     if (fatal)
         setButtonsEnabled(false);
     else if (m_playedSinceLoad)

@@ -288,14 +288,7 @@ void VyCustomizeDlg::reportUnsavedSnapshots(const QString& folder, const QString
                              .arg(QDir::toNativeSeparators(folder), parts.join(QLatin1String(", ")));
     // Said once, when the dialog's loop first runs: a box shown from the
     // constructor would run a loop while the dialog is half built.
-    QTimer::singleShot(0, this, [title, text] {
-        if (!vyApp)
-            return;
-        if (!vyApp->showPrompts())
-            vyApp->logMessageBox(QStringLiteral("MessageBox::Warning"), title, text, {tr("OK")}, false);
-        else
-            QMessageBox::warning(vyApp->getDialogParent(), title, text);
-    });
+    QTimer::singleShot(0, this, [title, text] { VyApp::warnUser(nullptr, title, text); });
 }
 
 int VyCustomizeDlg::askFileKind(const QString& title, const QStringList& kinds)

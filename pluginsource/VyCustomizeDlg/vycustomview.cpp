@@ -117,17 +117,6 @@ bool nameTakenBeside(const Q3ListViewItem* row, const NameRule& rule, const QStr
     return false;
 }
 
-// A message box through the host: logged in place of shown when the host
-// shows no prompts.
-void tellUser(QWidget* parent, const QString& title, const QString& text)
-{
-    if (vyApp && !vyApp->showPrompts()) {
-        vyApp->logMessageBox(QStringLiteral("MessageBox::Warning"), title, text, {QMessageBox::tr("OK")}, false);
-        return;
-    }
-    QMessageBox::warning(parent, title, text);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -197,7 +186,7 @@ void VyCustomizeUIView::checkRename(Q3ListViewItem* row, int column, const QStri
     if (refusal.isEmpty())
         return;
     row->setText(0, d->nameBefore);
-    tellUser(this, QCoreApplication::translate("VyCustomizeUIView", "Rename Refused"), refusal);
+    VyApp::warnUser(this, QCoreApplication::translate("VyCustomizeUIView", "Rename Refused"), refusal);
 }
 
 VyCustomizeUIView::~VyCustomizeUIView() = default;

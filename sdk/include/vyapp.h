@@ -85,6 +85,13 @@ public:
     QList<VyMessageBoxLogEntry> loggedMessageBoxes() const;
     void clearLoggedMessageBoxes();
 
+    // A warning for the user: a warning box over parent (the main window when
+    // null) while prompts are shown, else a logged box. One road for every
+    // warning the host or the plug-in gives, so none ignores the prompts
+    // switch. button is the box's one button text (default "OK").
+    static void warnUser(QWidget* parent, const QString& title, const QString& text,
+                         const QString& button = QString());
+
     // Appends a line to the host log and emits logged(line).
     void log(const QString& line);
 

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -146,6 +147,23 @@ void VyApp::logMessageBox(const QString& kind, const QString& title, const QStri
 
 QList<VyMessageBoxLogEntry> VyApp::loggedMessageBoxes() const { return d->messageBoxes; }
 void VyApp::clearLoggedMessageBoxes() { d->messageBoxes.clear(); }
+
+void VyApp::warnUser(QWidget* parent, const QString& title, const QString& text, const QString& button)
+{
+    if (!vyApp)
+        return;
+    const QString okText = button.isEmpty() ? QMessageBox::tr("OK") : button;
+    if (!vyApp->showPrompts()) {
+        vyApp->logMessageBox(QStringLiteral("MessageBox::Warning"), title, text, {okText}, false);
+        return;
+    }
+    // On the heap: the parent may go while the box's loop runs, and takes the box with it.
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton,
+                                                parent ? parent : vyApp->getDialogParent());
+    box->addButton(okText, QMessageBox::AcceptRole);
+    box->exec();
+    delete box.data();
+}
 
 void VyApp::log(const QString& line)
 {

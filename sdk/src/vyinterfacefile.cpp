@@ -1323,13 +1323,7 @@ QString VyInterfaceFile::lastError() { return g_lastError; }
 
 void VyInterfaceFile::notifyUser()
 {
-    if (!vyApp)
-        return;
-    const QString title = QObject::tr("Interface File");
-    if (vyApp->showPrompts())
-        QMessageBox::warning(vyApp->getDialogParent(), title, g_lastError);
-    else
-        vyApp->logMessageBox(QStringLiteral("MessageBox::Warning"), title, g_lastError, {QObject::tr("OK")}, false);
+    VyApp::warnUser(nullptr, QObject::tr("Interface File"), g_lastError);
 }
 
 QString VyInterfaceFile::dump(VyActionMgr* actionMgr, VyPaneMgr* paneMgr, VyViewportMgr* viewportMgr,
