@@ -24,9 +24,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -88,23 +85,6 @@ QString uiPathProblem(const QString& uiPath)
     return QString();
 }
 
-// Reads the regular file at path without following a link or waiting on a
-// pipe; false when it is anything else or cannot be read.
-bool readRegularFile(const QString& path, QByteArray& out)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat st;
-    if (fd < 0)
-        return false;
-    QFile file;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    out = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
 // Writes the loader script for the .ui file at uiPath and returns the
 // script's path: the .ui path with the script suffix. A regular file already
 // standing at that path is kept as it is, never overwritten: it may be the
@@ -136,7 +116,7 @@ QString writeUiLoaderScript(const QString& uiPath)
         return refuse(QStringLiteral("%1 is a symbolic link").arg(scriptPath));
     if (existing.exists()) {
         QByteArray old;
-        if (!existing.isFile() || !readRegularFile(scriptPath, old))
+        if (!existing.isFile() || !VyFileIO::readRegularFile(scriptPath, old))
             return refuse(QStringLiteral("%1 is not a regular file").arg(scriptPath));
         if (old != text)
             VY_WARN(QStringLiteral("kept the existing script %1; no loader script written").arg(scriptPath));

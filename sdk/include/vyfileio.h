@@ -2,6 +2,7 @@
 #define VYFILEIO_H
 
 #include "vycore_global.h"
+#include <QByteArray>
 #include <QString>
 
 // Path text helpers. They work on the text alone (the file need not exist)
@@ -23,6 +24,14 @@ public:
     static QString changeFileExtension(const QString& path, const QString& extension);
     // "/a/b/c.txt" -> "c.txt".
     static QString getShortFileName(const QString& path);
+
+    // Reads the regular file at path whole, without following a symbolic
+    // link and without waiting on a pipe or device: anything but a regular
+    // file is refused at once, so no file a user or script names can hang the
+    // host. A file larger than maxBytes (when >= 0) is refused unread. False,
+    // with a short reason in *error when given, on any refusal or read error.
+    static bool readRegularFile(const QString& path, QByteArray& out, qint64 maxBytes = -1,
+                                QString* error = nullptr);
 
 private:
     VyFileIO() = delete;
