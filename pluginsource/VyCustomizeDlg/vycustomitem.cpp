@@ -45,8 +45,10 @@ struct WalkScope
 
 // Applies first and then, for as long as each applied row ends with
 // applyNext(), the sibling after it. The first row that is not a
-// customization row stops the list with a warning.
-void applyList(Q3ListViewItem* first, const char* firstWarning)
+// customization row stops the list with a warning. With guardEach, each row
+// is applied under a guard of its own (warning guardEach), and a row that
+// fails does not stop the rows after it.
+void applyList(Q3ListViewItem* first, const char* firstWarning, const char* guardEach = nullptr)
 {
     WalkFrame frame;
     WalkScope scope(frame);
@@ -59,7 +61,12 @@ void applyList(Q3ListViewItem* first, const char* firstWarning)
         }
         frame.current = item;
         frame.next = false;
-        item->apply();
+        if (guardEach) {
+            VyUICustomItem::applyGuarded(guardEach, [item] { item->apply(); });
+            frame.next = true;
+        } else {
+            item->apply();
+        }
         if (!frame.next)
             return;
         row = item->nextSibling();
@@ -491,9 +498,11 @@ void VyUIViewToolMenuItem::apply()
             rebuildMenu(this, d->menu);
             return;
         }
-        // A tool pane's row: its tool rows, each under its own guard, then the
-        // active tool's menu views rebuild once.
-        applyChildren();
+        // A tool pane's row: its tool rows, each under a guard of its own so
+        // that one failing row never keeps the tools after it from being
+        // written, then the active tool's menu views rebuild once.
+        applyList(firstChild(), "Wrong child type in VyUICustomItem::applyChildren()",
+                  "Unknown error occurred while building menu in VyUIViewToolMenuItem::apply()");
         VyViewportMgr* viewport = vyCustomizeViewportMgr();
         if (VyViewTool* tool = viewport ? viewport->getActiveTool() : nullptr)
             tool->emitRebuildMenu();

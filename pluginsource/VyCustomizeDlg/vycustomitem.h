@@ -86,7 +86,6 @@ public:
     static const char* menuItemMimeType();
     static bool providesMenuItem(const QMimeData* mime);
 
-protected:
     // Runs work; an exception thrown from it is caught and warned with the
     // given text, and the block stacks are unwound to where they stood, so
     // the walk goes on with the next row.
