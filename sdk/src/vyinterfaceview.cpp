@@ -151,6 +151,27 @@ void VyInterfaceView::refresh()
     buildToolBars();
     buildActivityBar();
     buildViewport();
+    attachActions();
+}
+
+void VyInterfaceView::attachActions()
+{
+    // A window shortcut fires only while a visible widget of the window
+    // holds its action: the menus and toolbars hold only what they show, so
+    // the window itself holds every action, and each answers its keys
+    // wherever it is placed, or when it is placed nowhere. Two actions with
+    // one shortcut stay ambiguous, as they are on menus.
+    if (!d->actionMgr)
+        return;
+    const QList<QAction*> held = d->window->actions();
+    const auto hold = [this, &held](QAction* action) {
+        if (action && !held.contains(action))
+            d->window->addAction(action);
+    };
+    for (int i = 0; i < d->actionMgr->getNumActions(); ++i)
+        hold(d->actionMgr->getAction(i));
+    for (int i = 0; i < d->actionMgr->getNumCustomActions(); ++i)
+        hold(d->actionMgr->getCustomAction(i));
 }
 
 void VyInterfaceView::fillMenu(QMenu* menu, const VyActionMenu* model)
