@@ -307,6 +307,14 @@ void VyInterfaceView::buildToolBars()
         }
         d->window->addToolBar(bar);
         bar->setVisible(!current || current->isToolBarEnabled(model->getName()));
+        // Shown or hidden from the window's toolbar menu: the current
+        // activity keeps the choice, so it is saved with the layout.
+        const QString name = model->getName();
+        connect(bar->toggleViewAction(), &QAction::triggered, this, [this, name](bool shown) {
+            VyPaneMgr* panes = d->paneMgr;
+            if (VyActivityLayout* layout = panes ? panes->getActivityLayout(panes->getCurrentActivityLayout()) : nullptr)
+                layout->setToolbarEnabled(name, shown);
+        });
         d->toolBars.append(bar);
     }
 }

@@ -15,6 +15,7 @@
 
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
+#include "vyactivitylayout.h"
 #include "vyapp.h"
 #include "vyappsettings.h"
 #include "vydefaultinterface.h"
@@ -387,6 +388,36 @@ private slots:
         QTimer::singleShot(0, &dlg, [&dlg] { dlg.acceptButton()->click(); });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QCOMPARE(mgr()->findAction(actionClass)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F11")));
+    }
+
+    // A toolbar made on the toolbars page shows in the current activity once
+    // applied, with the activities page applied after it; the other
+    // activities and the toolbars there before keep their states.
+    void newToolbarShowsInTheCurrentActivity()
+    {
+        VyPaneMgr* panes = m_managers.paneMgr;
+        QVERIFY(panes->getNumActivityLayouts() > 1 && panes->getNumToolBars() > 0);
+        const auto states = [panes] {
+            QStringList out;
+            for (int a = 0; a < panes->getNumActivityLayouts(); ++a) {
+                QStringList on = panes->getActivityLayout(a)->toolBarStates().keys();
+                out << panes->getActivityLayout(a)->label() + QLatin1String(": ") + on.join(QLatin1Char(','));
+            }
+            return out;
+        };
+        panes->setCurrentActivityLayout(1);
+        const QStringList before = states();
+        VyCustomizeDlg dlg(m_window);
+        auto* bar = new VyUIToolbarItem(dlg.findChild<VyToolbarsFrame*>()->getListView(), QStringLiteral("Fresh Bar"));
+        new VyUIToolbarActionItem(QString::fromLatin1(mgr()->getAction(0)->metaObject()->className()), bar);
+        dlg.applyButton()->click();
+        QVERIFY(panes->findToolBar(QStringLiteral("Fresh Bar")));
+        VyActivityLayout* current = panes->getActivityLayout(panes->getCurrentActivityLayout());
+        QCOMPARE(current, panes->getActivityLayout(1));
+        QVERIFY(current->isToolBarEnabled(QStringLiteral("Fresh Bar")));
+        current->setToolbarEnabled(QStringLiteral("Fresh Bar"), false);
+        QCOMPARE(states(), before);
+        dlg.reject();
     }
 
     // Closing the dialog while "Press a key sequence" shows ends the grab

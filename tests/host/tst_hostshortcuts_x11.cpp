@@ -179,6 +179,48 @@ private slots:
             stop(host);
         }
     }
+
+    // A toolbar hidden, and another shown, from the window's toolbar menu:
+    // the current activity keeps both choices across a restart.
+    void toolbarMenuChoicesLast()
+    {
+        QString hidden;
+        QString shown;
+        {
+            Host host = start();
+            QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+            VyInterfaceView* view = VyInterfaceView::of(host.window.get());
+            QTRY_VERIFY(!view->toolBars().isEmpty());
+            for (QToolBar* bar : view->toolBars()) {
+                if (bar->isVisible() && hidden.isEmpty())
+                    hidden = bar->windowTitle();
+                else if (!bar->isVisible() && shown.isEmpty())
+                    shown = bar->windowTitle();
+            }
+            QVERIFY2(!hidden.isEmpty() && !shown.isEmpty(), "the default layout shows some toolbars, not all");
+            {
+                std::unique_ptr<QMenu> menu(host.window->createPopupMenu());
+                QVERIFY(menu);
+                for (QAction* a : menu->actions()) {
+                    if (a->text() == hidden || a->text() == shown)
+                        a->trigger();
+                }
+            }
+            VyPaneMgr* panes = host.window->getPaneMgr();
+            VyActivityLayout* current = panes->getActivityLayout(panes->getCurrentActivityLayout());
+            QVERIFY(!current->isToolBarEnabled(hidden));
+            QVERIFY(current->isToolBarEnabled(shown));
+            QVERIFY(host.store->saveNow());
+            stop(host);
+        }
+        Host host = start();
+        QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+        VyInterfaceView* view = VyInterfaceView::of(host.window.get());
+        QTRY_VERIFY(view->toolBar(hidden) && view->toolBar(shown));
+        QTRY_VERIFY(!view->toolBar(hidden)->isVisible());
+        QVERIFY(view->toolBar(shown)->isVisible());
+        stop(host);
+    }
 };
 
 QTEST_MAIN(TestHostShortcuts)
