@@ -191,6 +191,16 @@ void VyUICustomItem::applyTree(Q3ListView* view)
     });
 }
 
+void VyUICustomItem::showCurrentCustomActionTexts(Q3ListView* view)
+{
+    for (Q3ListViewItemIterator it(view); *it; ++it) {
+        if (auto* menuEntry = dynamic_cast<VyUIMenuCustomActionItem*>(*it))
+            menuEntry->showCurrentText();
+        else if (auto* barEntry = dynamic_cast<VyUIToolbarCustomActionItem*>(*it))
+            barEntry->showCurrentText();
+    }
+}
+
 const char* VyUICustomItem::menuItemMimeType()
 {
     return "Lumora/menuitem-ptr";
@@ -619,8 +629,13 @@ VyUIMenuCustomActionItem::VyUIMenuCustomActionItem(const QString& customActionNa
     : VyUIDraggableItem(parent, unknownText(customActionName)), d(new Private{customActionName})
 {
     setDropEnabled(false);
+    showCurrentText();
+}
+
+void VyUIMenuCustomActionItem::showCurrentText()
+{
     VyActionMgr* mgr = vyCustomizeActionMgr();
-    if (!mgr || mgr->findCustomAction(customActionName) < 0)
+    if (!mgr || mgr->findCustomAction(d->name) < 0)
         return;
     // The text comes from the actions page, which holds the user's edits.
     QWidget* window = listView() ? listView()->window() : nullptr;
@@ -628,7 +643,7 @@ VyUIMenuCustomActionItem::VyUIMenuCustomActionItem(const QString& customActionNa
     Q3ListViewItem* group = source ? source->customActionGroup() : nullptr;
     for (Q3ListViewItem* c = group ? group->firstChild() : nullptr; c; c = c->nextSibling()) {
         auto* action = c->rtti() == CustomAction ? dynamic_cast<VyUICustomActionItem*>(c) : nullptr;
-        if (action && action->name() == customActionName) {
+        if (action && action->name() == d->name) {
             setText(0, action->actionText());
             return;
         }
@@ -828,8 +843,13 @@ VyUIToolbarCustomActionItem::VyUIToolbarCustomActionItem(const QString& customAc
     : VyUIDraggableItem(parent, unknownText(customActionName)), d(new Private{customActionName})
 {
     setDropEnabled(false);
+    showCurrentText();
+}
+
+void VyUIToolbarCustomActionItem::showCurrentText()
+{
     VyActionMgr* mgr = vyCustomizeActionMgr();
-    const int index = mgr ? mgr->findCustomAction(customActionName) : -1;
+    const int index = mgr ? mgr->findCustomAction(d->name) : -1;
     if (index >= 0)
         setText(0, mgr->getCustomActionText(index));
 }

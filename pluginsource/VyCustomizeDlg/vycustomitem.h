@@ -81,6 +81,11 @@ public:
     // is warned here, so nothing is thrown out of the dialog.
     static void applyTree(Q3ListView* view);
 
+    // The menu and toolbar entries of custom actions in view show their
+    // actions' texts as they are now: a custom action renamed meanwhile
+    // shows its new text.
+    static void showCurrentCustomActionTexts(Q3ListView* view);
+
     // The MIME format of a dragged menu or toolbar row; the containers
     // accept drops that provide it.
     static const char* menuItemMimeType();
@@ -273,6 +278,9 @@ public:
     int rtti() const override;
     void apply() override;
     QString customActionName() const;
+    // Shows the custom action's text as it is now ("?? name ??" while the
+    // host has no such custom action).
+    void showCurrentText();
 
 private:
     struct Private;
@@ -354,6 +362,9 @@ public:
     int rtti() const override;
     void apply() override;
     QString customActionName() const;
+    // Shows the custom action's text as it is now ("?? name ??" while the
+    // host has no such custom action).
+    void showCurrentText();
 
 private:
     struct Private;

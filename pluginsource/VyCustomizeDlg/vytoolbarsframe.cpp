@@ -327,6 +327,12 @@ void VyToolbarsFrame::applyChanges()
     }
 }
 
+void VyToolbarsFrame::showEvent(QShowEvent* event)
+{
+    VyUICustomItem::showCurrentCustomActionTexts(d->view);
+    VyOptionsFrame::showEvent(event);
+}
+
 void VyToolbarsFrame::resetOptions()
 {
     d->view->clear();

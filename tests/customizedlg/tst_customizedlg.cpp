@@ -390,6 +390,44 @@ private slots:
         QCOMPARE(mgr()->findAction(actionClass)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F11")));
     }
 
+    // A custom action renamed on the actions page: its menu and toolbar
+    // entries show the new text when their page comes to the front.
+    void renamedCustomActionShowsItsTextOnTheOtherPages()
+    {
+        const QString name = QStringLiteral("Live Name");
+        const int index = mgr()->getCustomAction(name);
+        mgr()->setCustomActionText(index, QStringLiteral("Before"));
+        mgr()->getMenu()->getItem(0)->getSubMenu()->insertCustomAction(name, 0);
+        m_managers.paneMgr->getToolBar(0)->insertCustomAction(name, 0);
+        VyCustomizeDlg dlg(m_window);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        VyUICustomActionItem* row = nullptr;
+        for (Q3ListViewItemIterator it(dlg.getActionsFrame()->listView()); *it && !row; ++it) {
+            auto* r = dynamic_cast<VyUICustomActionItem*>(*it);
+            if (r && r->name() == name)
+                row = r;
+        }
+        QVERIFY(row);
+        row->setActionText(QStringLiteral("After"));
+        auto* tabs = dlg.findChild<QTabWidget*>(QStringLiteral("CustomizeDlgTabWgt"));
+        QVERIFY(tabs);
+        const auto entryText = [](Q3ListView* view, int type) {
+            for (Q3ListViewItemIterator it(view); *it; ++it) {
+                if ((*it)->rtti() == type)
+                    return (*it)->text(0);
+            }
+            return QString();
+        };
+        auto* menus = dlg.findChild<VyMenusFrame*>();
+        tabs->setCurrentWidget(menus);
+        QCOMPARE(entryText(menus->getListView(), VyUICustomItem::MenuCustomAction), QStringLiteral("After"));
+        auto* toolbars = dlg.findChild<VyToolbarsFrame*>();
+        tabs->setCurrentWidget(toolbars);
+        QCOMPARE(entryText(toolbars->getListView(), VyUICustomItem::ToolbarCustomAction), QStringLiteral("After"));
+        dlg.reject();
+    }
+
     // A toolbar made on the toolbars page shows in the current activity once
     // applied, with the activities page applied after it; the other
     // activities and the toolbars there before keep their states.
