@@ -4,6 +4,7 @@
 #include "vyactionmgr.h"
 #include "vyactivitylayout.h"
 #include "vyapp.h"
+#include "vyappsettings.h"
 #include "vydefaultinterface.h"
 #include "vymainwindow.h"
 #include "vypane.h"
@@ -481,6 +482,18 @@ void connectHostActions(const VyInterfaceManagers& m)
     }
 }
 
+// The window starts with the default layout, so until the user applies
+// another that is the last layout applied, which the customize dialog names
+// ("Base Layout :", Restore Defaults). The default layout file stands for
+// the "Advanced" entry of the default layout names.
+void noteDefaultLayoutApplied(const VyPaneMgr* panes)
+{
+    const QString key = QStringLiteral("LastLayout");
+    VyAppSettings settings;
+    if (settings.getStringValue(key).isEmpty())
+        settings.setStringValue(key, panes->getDefaultLayoutNames().value(3));
+}
+
 } // namespace
 
 void vyInstallHostInterface(VyMainWindow* window)
@@ -489,8 +502,10 @@ void vyInstallHostInterface(VyMainWindow* window)
         return;
     const VyInterfaceManagers m = vyCreateDefaultInterface(window);
     m.setOn(window);
-    if (vyApp)
+    if (vyApp) {
         m.paneMgr->installDefaultLayoutFiles();
+        noteDefaultLayoutApplied(m.paneMgr);
+    }
     connectHostActions(m);
     if (VyAction* exit = m.actionMgr->findAction(QStringLiteral("VyExitAction")))
         QObject::connect(exit, &VyAction::actionRun, window, &QWidget::close);

@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -388,6 +389,37 @@ private slots:
         QTimer::singleShot(0, &dlg, [&dlg] { dlg.acceptButton()->click(); });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QCOMPARE(mgr()->findAction(actionClass)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F11")));
+    }
+
+    // The host's window starts with its default layout as the last one
+    // applied: the dialog names it as the base layout and in the Restore
+    // Defaults question. A layout the user applied before stays named.
+    void hostStartsWithItsDefaultLayoutAsTheLastApplied()
+    {
+        VyMainWindow host;
+        vyInstallHostInterface(&host);
+        QCOMPARE(VyAppSettings().getStringValue(QStringLiteral("LastLayout")), QStringLiteral("Advanced"));
+        m_app->setInterface(&host);
+        const auto restoreInterface = qScopeGuard([this] { m_app->setInterface(m_window); });
+        {
+            VyCustomizeDlg dlg(&host);
+            QStringList labels;
+            for (QLabel* label : dlg.findChildren<QLabel*>())
+                labels << label->text();
+            QVERIFY2(labels.contains(QStringLiteral("Base Layout : Advanced")), qPrintable(labels.join(" | ")));
+            QString question;
+            whenModal<QMessageBox>(this, [&question](QMessageBox* box) {
+                question = box->windowTitle();
+                box->reject();
+            });
+            QMetaObject::invokeMethod(&dlg, "doRestoreDefaults");
+            QCOMPARE(question, QStringLiteral("Restore \"Advanced\" Defaults"));
+            dlg.reject();
+        }
+        VyAppSettings().setStringValue(QStringLiteral("LastLayout"), QStringLiteral("Basic"));
+        VyMainWindow again;
+        vyInstallHostInterface(&again);
+        QCOMPARE(VyAppSettings().getStringValue(QStringLiteral("LastLayout")), QStringLiteral("Basic"));
     }
 
     // A custom action renamed on the actions page: its menu and toolbar
