@@ -10,6 +10,7 @@
 #include "vycustomizedlg.h"
 #include "vycustomview.h"
 #include "vykeygrabber.h"
+#include "xdotoolkeys.h"
 
 #include "vyapp.h"
 #include "vyinterfacefixture.h"
@@ -18,7 +19,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -26,15 +26,6 @@
 #include <functional>
 
 namespace {
-
-// Keys typed as the X server sends them: to the window holding the focus,
-// or to the client that grabbed the keyboard.
-void typeKeys(const QStringList& keys)
-{
-    QProcess::execute(QStringLiteral("timeout"),
-                      QStringList{QStringLiteral("10"), QStringLiteral("xdotool"), QStringLiteral("key"),
-                                  QStringLiteral("--delay"), QStringLiteral("40")} + keys);
-}
 
 // Runs step after ms from inside whatever loop is running then.
 void after(int ms, QObject* context, const std::function<void()>& step)
@@ -55,10 +46,9 @@ class TestGrabMeetsDialogs : public QObject
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs a real X server (xcb platform)");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("needs xdotool");
+        const QString missing = xdotoolMissing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
         m_app = new VyApp(this);
         m_app->setDataRoot(m_data.path());
         m_app->setTempPath(m_data.path() + QStringLiteral("/temp"));
@@ -120,7 +110,7 @@ private slots:
         const auto typeIntoModal = [&] {
             after(300, this, [&] {
                 grabberGoneDuring = grabberGone();
-                typeKeys(keys);
+                typeXKeys(keys);
                 after(600, this, [&] {
                     if (QWidget* modal = QApplication::activeModalWidget()) {
                         if (modal != &dlg) {
@@ -140,7 +130,7 @@ private slots:
             if (meet == QLatin1String("refill")) {
                 page->fillList();
                 grabberGoneDuring = grabberGone();
-                typeKeys(keys);
+                typeXKeys(keys);
                 return;
             }
             typeIntoModal();

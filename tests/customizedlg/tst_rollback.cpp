@@ -13,6 +13,7 @@
 // Every run builds its own fixture from its seed, so a failing seed repeats
 // alone; a failure names the seed, the edits and the first differing lines.
 
+#include "dropevents.h"
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
 #include "vycustomactiondlg.h"
@@ -610,14 +611,7 @@ private:
         log << QStringLiteral("drop \"%1\" %2 \"%3\"").arg(what, upper ? "on the top of" : "on the bottom of",
                                                             target->text(0));
         QWidget* viewport = view->viewport();
-        answering([viewport, at, data] {
-            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &enter);
-            QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
-            QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &drop);
-        });
+        answering([viewport, at, data] { sendDragAndDrop(viewport, at, data); });
     }
 
     // An existing row of the menus list dropped on a row of a tool pane:

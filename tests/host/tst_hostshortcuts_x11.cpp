@@ -5,6 +5,7 @@
 // from the window's toolbar menu, is saved with the layout.
 
 #include "vyhoststore.h"
+#include "xdotoolkeys.h"
 
 #include "vyaction.h"
 #include "vyactionmenu.h"
@@ -20,7 +21,6 @@
 #include "vyviewtool.h"
 
 #include <QMenu>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -29,12 +29,6 @@
 #include <memory>
 
 namespace {
-
-void typeKeys(const QString& keys)
-{
-    QProcess::execute(QStringLiteral("timeout"),
-                      {QStringLiteral("10"), QStringLiteral("xdotool"), QStringLiteral("key"), keys});
-}
 
 // Takes the entries of one action class out of a menu and its submenus.
 void removeFromMenu(VyActionMenu* menu, const QString& className)
@@ -113,10 +107,9 @@ class TestHostShortcuts : public QObject
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs a real X server (xcb platform)");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("needs xdotool");
+        const QString missing = xdotoolMissing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
         m_app = new VyApp(this);
         m_app->setDataRoot(m_data.path());
         m_app->setShowPrompts(false);
@@ -140,21 +133,21 @@ private slots:
             QVERIFY(!onScreenAnywhere(host.window.get(), actions->getCustomAction(index)));
 
             QSignalSpy ran(actions, &VyActionMgr::customActionRun);
-            typeKeys(QStringLiteral("ctrl+alt+j"));
+            typeXKeys({QStringLiteral("ctrl+alt+j")});
             QTRY_COMPARE(ran.count(), 1);
             QCOMPARE(ran.at(0).at(0).toString(), custom);
 
             VyViewportMgr* viewport = host.window->getViewportMgr();
             viewport->setActiveTool(0);
             QVERIFY(viewport->getActiveTool()->getName() != QLatin1String("Move"));
-            typeKeys(QStringLiteral("w"));
+            typeXKeys({QStringLiteral("w")});
             QTRY_COMPARE(viewport->getActiveTool()->getName(), QStringLiteral("Move"));
 
             // Two actions on one shortcut: neither runs, as on menus.
             const int twin = actions->getCustomAction(QStringLiteral("Twin Action"));
             actions->setCustomActionAccel(twin, QKeySequence(QStringLiteral("Ctrl+Alt+J")));
             QTest::qWait(100);
-            typeKeys(QStringLiteral("ctrl+alt+j"));
+            typeXKeys({QStringLiteral("ctrl+alt+j")});
             QTest::qWait(300);
             QCOMPARE(ran.count(), 1);
             actions->removeCustomAction(actions->findCustomAction(QStringLiteral("Twin Action")));
@@ -170,11 +163,11 @@ private slots:
             QTest::qWait(100);
             QVERIFY(!onScreenAnywhere(host.window.get(), actions->findAction(QStringLiteral("VyMoveToolAction"))));
             QSignalSpy ran(actions, &VyActionMgr::customActionRun);
-            typeKeys(QStringLiteral("ctrl+alt+j"));
+            typeXKeys({QStringLiteral("ctrl+alt+j")});
             QTRY_COMPARE(ran.count(), 1);
             VyViewportMgr* viewport = host.window->getViewportMgr();
             viewport->setActiveTool(0);
-            typeKeys(QStringLiteral("w"));
+            typeXKeys({QStringLiteral("w")});
             QTRY_COMPARE(viewport->getActiveTool()->getName(), QStringLiteral("Move"));
             stop(host);
         }

@@ -2,6 +2,7 @@
 // round trip through Apply, the edits of its context menu and its drops.
 
 #include "vyblockstack.h"
+#include "dropevents.h"
 #include "vycustomdrag.h"
 #include "vycustomitem.h"
 #include "vycustomview.h"
@@ -704,13 +705,8 @@ void TestMenusPage::toolPaneDrops()
     view->ensureItemVisible(onto);
     const QRect r = view->itemRect(onto);
     QVERIFY(r.isValid());
-    const QPoint pos = view->viewport()->mapToParent(QPoint(r.center().x(), upper ? r.top() + 1 : r.bottom() - 1));
-    QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &enter);
-    QDragMoveEvent move(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &move);
-    QDropEvent drop(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &drop);
+    sendDragAndDrop(view, view->viewport()->mapToParent(QPoint(r.center().x(), upper ? r.top() + 1 : r.bottom() - 1)),
+                    mime);
 
     Q3ListViewItem* landed = moved ? static_cast<Q3ListViewItem*>(entry)
         : findRow(view, [&newName, &rows](Q3ListViewItem* row) {
