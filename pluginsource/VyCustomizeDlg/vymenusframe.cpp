@@ -3,36 +3,24 @@
 #include "vyblockstack.h"
 #include "vycustomitem.h"
 #include "vycustomview.h"
+#include "vypagehelpers.h"
 
-#include "q3header.h"
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
-#include "vyapp.h"
 #include "vypane.h"
 #include "vypanemgr.h"
 #include "vystyleinterface.h"
 #include "vyviewportmgr.h"
 #include "vyviewtool.h"
 
-#include <QApplication>
 #include <QList>
 #include <QMenu>
 #include <QPair>
 #include <QSet>
 #include <QStringList>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
-
-// The host style's layout spacing; 0 when no style answers.
-int layoutSpacing()
-{
-    QStyle* style = vyApp ? vyApp->getStyle() : nullptr;
-    if (!style)
-        style = QApplication::style();
-    return style ? qMax(0, style->pixelMetric(QStyle::PixelMetric(VyStyleInterface::PM_LayoutSpacing))) : 0;
-}
 
 bool isContainer(int type)
 {
@@ -77,23 +65,18 @@ class VyMenusFrame::Private
 {
 public:
     VyMenusUIView* view = nullptr;
-    // Counts the refills: rows made by a refill may take the addresses of
-    // the rows it deleted, so an address alone does not tell a row survived.
-    quint64 fills = 0;
 };
 
 VyMenusFrame::VyMenusFrame(QWidget* parent, const QString& name)
     : VyOptionsFrame(tr("Menus"), parent, name), d(new Private)
 {
-    const int s = layoutSpacing();
+    const int s = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing);
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(s, s, s, s);
     layout->setSpacing(s);
 
     d->view = new VyMenusUIView(this);
-    d->view->setAllColumnsShowFocus(true);
-    d->view->setResizeMode(Q3ListView::AllColumns);
-    d->view->header()->setClickEnabled(false, -1);
+    vySetUpPageList(d->view, Q3ListView::AllColumns);
     d->view->setDragAutoScroll(true);
     connect(d->view, &Q3ListView::contextMenuRequested, this, &VyMenusFrame::contextMenu);
     layout->addWidget(d->view, 1);
@@ -118,7 +101,6 @@ void VyMenusFrame::fillList()
     if (!actionMgr)
         return;
     d->view->clear();
-    ++d->fills;
     QList<QPair<VyActionMenu*, Q3ListViewItem*>> pairs;
     d->view->setSorting(0, true);
 
@@ -279,17 +261,6 @@ void VyMenusFrame::createSubmenu()
     }
 }
 
-// Whether row (never dereferenced) is still a row of the view: the menu's
-// event loop may have deleted it.
-bool VyMenusFrame::holdsRow(const Q3ListViewItem* row) const
-{
-    for (Q3ListViewItemIterator it(d->view); *it; ++it) {
-        if (*it == row)
-            return true;
-    }
-    return false;
-}
-
 void VyMenusFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*col*/)
 {
     if (!item)
@@ -318,7 +289,7 @@ void VyMenusFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*co
         addSeparator->setEnabled(false);
     }
 
-    const quint64 fills = d->fills;
+    const VyRowGuard row(d->view, item);
     QAction* chosen = menu.exec(pnt);
     if (!chosen)
         return;
@@ -330,7 +301,7 @@ void VyMenusFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*co
         createSeparator();
         return;
     }
-    if (d->fills != fills || !holdsRow(item))
+    if (!row.rowIsThere())
         return;
     if (chosen == rename)
         item->startRename(0);
