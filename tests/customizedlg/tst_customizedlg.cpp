@@ -137,25 +137,28 @@ bool damageFile(const QString& path, const QString& damage)
         return file.remove();
     if (damage == QLatin1String("truncated"))
         return file.open(QIODevice::ReadWrite) && file.resize(file.size() / 2);
-    QByteArray content;
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    content = file.readAll();
+    QString content = QString::fromUtf8(file.readAll());
     file.close();
-    // Another interface's file of the same kind: one custom action and one
-    // toolbar more, whichever sections the kind holds.
-    const QByteArray marker = content.contains("<VyCustomActions")
-        ? QByteArray("<CustomAction name=\"Foreign\" text=\"Foreign\" description=\"\" shortcut=\"\" icon=\"\" "
-                     "showText=\"0\" scriptFile=\"0\"><Script></Script></CustomAction>")
-        : QByteArray("<ToolBar name=\"Foreign Bar\"/>");
-    const QByteArray closing = content.contains("<VyCustomActions") ? "</VyCustomActions>"
-        : content.contains("</VyToolBars>")                         ? "</VyToolBars>"
-                                                                    : "</ToolBars>";
-    const int at = content.lastIndexOf(closing);
-    if (at < 0)
+    // Another interface's file of the same kind, no longer than ours (so
+    // only its bytes tell it apart): one custom action, or one toolbar, in
+    // place of all that ours holds.
+    const bool custom = content.contains(QLatin1String("<VyCustomActions"));
+    const QRegularExpression entries(custom ? QStringLiteral("<CustomAction\\b.*?</CustomAction>")
+                                            : QStringLiteral("<ToolBar\\b[^>]*?/>|<ToolBar\\b[^>]*[^/]>.*?</ToolBar>"),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    const QString marker = custom
+        ? QStringLiteral("<CustomAction name=\"Foreign\" text=\"Foreign\"><Script>1</Script></CustomAction>")
+        : QStringLiteral("<ToolBar name=\"Foreign Bar\"/>");
+    const QRegularExpressionMatch first = entries.match(content);
+    if (!first.hasMatch())
         return false;
+    const int at = first.capturedStart();
+    content.remove(entries);
     content.insert(at, marker);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    const QByteArray bytes = content.toUtf8();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -410,6 +413,9 @@ private slots:
     // the first one's Cancel reads, and takes nothing of it away.
     void snapshotsAreTheDialogsOwn()
     {
+        m_app->setShowPrompts(false);
+        m_app->clearLoggedMessageBoxes();
+        const auto prompts = qScopeGuard([this] { m_app->setShowPrompts(true); });
         mgr()->getCustomAction(QStringLiteral("Mine"));
         const QString opening = model(m_managers);
         auto first = std::make_unique<VyCustomizeDlg>(m_window);
@@ -438,6 +444,7 @@ private slots:
         first->applyButton()->click();
         first->reject();
         QCOMPARE(model(m_managers), opening);
+        QCOMPARE(m_app->loggedMessageBoxes().size(), 0);
         first.reset();
         QVERIFY(!QFileInfo::exists(folder));
     }
@@ -614,11 +621,10 @@ private slots:
         });
         const QString opening = model(m_managers);
         VyCustomizeDlg dlg(m_window);
-        VyUIActionItem* row = firstActionRow(dlg);
         const QKeySequence edit(QStringLiteral("Ctrl+Alt+Shift+F4"));
-        QVERIFY(dlg.getActionsFrame()->assignShortcut(row, edit));
+        QVERIFY(dlg.getActionsFrame()->assignShortcut(firstActionRow(dlg), edit));
         Q3ListView* menus = dlg.findChild<VyMenusFrame*>()->getListView();
-        auto* stray = new Q3ListViewItem(menus);   // a refill would drop it
+        new Q3ListViewItem(menus);   // a row the host does not have: a refill drops it
 
         chooseKind(this, run == QLatin1String("doExport") ? QStringLiteral("Actions") : QStringLiteral("Layouts"));
         m_window->queueDialogAnswer(true, path);
@@ -632,9 +638,9 @@ private slots:
         QCOMPARE(model(m_managers), opening);
         bool strayThere = false;
         for (Q3ListViewItemIterator it(menus); *it; ++it)
-            strayThere = strayThere || *it == stray;
+            strayThere = strayThere || (*it)->rtti() == 0;
         QVERIFY(strayThere);
-        QCOMPARE(row->accel(), edit);
+        QCOMPARE(firstActionRow(dlg)->accel(), edit);
         changeHost();
         dlg.reject();
         QVERIFY(hostChanged());
