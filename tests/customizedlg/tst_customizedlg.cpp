@@ -33,6 +33,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -447,6 +448,55 @@ private slots:
         QCOMPARE(m_app->loggedMessageBoxes().size(), 0);
         first.reset();
         QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // A second dialog opening while the temporary folder is full (another
+    // instance, say) fails to write its snapshot and says so; the first
+    // dialog's snapshot stays whole and its Cancel gives back the opening
+    // interface. Needs a small file system of its own (root mounts one).
+    void fullDiskForTheOtherWriter()
+    {
+        const QString disk = m_data.path() + QStringLiteral("/small disk");
+        QVERIFY(QDir().mkpath(disk));
+        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=512k", "tmpfs", disk}) != 0)
+            QSKIP("cannot mount a small file system here");
+        const QString oldTemp = m_app->getTempPath();
+        m_app->setTempPath(disk);
+        m_app->setShowPrompts(false);
+        m_app->clearLoggedMessageBoxes();
+        const auto restore = qScopeGuard([this, oldTemp, disk] {
+            m_app->setTempPath(oldTemp);
+            m_app->setShowPrompts(true);
+            QProcess::execute(QStringLiteral("umount"), {disk});
+        });
+
+        const QString opening = model(m_managers);
+        VyCustomizeDlg first(m_window);
+        QVERIFY(!first.snapshotFolder().isEmpty());
+        // Fill what is left.
+        QFile filler(disk + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+
+        changeHost();
+        panes()->createToolBar(QStringLiteral("Theirs"));
+        {
+            VyCustomizeDlg second(m_window);
+            QTest::qWait(20);
+            second.reject();
+        }
+        const QList<VyMessageBoxLogEntry> opened = m_app->loggedMessageBoxes();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened.at(0).text.contains(QLatin1String("could not be saved")), qPrintable(opened.at(0).text));
+
+        m_app->clearLoggedMessageBoxes();
+        first.applyButton()->click();
+        first.reject();
+        QCOMPARE(model(m_managers), opening);
+        QCOMPARE(m_app->loggedMessageBoxes().size(), 0);
     }
 
     // Cancel reads a snapshot back only when it is exactly what this dialog
