@@ -112,27 +112,26 @@ bool VyCustomizeSnapshot::differs(Part part, VyActionMgr* actions, VyPaneMgr* pa
 
 VyCustomizeSnapshot::Parts VyCustomizeSnapshot::restore(Parts parts, VyActionMgr* actions, VyPaneMgr* panes) const
 {
-    // Everything is read and checked before anything is applied.
-    QByteArray bytes[PartCount];
     Parts failed = 0;
     for (int p = 0; p < PartCount; ++p) {
-        if (!(parts & only(Part(p))))
-            continue;
-        const QString path = file(Part(p));
-        if (path.isEmpty() || !VyFileIO::readRegularFile(path, bytes[p], sizeIn(m_digest[p]))
-            || digestOf(bytes[p]) != m_digest[p]) {
-            failed |= only(Part(p));
-            bytes[p].clear();
-        }
-    }
-    for (int p = 0; p < PartCount; ++p) {
-        if (bytes[p].isEmpty())
-            continue;
-        const Managers m = managersFor(Part(p), actions, panes);
-        if (!VyInterfaceFile::loadData(bytes[p], file(Part(p)), m.actions, m.panes))
+        if (parts & only(Part(p)) && !restorePart(Part(p), actions, panes))
             failed |= only(Part(p));
     }
     return failed;
+}
+
+bool VyCustomizeSnapshot::restorePart(Part part, VyActionMgr* actions, VyPaneMgr* panes) const
+{
+    // One file in memory at a time: a large interface's files together
+    // would raise the dialog's peak memory.
+    const QString path = file(part);
+    QByteArray bytes;
+    if (path.isEmpty() || !VyFileIO::readRegularFile(path, bytes, sizeIn(m_digest[part]))
+        || digestOf(bytes) != m_digest[part])
+        return false;
+    // The load checks the whole file before it replaces anything.
+    const Managers m = managersFor(part, actions, panes);
+    return VyInterfaceFile::loadData(bytes, path, m.actions, m.panes);
 }
 
 QString VyCustomizeSnapshot::partNames(Parts parts)

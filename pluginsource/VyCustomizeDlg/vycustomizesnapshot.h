@@ -22,9 +22,9 @@ class VyPaneMgr;
 //   bytes written stays in memory, and a file is read back only when its
 //   bytes are still exactly those: a truncated, replaced or foreign file
 //   is refused, never half applied.
-// - restore() reads every file it needs before it applies any, and each
-//   load replaces its part only after the whole file checked out, so a
-//   part whose file is bad stays as it is (custom actions included).
+// - restore() applies a file only after its digest and then its whole
+//   content checked out, so a part whose file is bad stays as it is
+//   (custom actions included: none is removed for a file it cannot read).
 class VyCustomizeSnapshot
 {
 public:
@@ -62,6 +62,7 @@ public:
 
 private:
     QByteArray bytesOf(Part part, VyActionMgr* actions, VyPaneMgr* panes) const;
+    bool restorePart(Part part, VyActionMgr* actions, VyPaneMgr* panes) const;
 
     std::unique_ptr<QTemporaryDir> m_folder;
     QByteArray m_digest[PartCount];   // empty: not written
