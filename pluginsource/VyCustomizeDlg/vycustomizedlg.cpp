@@ -191,12 +191,19 @@ Q3ListViewItem* VyCustomizeDlg::customActionGroup()
     return d->actionsPage ? d->actionsPage->getGroup(QStringLiteral("Custom")) : nullptr;
 }
 
+void VyCustomizeDlg::endShortcutGrab()
+{
+    // A grab still running would take the keys meant for the dialog that
+    // comes next, and write into rows that a refill replaced.
+    if (d->actionsPage)
+        d->actionsPage->endShortcutGrab();
+}
+
 void VyCustomizeDlg::accept()
 {
     // A shortcut grab still running would outlive the dialog and take the
     // next keys typed in the main window.
-    if (d->actionsPage)
-        d->actionsPage->endShortcutGrab();
+    endShortcutGrab();
     // The base runs apply() before it closes.
     VyBasicDialog::accept();
 }
@@ -219,8 +226,7 @@ void VyCustomizeDlg::apply()
 
 void VyCustomizeDlg::reject()
 {
-    if (d->actionsPage)
-        d->actionsPage->endShortcutGrab();
+    endShortcutGrab();
     rollBack();
     VyBasicDialog::reject();
 }
@@ -304,6 +310,7 @@ void VyCustomizeDlg::doImport()
 
 void VyCustomizeDlg::transfer(int how)
 {
+    endShortcutGrab();
     const auto direction = VyCustomizeTransfer::Direction(how);
     const auto usableWindow = []() -> VyMainWindow* {
         VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
@@ -339,6 +346,7 @@ void VyCustomizeDlg::transfer(int how)
 
 void VyCustomizeDlg::doRestoreDefaults()
 {
+    endShortcutGrab();
     VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
     if (!window || !window->getActionMgr() || !window->getPaneMgr())
         return;

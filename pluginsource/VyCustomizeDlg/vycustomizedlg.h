@@ -63,6 +63,7 @@ private slots:
     void doRestoreDefaults();
 
 private:
+    void endShortcutGrab();
     void buildPages();
     void takeSnapshot();
     QWidget* buildPageTabs(int spacing);
