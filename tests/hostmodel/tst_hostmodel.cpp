@@ -964,7 +964,10 @@ void TestHostModel::lookupsFollowRenamesAndRemovals()
     QCOMPARE(panes.createToolBar(QStringLiteral("B2")), b);
     c->setWindowTitle(QStringLiteral("A"));
     QCOMPARE(panes.findToolBar(QStringLiteral("A")), a);
+    // Listeners (the interface store, the main window) hear of the removal.
+    QSignalSpy barsChanged(&panes, &VyPaneMgr::toolBarsChanged);
     QVERIFY(panes.removeToolBar(QStringLiteral("A")));
+    QCOMPARE(barsChanged.count(), 1);
     QCOMPARE(panes.findToolBar(QStringLiteral("A")), c);
     delete c;
     QVERIFY(!panes.findToolBar(QStringLiteral("A")));
@@ -1357,6 +1360,8 @@ void TestHostModel::viewportSettings_data()
                           << "Ctrl+Shift+Middle Button" << true;
     QTest::newRow("keypad bit dropped") << int(Qt::LeftButton) << int(Qt::MetaModifier | Qt::KeypadModifier)
                                         << "Meta+Left Button" << true;
+    QTest::newRow("modifiers without a button") << int(Qt::NoButton) << int(Qt::ShiftModifier) << "Shift" << true;
+    QTest::newRow("no button, no modifier") << int(Qt::NoButton) << 0 << "None" << true;
 }
 
 void TestHostModel::viewportSettings()

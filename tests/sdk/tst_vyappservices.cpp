@@ -175,13 +175,14 @@ void TestVyAppServices::fileFilterToQt()
     filter.newFilter("Images");
     filter.addExtension("png");
     filter.addExtension("*.jpg");
+    filter.addExtension(".gif");
     filter.newFilter("Scripts");
     VyScript::addScriptOpenExtensionsToFilter(filter);
     filter.newFilter("Nothing given");
     filter.newFilter("All Files");
     filter.addExtension("*");
     QCOMPARE(filter.getNumFilters(), 5);
-    QCOMPARE(filter.toQtFilters(), QStringList({"*.txt", "Images (*.png *.jpg)", "Scripts (*.vja)",
+    QCOMPARE(filter.toQtFilters(), QStringList({"*.txt", "Images (*.png *.jpg *.gif)", "Scripts (*.vja)",
                                                 "Nothing given (*)", "All Files (*)"}));
     QCOMPARE(filter.getDefaultFilter(), 0);
     filter.setDefaultFilter(2);
