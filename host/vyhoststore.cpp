@@ -1,5 +1,6 @@
 #include "vyhoststore.h"
 
+#include "vyaction.h"
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
 #include "vyapp.h"
@@ -212,6 +213,8 @@ void VyHostInterfaceStore::watchManagers()
     m_saveTimer->setSingleShot(true);
     connect(m_saveTimer, &QTimer::timeout, this, &VyHostInterfaceStore::saveNow);
     connect(actions, &VyActionMgr::actionsChanged, this, &VyHostInterfaceStore::scheduleSave);
+    connect(actions, &VyActionMgr::actionsChanged, this, &VyHostInterfaceStore::watchActions);
+    watchActions();
     connect(actions, &VyActionMgr::customActionsChanged, this, &VyHostInterfaceStore::scheduleSave);
     connect(actions, &VyActionMgr::menusChanged, this, &VyHostInterfaceStore::scheduleSave);
     connect(panes, &VyPaneMgr::toolBarsChanged, this, &VyHostInterfaceStore::scheduleSave);
@@ -231,6 +234,15 @@ void VyHostInterfaceStore::watchManagers()
     }
     // Closing the window ends the run: the last save comes while it is up.
     m_window->installEventFilter(this);
+}
+
+// An action's shortcut, icon and flag change on the action itself, which
+// the manager does not signal.
+void VyHostInterfaceStore::watchActions()
+{
+    VyActionMgr* actions = m_window ? m_window->getActionMgr() : nullptr;
+    for (int i = 0; actions && i < actions->getNumActions(); ++i)
+        connect(actions->getAction(i), &QAction::changed, this, &VyHostInterfaceStore::scheduleSave, Qt::UniqueConnection);
 }
 
 bool VyHostInterfaceStore::eventFilter(QObject* watched, QEvent* event)

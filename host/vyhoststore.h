@@ -38,7 +38,8 @@ class QTimer;
 //   VyApp::warnUser (one warning per file, naming both; logged when prompts
 //   are off) and the other files still load; the folder is then written
 //   again at once from what the interface holds.
-// - After load(), changes through the managers are saved once they have
+// - After load(), changes (through the managers, and to an action's own
+//   shortcut, icon and flag) are saved once they have
 //   settled: a second (saveDelay()) after the last change, and never more
 //   than a few seconds after the first unsaved one, however often the
 //   interface keeps changing. Closing the window (quit), saveNow() and the
@@ -90,6 +91,7 @@ private:
     bool takeLock();
     QString loadPart(int part);
     void watchManagers();
+    void watchActions();
     void scheduleSave();
     bool save(bool atQuit);
     bool writeChanged(QStringList* newFailures);

@@ -7,6 +7,7 @@
 
 #include "vyhoststore.h"
 
+#include "vyaction.h"
 #include "vyactionmgr.h"
 #include "vyapp.h"
 #include "vydefaultinterface.h"
@@ -23,6 +24,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/sysmacros.h>
 
 namespace {
@@ -297,7 +299,11 @@ private slots:
         const QString damaged = folder + QStringLiteral("/menus.vjx");
         QVERIFY(writeFile(damaged, "<VyMenus version=\"1\">"));
 
-        // Another vyhost, as a user starts one.
+        // Another vyhost, as a user starts one, long after the first took
+        // the folder: a lock is held for the whole run.
+        const QByteArray lock8 = QFile::encodeName(folder + QStringLiteral(".lock"));
+        const struct timeval hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+        QCOMPARE(utimes(lock8.constData(), hourAgo), 0);
         const Run r = vyhost(data.path());
         QVERIFY2(r.code == 0, qPrintable(r.err));
         const QString inUse = QStringLiteral("vyhost: the interface folder %1 is in use by another vyhost (process %2")
@@ -356,7 +362,9 @@ private slots:
     }
 
     // Changes are compared and written once they have settled, not at every
-    // turn of the event loop: many changes, one write of the file they touch.
+    // turn of the event loop: many changes, one write of each file they
+    // touch (a custom action's text; an action's shortcut, which changes on
+    // the action itself: its file and the layout).
     void savesWaitForChangesToSettle()
     {
         QTemporaryDir data;
@@ -366,13 +374,19 @@ private slots:
         Host host;
         QVERIFY(host.store->load().isEmpty());
         host.store->setSaveDelay(60000);   // still saved: changes never wait for ever
+        VyAction* undo = host.window.getActionMgr()->findAction(QStringLiteral("VyUndoAction"));
+        QVERIFY(undo);
         for (int i = 0; i < 20; ++i) {
             host.change(QStringLiteral("Edit %1").arg(i));
+            undo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)));
             QCoreApplication::processEvents();
         }
         QCOMPARE(host.store->filesWritten(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(host.store->filesWritten(), 1, 20000);
-        QVERIFY(readAll(host.store->folder() + QStringLiteral("/customactions.vjx")).contains("Edit 19"));
+        QTRY_COMPARE_WITH_TIMEOUT(host.store->filesWritten(), 3, 20000);
+        const QString folder = host.store->folder();
+        QVERIFY(readAll(folder + QStringLiteral("/customactions.vjx")).contains("Edit 19"));
+        QVERIFY(readAll(folder + QStringLiteral("/actions.vjx")).contains("Ctrl+Shift+F20"));
+        QVERIFY(readAll(folder + QStringLiteral("/layout.vjx")).contains("Ctrl+Shift+F20"));
     }
 };
 
