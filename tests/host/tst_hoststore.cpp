@@ -377,16 +377,21 @@ private slots:
         VyAction* undo = host.window.getActionMgr()->findAction(QStringLiteral("VyUndoAction"));
         QVERIFY(undo);
         for (int i = 0; i < 20; ++i) {
-            host.change(QStringLiteral("Edit %1").arg(i));
             undo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | (Qt::Key_F1 + i)));
             QCoreApplication::processEvents();
         }
         QCOMPARE(host.store->filesWritten(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(host.store->filesWritten(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(host.store->filesWritten(), 2, 20000);
         const QString folder = host.store->folder();
-        QVERIFY(readAll(folder + QStringLiteral("/customactions.vjx")).contains("Edit 19"));
         QVERIFY(readAll(folder + QStringLiteral("/actions.vjx")).contains("Ctrl+Shift+F20"));
         QVERIFY(readAll(folder + QStringLiteral("/layout.vjx")).contains("Ctrl+Shift+F20"));
+        for (int i = 0; i < 20; ++i) {
+            host.change(QStringLiteral("Edit %1").arg(i));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(host.store->filesWritten(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(host.store->filesWritten(), 3, 20000);
+        QVERIFY(readAll(folder + QStringLiteral("/customactions.vjx")).contains("Edit 19"));
     }
 };
 
