@@ -52,7 +52,20 @@ QByteArray defaultFile(VyInterfaceFile::Kind kind)
     return VyInterfaceFile::write(kind, m.actionMgr, m.paneMgr);
 }
 
-// A host set up as vyhost sets itself up, in this process.
+// The host services over a data folder of the test's own, prompts logged.
+struct Services
+{
+    QTemporaryDir data;
+    VyApp app;
+
+    Services()
+    {
+        app.setDataRoot(data.path());
+        app.setShowPrompts(false);
+    }
+};
+
+// A host set up as vyhost sets itself up, in this process (after Services).
 struct Host
 {
     VyMainWindow window;
@@ -133,10 +146,8 @@ private slots:
     {
         QFETCH(int, fault);
         QFETCH(QString, reason);
-        QTemporaryDir data;
-        VyApp app;
-        app.setDataRoot(data.path());
-        app.setShowPrompts(false);
+        Services services;
+        QTemporaryDir& data = services.data;
         VyTmpfs disk(VyHostInterfaceStore::defaultFolder());
         if (!disk.mounted())
             QSKIP("needs root to mount a tmpfs");
@@ -171,7 +182,7 @@ private slots:
         QVERIFY(host.store->saveNow());
         QVERIFY(breakDisk(true));
         host.change(QStringLiteral("Fourth"));
-        app.setShowPrompts(true);
+        services.app.setShowPrompts(true);
         QString shown;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
@@ -261,10 +272,8 @@ private slots:
     // A link that appears in a slot while the host runs is not written through.
     void linkMadeDuringTheRun()
     {
-        QTemporaryDir data;
-        VyApp app;
-        app.setDataRoot(data.path());
-        app.setShowPrompts(false);
+        Services services;
+        QTemporaryDir& data = services.data;
         Host host;
         QVERIFY(host.store->load().isEmpty());
         QVERIFY(QDir().mkpath(host.store->folder()));
@@ -285,10 +294,8 @@ private slots:
     // lock left by a host that is gone does not keep the next one out.
     void oneHostPerFolder()
     {
-        QTemporaryDir data;
-        VyApp app;
-        app.setDataRoot(data.path());
-        app.setShowPrompts(false);
+        Services services;
+        QTemporaryDir& data = services.data;
         auto first = std::make_unique<Host>();
         QVERIFY(first->store->load().isEmpty());
         QVERIFY(first->store->isSaving());
@@ -367,10 +374,8 @@ private slots:
     // the action itself: its file and the layout).
     void savesWaitForChangesToSettle()
     {
-        QTemporaryDir data;
-        VyApp app;
-        app.setDataRoot(data.path());
-        app.setShowPrompts(false);
+        Services services;
+        QTemporaryDir& data = services.data;
         Host host;
         QVERIFY(host.store->load().isEmpty());
         host.store->setSaveDelay(60000);   // still saved: changes never wait for ever
