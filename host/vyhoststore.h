@@ -39,10 +39,9 @@ class QTimer;
 //   are off) and the other files still load; the folder is then written
 //   again at once from what the interface holds.
 // - After load(), changes (through the managers, and to an action's own
-//   shortcut, icon and flag) are saved once they have
-//   settled: a second (saveDelay()) after the last change, and never more
-//   than a few seconds after the first unsaved one, however often the
-//   interface keeps changing. Closing the window (quit), saveNow() and the
+//   shortcut, icon and flag) are saved once they have settled: a second
+//   (saveDelay()) after the last change, and never more than a few seconds
+//   after the first unsaved one, however often the interface keeps changing. Closing the window (quit), saveNow() and the
 //   destructor save what is left, while the window is still there. Only the
 //   files whose content differs from what was loaded or last saved are
 //   written, each through the managers' saver (an atomic write). A symbolic
@@ -51,9 +50,10 @@ class QTimer;
 // - A save that fails is shown to the user through VyApp::warnUser: one
 //   warning naming the files and the reasons, for each file only once until
 //   a save of that file succeeds again (the change stays in the run and is
-//   tried again at the next save). At quit the warning comes while the
-//   window is still up; when its box closes the store tries once more, so a
-//   user who made room meanwhile keeps the changes.
+//   tried again at the next save). A file that first fails at quit is
+//   warned about while the window is still up; when that box closes the
+//   store tries once more, so a user who made room meanwhile keeps the
+//   changes. A file already warned about is not warned about again at quit.
 class VyHostInterfaceStore : public QObject
 {
     Q_OBJECT
