@@ -13,6 +13,7 @@
 #include "vycustomizedlg.h"
 #include "vycustomview.h"
 #include "vykeygrabber.h"
+#include "vytmpfs.h"
 
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
@@ -35,7 +36,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -459,29 +459,23 @@ private slots:
     void fullDiskForTheOtherWriter()
     {
         const QString disk = m_data.path() + QStringLiteral("/small disk");
-        QVERIFY(QDir().mkpath(disk));
-        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=512k", "tmpfs", disk}) != 0)
+        VyTmpfs tmpfs(disk);
+        if (!tmpfs.mounted())
             QSKIP("cannot mount a small file system here");
         const QString oldTemp = m_app->getTempPath();
         m_app->setTempPath(disk);
         m_app->setShowPrompts(false);
         m_app->clearLoggedMessageBoxes();
-        const auto restore = qScopeGuard([this, oldTemp, disk] {
+        const auto restore = qScopeGuard([this, oldTemp] {
             m_app->setTempPath(oldTemp);
             m_app->setShowPrompts(true);
-            QProcess::execute(QStringLiteral("umount"), {disk});
         });
 
         const QString opening = model(m_managers);
         VyCustomizeDlg first(m_window);
         QVERIFY(!first.snapshotFolder().isEmpty());
-        // Fill what is left.
-        QFile filler(disk + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        filler.close();
+        QCOMPARE(m_app->loggedMessageBoxes().size(), 0);
+        QVERIFY(tmpfs.set(VyTmpfs::Full, true));
 
         changeHost();
         panes()->createToolBar(QStringLiteral("Theirs"));
