@@ -396,6 +396,7 @@ void VyActionsFrame::changeIcon(Q3ListViewItem* item)
 
 void VyActionsFrame::createCustom()
 {
+    emit customActionsEdited();
     Q3ListViewItem* group = getGroup(QLatin1String(kCustomGroup));
     QList<Q3ListView*> lists{d->view};
     if (QWidget* dialog = window()) {
@@ -425,6 +426,7 @@ void VyActionsFrame::edit(Q3ListViewItem* item)
     VyUICustomActionItem* row = customActionRow(item);
     if (!row)
         return;
+    emit customActionsEdited();
     QPointer<VyActionsFrame> self(this);
     if (runEditor(this, row) == 1 && self)
         setModified(true);
@@ -445,6 +447,7 @@ void VyActionsFrame::removeCustomItem(Q3ListViewItem* item)
     VyUICustomActionItem* row = customActionRow(item);
     if (!row)
         return;
+    emit customActionsEdited();
     VyActionMgr* mgr = vyCustomizeActionMgr();
     const int index = mgr ? mgr->findCustomAction(row->name()) : -1;
 
