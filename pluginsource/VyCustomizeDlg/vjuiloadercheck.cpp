@@ -4,6 +4,7 @@
 #include "vyresource.h"
 
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -200,7 +201,7 @@ private:
     QStringList m_text;   // their text so far
     QString m_class;
     QString m_base;
-    QHash<QString, QString> m_extends;
+    QMap<QString, QString> m_extends;  // ordered: the same cycle is named every time
 };
 
 } // namespace

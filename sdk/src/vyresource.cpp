@@ -193,22 +193,26 @@ QVariant VyResource::documentResource(int type, const QUrl& url, const QStringLi
 {
     QByteArray data;
     QString why;
-    if (url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0)
+    // Warnings name the file, or the start of a data: url (which may be long).
+    QString name;
+    if (url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
         data = dataUrlPayload(url);
-    else
-        readFile(fileOfUrl(url, searchPaths), data, &why);
+        name = url.toString().left(40) + QStringLiteral("...");
+    } else {
+        name = fileOfUrl(url, searchPaths);
+        readFile(name, data, &why);
+    }
+    QVariant value = data.isNull() ? QByteArray("", 0) : data;
     if (type == QTextDocument::ImageResource) {
         QImage picture;
         if (why.isEmpty() && !data.isEmpty())
             picture = decodeImage(data, &why);
-        if (!why.isEmpty())
-            warnRefused(url.toString(), why);
-        return picture.isNull() ? brokenPicture() : picture;
+        value = picture.isNull() ? brokenPicture() : picture;
     }
     if (!why.isEmpty())
-        warnRefused(url.toString(), why);
-    // Empty, but not null: a null value sends Qt to the file itself.
-    return data.isNull() ? QByteArray("", 0) : data;
+        warnRefused(name, why);
+    // Never null: a null value sends Qt to the file itself.
+    return value;
 }
 
 void VyResource::primeDocument(QTextDocument* target, const QString& html)
