@@ -1,30 +1,9 @@
 #include "vjlabel.h"
 
 #include "vyelidedlabel.h"
-#include "vyresource.h"
 #include "vystyle.h"
 
-#include <QTextDocument>
-
 namespace {
-
-// A label's rich text is a document of the label's own, which loads the
-// pictures and backgrounds the text names through Qt's own file road: a
-// named pipe there blocked the host. The document gets them from the host's
-// checked loader before it sees the text (it keeps what it was given while
-// its HTML is replaced). It exists while the label shows rich text, so a
-// first, empty rich text makes it.
-void setLabelText(QLabel* l, const QString& text, Qt::TextFormat format)
-{
-    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text))) {
-        l->setText(QString());
-        l->setTextFormat(format);
-        l->setText(QStringLiteral("<b></b>"));
-        VyResource::primeDocument(l->findChild<QTextDocument*>(), text);
-    }
-    l->setTextFormat(format);
-    l->setText(text);
-}
 
 // A write by name: nothing when the label already reads that name or when
 // the host style knows no such name; otherwise the value is set and the
@@ -71,7 +50,7 @@ bool VyLabel::hasScaledContents() const { VY_LABEL_OR(false); return l->hasScale
 void VyLabel::setScaledContents(bool scaled) { VY_LABEL_OR(); l->setScaledContents(scaled); }
 QString VyLabel::selectedText() const { VY_LABEL_OR(QString()); return l->selectedText(); }
 QString VyLabel::text() const { VY_LABEL_OR(QString()); return l->text(); }
-void VyLabel::setText(const QString& text) { VY_LABEL_OR(); setLabelText(l, text, l->textFormat()); }
+void VyLabel::setText(const QString& text) { VY_LABEL_OR(); l->setText(text); }
 bool VyLabel::wordWrap() const { VY_LABEL_OR(false); return l->wordWrap(); }
 void VyLabel::setWordWrap(bool on) { VY_LABEL_OR(); l->setWordWrap(on); }
 
@@ -83,7 +62,7 @@ void VyLabel::setTextFormat(int format)
     // Any format Qt knows, Markdown included; other numbers name none.
     if (format < Qt::PlainText || format > Qt::MarkdownText || format == int(l->textFormat()))
         return;
-    setLabelText(l, l->text(), Qt::TextFormat(format));
+    l->setTextFormat(Qt::TextFormat(format));
     emit textFormatChanged(format);
 }
 

@@ -11,8 +11,6 @@
 #include <QUrl>
 #include <QVariant>
 
-class QTextDocument;
-
 // The one road by which the host and the plug-in load a resource that a
 // script, a form or an interface file names by path: pictures, icons,
 // documents and their parts. Qt would open such a path itself and read it
@@ -57,13 +55,13 @@ public:
     // broken-picture sign.
     static QVariant documentResource(int type, const QUrl& url, const QStringList& searchPaths = QStringList());
 
-    // Adds to target's own resources every resource that the HTML text
-    // names, loaded as documentResource loads it, so that a document that
-    // cannot load through the checked road itself (a label's) finds each one
-    // there. Call it before target gets the text: backgrounds and style
-    // sheets load while the text is parsed. (Markdown cannot be served so:
-    // setMarkdown drops a document's resources before it lays pictures out.)
-    static void primeDocument(QTextDocument* target, const QString& html);
+    // Sends the resources of every rich-text document in the application
+    // whose widget cannot load them itself (labels, tool tips, message
+    // boxes: all but text edits, which load through their own
+    // loadResource) through documentResource. Qt would open what the text
+    // names and read it whole. Installed once, on the QApplication; VyApp
+    // calls it.
+    static void guardRichText();
 
     // The paths a style sheet's url(...) references name.
     static QStringList styleSheetUrls(const QString& sheet);

@@ -7,9 +7,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
-#include <QSet>
-#include <QTextBlock>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QtDebug>
 
 namespace {
@@ -89,23 +90,43 @@ QImage brokenPicture()
     return sign;
 }
 
-// A scratch document that loads through the checked road and notes each
-// resource it was asked for while a text was parsed.
-class ProbeDocument : public QTextDocument
+// Takes a rich-text document as its child and answers its resource
+// requests: a document asks its parent's loadResource(int,QUrl) first, and
+// falls back to reading the file itself only when that gives nothing.
+class DocumentLoader : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QVariant loadResource(int type, const QUrl& name) { return VyResource::documentResource(type, name); }
+};
+
+// Qt's widgets other than the text edits keep their rich text in a document
+// owned by a private text control, whose loader gives nothing, so the
+// document opens the file. The document gets a DocumentLoader between it and
+// the control when its layout is made, which is before it ever holds text.
+class RichTextGuard : public QObject
 {
 public:
-    struct Asked
-    {
-        int type;
-        QUrl name;
-    };
-    QVector<Asked> asked;
+    using QObject::QObject;
 
 protected:
-    QVariant loadResource(int type, const QUrl& name) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        asked.append({type, name});
-        return VyResource::documentResource(type, name);
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto* doc = qobject_cast<QTextDocument*>(watched))
+                guard(doc);
+        }
+        return false;
+    }
+
+private:
+    static void guard(QTextDocument* doc)
+    {
+        QObject* control = doc->parent();
+        if (!control || !control->inherits("QWidgetTextControl") || qobject_cast<QTextEdit*>(control->parent()))
+            return;
+        doc->setParent(new DocumentLoader(control));
     }
 };
 
@@ -215,32 +236,12 @@ QVariant VyResource::documentResource(int type, const QUrl& url, const QStringLi
     return value;
 }
 
-void VyResource::primeDocument(QTextDocument* target, const QString& html)
+void VyResource::guardRichText()
 {
-    if (!target)
-        return;
-    ProbeDocument probe;
-    probe.setHtml(html);
-    // Pictures load when the text is laid out: their names are in the image
-    // formats, as Qt's image handler reads them (":/x" is "qrc:/x").
-    for (QTextBlock block = probe.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (!format.isImageFormat())
-                continue;
-            QString name = format.toImageFormat().name();
-            if (name.startsWith(QLatin1String(":/")))
-                name.prepend(QLatin1String("qrc"));
-            probe.asked.append({QTextDocument::ImageResource, QUrl(name)});
-        }
-    }
-    QSet<QString> done;
-    for (const ProbeDocument::Asked& r : qAsConst(probe.asked)) {
-        const QString key = QString::number(r.type) + QLatin1Char(' ') + r.name.toString();
-        if (done.contains(key))
-            continue;
-        done.insert(key);
-        target->addResource(r.type, r.name, documentResource(r.type, r.name));
+    static QPointer<QObject> guard;
+    if (!guard && QCoreApplication::instance()) {
+        guard = new RichTextGuard(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(guard);
     }
 }
 
@@ -261,3 +262,5 @@ QStringList VyResource::styleSheetUrls(const QString& sheet)
     }
     return paths;
 }
+
+#include "vyresource.moc"

@@ -13,6 +13,7 @@
 
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -92,7 +93,8 @@ private slots:
     }
 
     // Rich text that names a named pipe, a device or a picture too large to
-    // decode: the text shows (a broken-picture sign in place of what it could
+    // decode, wherever Qt shows rich text (editors, browsers, labels, host
+    // widgets' labels, tool tips): the text shows (a broken-picture sign in place of what it could
     // not have) and the host goes on; each refusal is a warning naming what
     // was refused. `pipe`, `huge`, `hugeData` (a data: url) and `dot` (a
     // small picture that loads) are paths in the suite's folder.
@@ -125,6 +127,11 @@ private slots:
             << "var l = new VyLabel(w); l.textFormat = VyLabel.PlainText; l.text = '<img src=\"' + pipe + '\">';"
                "l.textFormat = VyLabel.RichText"
             << pipeWarning;
+        QTest::newRow("pipe in a markdown label")
+            << "var l = new VyLabel(w); l.textFormat = 3; l.text = '![x](' + pipe + ')'" << pipeWarning;
+        QTest::newRow("pipe in a host slider's label")
+            << "var s = new VjIntSlider(w); s.label = '<img src=\"' + pipe + '\">'; s.labelVisible = true" << pipeWarning;
+        QTest::newRow("pipe in a tool tip") << "w.toolTip = '<img src=\"' + pipe + '\">'" << pipeWarning;
         QTest::newRow("huge picture in an editor") << "e.html = '<img src=\"' + huge + '\">'" << huge + hugeWarning;
         QTest::newRow("huge picture in a browser") << "b.html = '<img src=\"' + huge + '\">'" << huge + hugeWarning;
         QTest::newRow("huge picture in a label") << "var l = new VyLabel(w); l.text = '<img src=\"' + huge + '\">'"
@@ -155,6 +162,8 @@ private slots:
             f.top.resize(400, 300);
             f.top.show();
             f.top.grab();
+            if (!f.top.toolTip().isEmpty())
+                QToolTip::showText(f.top.mapToGlobal(QPoint(5, 5)), f.top.toolTip(), &f.top);
             const QVector<QSize> sizes = pictureSizes(&f.top);
             qInstallMessageHandler(previous);
             s_warnings = nullptr;
