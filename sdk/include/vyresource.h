@@ -55,12 +55,11 @@ public:
     // broken-picture sign.
     static QVariant documentResource(int type, const QUrl& url, const QStringList& searchPaths = QStringList());
 
-    // Sends the resources of every rich-text document in the application
-    // whose widget cannot load them itself (labels, tool tips, message
-    // boxes: all but text edits, which load through their own
-    // loadResource) through documentResource. Qt would open what the text
-    // names and read it whole. Installed once, on the QApplication; VyApp
-    // calls it.
+    // Sends the resources of every label's rich text in the application
+    // (tool tips and message boxes are labels too) through
+    // documentResource; Qt would open what the text names and read it
+    // whole. (Text edits load through their own loadResource: see the
+    // script editors.) Installed once, on the QApplication; VyApp calls it.
     static void guardRichText();
 
     // The paths a style sheet's url(...) references name.

@@ -2,15 +2,15 @@
 #include "vyfileio.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QRegularExpression>
-#include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <QtDebug>
 
 namespace {
@@ -101,10 +101,12 @@ public:
     Q_INVOKABLE QVariant loadResource(int type, const QUrl& name) { return VyResource::documentResource(type, name); }
 };
 
-// Qt's widgets other than the text edits keep their rich text in a document
-// owned by a private text control, whose loader gives nothing, so the
-// document opens the file. The document gets a DocumentLoader between it and
-// the control when its layout is made, which is before it ever holds text.
+// A label (and so a tool tip or a message box) keeps its rich text in a
+// document owned by a private text control, whose loader gives nothing, so
+// the document opens the file. The document gets a DocumentLoader between it
+// and the control when its layout is made, which is before it ever holds
+// text. The text edits load through their own loadResource and are left
+// alone.
 class RichTextGuard : public QObject
 {
 public:
@@ -124,7 +126,7 @@ private:
     static void guard(QTextDocument* doc)
     {
         QObject* control = doc->parent();
-        if (!control || !control->inherits("QWidgetTextControl") || qobject_cast<QTextEdit*>(control->parent()))
+        if (!control || !control->inherits("QWidgetTextControl") || !qobject_cast<QLabel*>(control->parent()))
             return;
         doc->setParent(new DocumentLoader(control));
     }

@@ -168,6 +168,15 @@ class TestUiLoader : public QObject
         }
     }
 
+    // The columns of runCase's tables.
+    static void caseColumns()
+    {
+        QTest::addColumn<QString>("setup");  // sets r
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("warning");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -181,10 +190,7 @@ private slots:
 
     void load_data()
     {
-        QTest::addColumn<QString>("setup");      // sets r
-        QTest::addColumn<QString>("check");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("warning");
+        caseColumns();
         const QString isNull = QStringLiteral("r === null");
         QTest::newRow("missing file") << "var r = loader.load(dir + '/missing.ui');" << isNull << "true"
                                       << "File: " + fixtures + "/missing.ui does not exist";
@@ -224,10 +230,7 @@ private slots:
     // the hostile folder first.
     void hostileForms_data()
     {
-        QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("check");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("warning");
+        caseColumns();
         const QString isNull = QStringLiteral("r === null");
         const QString pipe = g_hostile + QStringLiteral("/pipe");
         auto row = [&](const char* tag, const QString& file, const QString& why) {
@@ -261,10 +264,7 @@ private slots:
 
     void create_data()
     {
-        QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("check");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("warning");
+        caseColumns();
         const QString isNull = QStringLiteral("r === null");
         const QString widgetWarning = QStringLiteral("Invalid parent handed to VyUiLoader::createWidget()");
         const QString layoutWarning = QStringLiteral("Invalid parent handed to VyUiLoader::createLayout()");
