@@ -2,6 +2,7 @@
 // Cancel's rollback, Export, Import and Restore Defaults; and the customize
 // action that opens it from the event loop.
 
+#include "vytestsupport.h"
 #include "keyscript.h"
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
@@ -41,21 +42,7 @@
 
 namespace {
 
-// Acts on the next modal widget of type W as soon as it shows.
-template <class W>
-void whenModal(QObject* context, const std::function<void(W*)>& act)
-{
-    auto* timer = new QTimer(context);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
-        if (W* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
+using vytest::whenModal;
 
 // Answers the file kind chooser with the kind's text.
 void chooseKind(QObject* context, const QString& kind)
@@ -136,11 +123,9 @@ class TestCustomizeDlg : public QObject
 private slots:
     void initTestCase()
     {
-        m_app = new VyApp(this);
-        m_app->setDataRoot(m_data.path());
-        m_window = new VyMainWindow;
-        m_app->setInterface(m_window);
-        m_window->setShowDialogs(false);
+        const vytest::Host host = vytest::startHost(this, m_data.path(), false);
+        m_app = host.app;
+        m_window = host.window;
     }
     void cleanupTestCase() { delete m_window; }
 

@@ -1,6 +1,7 @@
 // The host interface model: actions by class name, custom actions, menus,
 // toolbars, activity layouts, the interface files and their round trip.
 
+#include "vytestsupport.h"
 #include "vyaction.h"
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
@@ -59,18 +60,9 @@ struct Snapshot
 
 QString dumpOf(const VyInterfaceManagers& m) { return VyInterfaceFixture::dump(m, false); }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vytest::readFile;
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using vytest::writeFile;
 
 // Changes the model through every manager, as the customize dialog's Apply
 // would, and more.
