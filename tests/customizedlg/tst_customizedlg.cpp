@@ -17,8 +17,10 @@
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
 #include "vyapp.h"
+#include "vyactivitylayout.h"
 #include "vyappsettings.h"
 #include "vydefaultinterface.h"
+#include "vyinterfacefile.h"
 #include "vyinterfacefixture.h"
 #include "vymainwindow.h"
 #include "vypanemgr.h"
@@ -36,6 +38,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
@@ -481,6 +484,62 @@ private slots:
         changeHost();
         dlg.reject();
         QVERIFY(!hostChanged());
+        QCOMPARE(model(m_managers), opening);
+    }
+
+    // Export writes the chosen kind and nothing else: the file has that
+    // kind's root and holds what the host holds, with the edits the
+    // activities page keeps until Apply. Imported into a host changed since,
+    // it brings the exported state back; Cancel then rolls all of it back.
+    void exportWritesTheChosenKind_data()
+    {
+        QTest::addColumn<QString>("exportKind");
+        QTest::addColumn<QString>("importKind");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("layout") << "Layout" << "Layouts" << int(VyInterfaceFile::Layout) << "VyLayout";
+        QTest::newRow("actions") << "Actions" << "Actions" << int(VyInterfaceFile::Actions) << "VyActions";
+        QTest::newRow("menus") << "Menus" << "Menus" << int(VyInterfaceFile::Menus) << "VyMenus";
+        QTest::newRow("toolbars") << "Tool Bars" << "Tool Bars" << int(VyInterfaceFile::ToolBars) << "VyToolBars";
+    }
+    void exportWritesTheChosenKind()
+    {
+        QFETCH(QString, exportKind);
+        QFETCH(QString, importKind);
+        QFETCH(int, kind);
+        QFETCH(QString, root);
+        const auto fileKind = VyInterfaceFile::Kind(kind);
+        const QString opening = model(m_managers);
+        const QString file = m_data.path() + QStringLiteral("/content.vjx");
+        QFile::remove(file);
+        VyCustomizeDlg dlg(m_window);
+        Q3ListViewItem* activity = dlg.findChild<VyActivitiesFrame*>()->view()->firstChild();
+        QVERIFY(activity);
+        activity->setText(0, QStringLiteral("Pending Activity"));
+
+        chooseKind(this, exportKind);
+        m_window->queueDialogAnswer(true, file);
+        QMetaObject::invokeMethod(&dlg, "doExport");
+        const QByteArray bytes = vytest::readFile(file);
+        QXmlStreamReader xml(bytes);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name().toString(), root);
+        QCOMPARE(bytes, VyInterfaceFile::write(fileKind, mgr(), panes()));
+        QCOMPARE(bytes.contains("Pending Activity"), fileKind == VyInterfaceFile::Layout);
+
+        // Change every part a file can hold, then read the export back.
+        mgr()->setAccel(QString::fromLatin1(firstActionRow(dlg)->action()->metaObject()->className()),
+                        QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F10")));
+        mgr()->getMenu()->clear();
+        panes()->removeAllToolBars();
+        panes()->addActivityLayout(new VyActivityLayout(QStringLiteral("Changed"), QString()));
+        QVERIFY(VyInterfaceFile::write(fileKind, mgr(), panes()) != bytes);
+        chooseKind(this, importKind);
+        m_window->queueDialogAnswer(true, file);
+        QMetaObject::invokeMethod(&dlg, "doImport");
+        QCOMPARE(VyInterfaceFile::write(fileKind, mgr(), panes()), bytes);
+
+        dlg.reject();
         QCOMPARE(model(m_managers), opening);
     }
 
