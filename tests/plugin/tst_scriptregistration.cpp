@@ -199,8 +199,7 @@ private slots:
         QCOMPARE(made.isNull(), goes.startsWith(QLatin1String("wrapper")));
         if (widget)
             QCOMPARE(wrapped.isNull(), goes.endsWith(QLatin1String("widget")));
-        delete made.data();
-        delete wrapped.data();
+        delete made.data();   // the widgets stay with q (the desktop with the application)
     }
 
 private:
