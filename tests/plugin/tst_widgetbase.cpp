@@ -97,7 +97,7 @@ private slots:
     }
 
     // The value objects scripts pass may leave fields out: a colour without
-    // a is opaque, a point's missing coordinate is 0.
+    // a is opaque, a point's or a size's missing field is 0.
     void valueTypesWithFieldsLeftOut_data()
     {
         QTest::addColumn<QString>("code");
@@ -111,6 +111,10 @@ private slots:
         QTest::newRow("point without y") << point.arg("{x: 3}") << "8,9";
         QTest::newRow("point without x") << point.arg("{y: 3}") << "5,12";
         QTest::newRow("point without fields") << point.arg("{}") << "5,9";
+        const QString size = QStringLiteral("var b = new VyPushButton(w); b.iconSize = %1; [b.iconSize.width, b.iconSize.height].join()");
+        QTest::newRow("size without height") << size.arg("{width: 20}") << "20,0";
+        QTest::newRow("size without width") << size.arg("{height: 7}") << "0,7";
+        QTest::newRow("size with both") << size.arg("{width: 20, height: 7}") << "20,7";
     }
     void valueTypesWithFieldsLeftOut()
     {
