@@ -54,12 +54,6 @@ inline QByteArray vyHugePng(quint32 width = 30000, quint32 height = 30000)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlib) + chunk("IEND", QByteArray());
 }
 
-inline bool vyWriteFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
 // While it lives, a reader left waiting on the pipe for `seconds` is let go
 // (a writer opens the pipe and closes it: the reader sees an empty file);
 // blocked() then tells that a loader had opened the pipe and waited. Only a

@@ -1,6 +1,7 @@
 // The customize dialog's tree rows: type ids, the pre-order walk, the block
 // stack, and the write-back of whole pages to the host model.
 
+#include "vytestsupport.h"
 #include "vyblockstack.h"
 #include "vycustomactionitem.h"
 #include "vycustomactivityitem.h"
@@ -328,9 +329,9 @@ private:
 
 void TestCustomItems::init()
 {
-    m_app = new VyApp;
-    m_window = new VyMainWindow;
-    m_app->setInterface(m_window);
+    const vytest::Host host = vytest::startHost(nullptr);
+    m_app = host.app;
+    m_window = host.window;
     m_owner = new QObject;
 }
 
@@ -965,7 +966,7 @@ void TestCustomItems::rowIcons()
     QFETCH(QString, warning);
     QTemporaryDir dir;
     QVERIFY(vyMakePipe(dir.filePath(QStringLiteral("pipe"))));
-    QVERIFY(vyWriteFile(dir.filePath(QStringLiteral("huge.png")), vyHugePng(9000, 8000)));
+    vytest::writeFile(dir.filePath(QStringLiteral("huge.png")), vyHugePng(9000, 8000));
     QImage dot(3, 2, QImage::Format_RGB32);
     dot.fill(Qt::blue);
     QVERIFY(dot.save(dir.filePath(QStringLiteral("dot.png"))));

@@ -4,6 +4,7 @@
 // cannot load, and the class reference.
 
 #include "vyhostilefiles.h"
+#include "vytestsupport.h"
 #include "vyhostinterface.h"
 #include "vyhostplugin.h"
 #include "vyhostscript.h"
@@ -41,12 +42,7 @@ QByteArray colouredForm(const QString& colour)
                "</property></widget></ui>\n").arg(colour).toUtf8();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    f.write(bytes);
-}
+using vytest::writeFile;
 
 int pixelsOf(const QImage& image, QRgb colour)
 {
@@ -517,7 +513,7 @@ private slots:
         QFETCH(QString, warning);
         QTemporaryDir data;
         QVERIFY(vyMakePipe(data.filePath(QStringLiteral("pipe"))));
-        QVERIFY(vyWriteFile(data.filePath(QStringLiteral("huge.png")), vyHugePng(9000, 8000)));
+        writeFile(data.filePath(QStringLiteral("huge.png")), vyHugePng(9000, 8000));
         const QString path = QDir::isAbsolutePath(icon) ? icon : data.filePath(icon);
         PipeUnblocker unblocker(data.filePath(QStringLiteral("pipe")));
         {

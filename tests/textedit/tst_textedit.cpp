@@ -7,6 +7,7 @@
 #include "vyscripttest.h"
 
 #include "vyhostilefiles.h"
+#include "vytestsupport.h"
 
 #include "vyapp.h"
 #include "vyresource.h"
@@ -85,7 +86,7 @@ private slots:
         QVERIFY(vyMakePipe(m_dir.filePath(QStringLiteral("pipe"))));
         // Just beyond the bound: 72 million pixels (288 MB once shown).
         const QByteArray huge = vyHugePng(9000, 8000);
-        QVERIFY(vyWriteFile(m_dir.filePath(QStringLiteral("huge.png")), huge));
+        vytest::writeFile(m_dir.filePath(QStringLiteral("huge.png")), huge);
         m_hugeData = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(huge.toBase64());
         QImage dot(3, 2, QImage::Format_RGB32);
         dot.fill(Qt::red);

@@ -4,6 +4,7 @@
 // that hangs, overflows or exhausts the host).
 
 #include "vyhostilefiles.h"
+#include "vytestsupport.h"
 #include "vyscripttest.h"
 
 #include "vyapp.h"
@@ -88,7 +89,7 @@ void makeHostileForms()
     const QDir dir(g_hostile);
     vyMakePipe(dir.filePath(QStringLiteral("pipe")));
     vyMakePipe(dir.filePath(QStringLiteral("pipe.ui")));
-    vyWriteFile(dir.filePath(QStringLiteral("huge.png")), vyHugePng(9000, 8000));
+    vytest::writeFile(dir.filePath(QStringLiteral("huge.png")), vyHugePng(9000, 8000));
     QByteArray deep;
     for (int i = 0; i < 50000; ++i)
         deep += "<widget class=\"QWidget\" name=\"w" + QByteArray::number(i) + "\">";
@@ -115,7 +116,7 @@ void makeHostileForms()
         {"hugepixmap.ui", form(labelWith("<property name=\"pixmap\"><pixmap>huge.png</pixmap></property>"))},
     };
     for (const auto& f : forms)
-        vyWriteFile(dir.filePath(QLatin1String(f.name)), f.text);
+        vytest::writeFile(dir.filePath(QLatin1String(f.name)), f.text);
 }
 
 // The lines a script prints.
@@ -433,11 +434,7 @@ private slots:
         g_printed.clear();
         f.engine->globalObject().setProperty(QStringLiteral("print"), f.engine->newFunction(collectPrint));
         bool okWasDisabled = false;
-        QTimer::singleShot(20, [&okWasDisabled] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            QTimer::singleShot(3000, dialog, [dialog] { dialog->reject(); });
+        vytest::inModalLoop([&okWasDisabled](QDialog* dialog) {
             QPushButton* ok = nullptr;
             for (QPushButton* b : dialog->findChildren<QPushButton*>())
                 if (b->text() == QLatin1String("OK"))
