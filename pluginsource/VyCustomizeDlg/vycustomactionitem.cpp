@@ -4,6 +4,7 @@
 
 #include "vyaction.h"
 #include "vyactionmgr.h"
+#include "vyresource.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -62,10 +63,7 @@ QString VyUIActionBaseItem::iconFile() const
 void VyUIActionBaseItem::setIconFile(const QString& iconFile)
 {
     m_iconFile = iconFile;
-    QPixmap pixmap;
-    if (!iconFile.isEmpty())
-        pixmap.load(VyAction::resolveIconFile(iconFile));
-    setPixmap(0, pixmap);
+    setPixmap(0, iconFile.isEmpty() ? QPixmap() : VyResource::pixmap(VyAction::resolveIconFile(iconFile)));
 }
 
 void VyUIActionBaseItem::keepIconFile(const QString& iconFile)

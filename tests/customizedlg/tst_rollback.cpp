@@ -17,6 +17,7 @@
 // Every run builds its own fixture from its seed, so a failing seed repeats
 // alone; a failure names the seed, the edits and the first differing lines.
 
+#include "vytestsupport.h"
 #include "dropevents.h"
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
@@ -753,12 +754,10 @@ private slots:
     void initTestCase()
     {
         previousHandler = qInstallMessageHandler(dropPlatformNotes);
-        m_app = new VyApp(this);
-        m_app->setDataRoot(m_data.path());
+        const vytest::Host host = vytest::startHost(this, m_data.path(), false);
+        m_app = host.app;
+        m_window = host.window;
         m_app->setShowPrompts(false);
-        m_window = new VyMainWindow;
-        m_app->setInterface(m_window);
-        m_window->setShowDialogs(false);
     }
     void cleanupTestCase() { delete m_window; }
 
