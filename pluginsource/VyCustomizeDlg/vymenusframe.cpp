@@ -8,6 +8,7 @@
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
 #include "vypane.h"
+#include "vyapp.h"
 #include "vypanemgr.h"
 #include "vystyleinterface.h"
 #include "vyviewportmgr.h"
