@@ -11,6 +11,7 @@
 #include "vycustomview.h"
 
 #include "vyhoststore.h"
+#include "xdotoolkeys.h"
 
 #include "vyaction.h"
 #include "vyactionmgr.h"
@@ -47,23 +48,24 @@ class TestRealGrab : public QObject
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs a real X server (xcb platform)");
+        const QString missing = xdotoolMissing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
         // A layout whose AltGr level gives E another character.
         QVERIFY(runTool(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us"),
                                                       QStringLiteral("-variant"), QStringLiteral("altgr-intl")}));
     }
 
-    // keys: what xdotool types during the grab; recorded: the row's shortcut.
+    // keys: what the X server types during the grab, in xdotool's names;
+    // recorded: the row's shortcut.
     void grabsSaveWhatTheHostReads_data()
     {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("recorded");
-        QTest::newRow("Super+S") << QStringList{"key", "super+s"} << "Meta+S";
-        QTest::newRow("AltGr+E") << QStringList{"key", "ISO_Level3_Shift+e"} << QString::fromUtf8("\xc3\x89");
-        QTest::newRow("Hyper, then S") << QStringList{"key", "Hyper_L", "key", "s"} << "S";
-        QTest::newRow("Super alone, then Ctrl+Alt+K") << QStringList{"key", "Super_L", "key", "ctrl+alt+k"}
-                                                      << "Ctrl+Alt+K";
+        QTest::newRow("Super+S") << QStringList{"super+s"} << "Meta+S";
+        QTest::newRow("AltGr+E") << QStringList{"ISO_Level3_Shift+e"} << QString::fromUtf8("\xc3\x89");
+        QTest::newRow("Hyper, then S") << QStringList{"Hyper_L", "s"} << "S";
+        QTest::newRow("Super alone, then Ctrl+Alt+K") << QStringList{"Super_L", "ctrl+alt+k"} << "Ctrl+Alt+K";
     }
     void grabsSaveWhatTheHostReads()
     {
@@ -112,7 +114,7 @@ private slots:
                     box->reject();   // a conflict the row did not expect: the comparison below fails
                 } else if (QWidget::keyboardGrabber() && !typed) {
                     typed = true;
-                    QVERIFY(runTool(QStringLiteral("xdotool"), keys));
+                    typeXKeys(keys);
                 }
             });
             answerer.start();

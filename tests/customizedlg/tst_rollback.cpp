@@ -5,15 +5,21 @@
 // model dump must come out as the dialog promises:
 // - Cancel after Apply, Import or Restore Defaults, or with the activities
 //   page modified, gives back the model the dialog opened on.
-// - Any other Cancel leaves the model as it was but for what reaches the
-//   host at once: custom actions created, deleted or given a new text or
-//   description, and the activities an exported layout writes.
+// - Any other Cancel leaves the model as it was but for the activities an
+//   exported layout writes: custom actions created, deleted or given a new
+//   text or description reach the host at once, and Cancel puts them back.
+// - With the transfer edits on, a run also exports files to import later in
+//   the same dialog, and other writers put snapshot-named files into the
+//   temporary folder and open a dialog of their own meanwhile; Cancel still
+//   gives back the opening model and says nothing about snapshots.
 // - A second Apply of a reopened dialog changes nothing (an entry that one
 //   menu or toolbar lists twice the reopened pages show, and write, once).
 // Every run builds its own fixture from its seed, so a failing seed repeats
 // alone; a failure names the seed, the edits and the first differing lines.
 
 #include "keyscript.h"
+#include "vytestsupport.h"
+#include "dropevents.h"
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
 #include "vycustomactiondlg.h"
@@ -33,6 +39,7 @@
 #include "vymainwindow.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMap>
@@ -56,7 +63,7 @@ namespace {
 // well within a minute in the sanitizer build.
 const int kRuns = 120;
 
-enum Mode { CancelMode, ReapplyMode };
+enum Mode { CancelMode, ReapplyMode, ToolPaneDropMode };
 
 // The model without the viewport settings, which no snapshot holds.
 QString dumpOf(const VyInterfaceManagers& m)
@@ -73,36 +80,6 @@ QString withoutSections(QString dump, const QStringList& sections)
         dump.remove(re);
     }
     return dump;
-}
-
-// Each custom action of the dump without its text and description, by
-// name: the only parts an edit on the actions page writes to the host at
-// once.
-QMap<QString, QString> customActionsBesidesTexts(const QString& dump)
-{
-    static const QRegularExpression action(
-        QStringLiteral("<CustomAction name=\"([^\"]*)\" text=\"[^\"]*\" description=\"[^\"]*\"([^>]*?)(/>|>.*?</CustomAction>)"),
-        QRegularExpression::DotMatchesEverythingOption);
-    QMap<QString, QString> actions;
-    QRegularExpressionMatchIterator it = action.globalMatch(dump);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        actions.insert(m.captured(1), m.captured(2) + m.captured(3));
-    }
-    return actions;
-}
-
-// "" when the custom actions both dumps hold are alike but for their texts
-// and descriptions, else the first that is not.
-QString customActionChanged(const QString& before, const QString& after)
-{
-    const QMap<QString, QString> a = customActionsBesidesTexts(before);
-    const QMap<QString, QString> b = customActionsBesidesTexts(after);
-    for (auto it = a.cbegin(); it != a.cend(); ++it) {
-        if (b.contains(it.key()) && b.value(it.key()) != it.value())
-            return QStringLiteral("custom action \"%1\": %2 became %3").arg(it.key(), it.value(), b.value(it.key()));
-    }
-    return QString();
 }
 
 // The dump as the pages show it: an action or custom action that one menu
@@ -182,6 +159,64 @@ QLineEdit* renameEditor(Q3ListView* view)
     return editor;
 }
 
+// What a menus row stands for in the host: its kind and the name the host
+// keeps (class, custom action name or label), not the text shown.
+QString menuRowKey(Q3ListViewItem* row)
+{
+    QString key = QString::number(row->rtti(), 16) + QLatin1Char(' ');
+    if (auto* a = dynamic_cast<VyUIMenuActionItem*>(row))
+        return key + a->actionClassName();
+    if (auto* c = dynamic_cast<VyUIMenuCustomActionItem*>(row))
+        return key + c->customActionName();
+    return row->rtti() == VyUICustomItem::MenuSeparator ? key : key + row->text(0);
+}
+
+// The rows below first, one a line, indented by depth; an action or custom
+// action that one menu lists twice counts once, at its last place, as the
+// host's menus show it. The tools of a tool pane stand in the host's order
+// of tools, which the page does not write: they are compared in name order.
+void menuRows(Q3ListViewItem* first, int depth, QStringList& out)
+{
+    auto* pane = first ? dynamic_cast<VyUIViewToolMenuItem*>(first->parent()) : nullptr;
+    if (pane && !pane->menu()) {
+        QStringList tools;
+        for (Q3ListViewItem* tool = first; tool; tool = tool->nextSibling()) {
+            QStringList block{QString(depth * 2, QLatin1Char(' ')) + menuRowKey(tool)};
+            menuRows(tool->firstChild(), depth + 1, block);
+            tools << block.join(QLatin1Char('\n'));
+        }
+        tools.sort();
+        out << tools;
+        return;
+    }
+    QStringList keys;
+    QList<Q3ListViewItem*> rows;
+    for (Q3ListViewItem* row = first; row; row = row->nextSibling()) {
+        const QString key = menuRowKey(row);
+        const int type = row->rtti();
+        if (type == VyUICustomItem::MenuAction || type == VyUICustomItem::MenuCustomAction) {
+            const int earlier = keys.indexOf(key);
+            if (earlier >= 0) {
+                keys.removeAt(earlier);
+                rows.removeAt(earlier);
+            }
+        }
+        keys << key;
+        rows << row;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        out << QString(depth * 2, QLatin1Char(' ')) + keys.at(i);
+        menuRows(rows.at(i)->firstChild(), depth + 1, out);
+    }
+}
+
+QString menusOf(Q3ListView* view)
+{
+    QStringList out;
+    menuRows(view->firstChild(), 0, out);
+    return out.join(QLatin1Char('\n'));
+}
+
 // One run: its random source, the dialog under test and what happened.
 class Run
 {
@@ -193,7 +228,9 @@ public:
 
     QStringList log;
     bool rollbackPromised = false;   // Apply, Import or Restore Defaults ran
+    bool dropsOnToolPane = false;    // edits include drops on a tool pane's rows
     bool layoutExported = false;
+    bool transferEdits = false;      // the edits of transferEdit() join in
 
     int below(int n) { return n > 0 ? int(m_rng() % quint32(n)) : 0; }
     bool chance(int percent) { return below(100) < percent; }
@@ -339,6 +376,16 @@ private:
 
     void oneEdit()
     {
+        if (dropsOnToolPane && chance(40)) {
+            toolPaneDrop();
+            afterEdit();
+            return;
+        }
+        if (transferEdits && chance(30)) {
+            transferEdit();
+            afterEdit();
+            return;
+        }
         switch (below(21)) {
         case 0: shortcutEdit(); break;
         case 1: grabEdit(); break;
@@ -359,6 +406,11 @@ private:
         case 19: exportOnly(); break;
         case 20: restoreDefaults(); break;
         }
+        afterEdit();
+    }
+
+    void afterEdit()
+    {
         // What the dialog's event loop would do next: posted events, then
         // the editors and menus closed during the edit go.
         answering([] { QCoreApplication::sendPostedEvents(); });
@@ -555,6 +607,12 @@ private:
                 return;
             }
         }
+        dropOn(view, target, what, mime.get());
+    }
+
+    // Drops data, dragged from what, on the upper or lower half of target.
+    void dropOn(Q3ListView* view, Q3ListViewItem* target, const QString& what, const QMimeData* data)
+    {
         for (Q3ListViewItem* p = target->parent(); p; p = p->parent())
             p->setOpen(true);
         view->ensureItemVisible(target);
@@ -566,15 +624,27 @@ private:
         log << QStringLiteral("drop \"%1\" %2 \"%3\"").arg(what, upper ? "on the top of" : "on the bottom of",
                                                             target->text(0));
         QWidget* viewport = view->viewport();
-        const QMimeData* data = mime.get();
-        answering([viewport, at, data] {
-            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &enter);
-            QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
-            QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &drop);
-        });
+        answering([viewport, at, data] { sendDragAndDrop(viewport, at, data); });
+    }
+
+    // An existing row of the menus list dropped on a row of a tool pane:
+    // the pane's row, a tool, or an entry of a tool's menu.
+    void toolPaneDrop()
+    {
+        Q3ListView* view = page<VyMenusFrame>()->getListView();
+        const auto inToolPane = [](Q3ListViewItem* r) {
+            while (r->parent())
+                r = r->parent();
+            auto* pane = dynamic_cast<VyUIViewToolMenuItem*>(r);
+            return pane && !pane->menu();
+        };
+        Q3ListViewItem* target = pick(rowsOf(view, inToolPane));
+        auto* row = dynamic_cast<VyUIDraggableItem*>(
+            pick(rowsOf(view, [](Q3ListViewItem* r) { return dynamic_cast<VyUIDraggableItem*>(r) != nullptr; })));
+        if (!target || !row)
+            return;
+        VyUIMenuItemDrag drag(row, view);
+        dropOn(view, target, row->text(0), &drag);
     }
 
     void apply()
@@ -607,6 +677,66 @@ private:
     {
         log << QStringLiteral("Export");
         exportFile(m_folder + QStringLiteral("/exported only.vjx"));
+    }
+
+    // Files exported earlier in this dialog, for a later Import.
+    QStringList m_exported;
+
+    void transferEdit()
+    {
+        switch (below(4)) {
+        case 0: exportForLater(); break;
+        case 1: importEarlier(); break;
+        case 2: otherWriters(); break;
+        case 3: deleteCustom(); break;
+        }
+    }
+
+    void exportForLater()
+    {
+        const QString file = m_folder + QStringLiteral("/earlier %1.vjx").arg(m_exported.size());
+        QFile::remove(file);
+        log << QStringLiteral("Export for later: %1").arg(file);
+        exportFile(file);
+        if (QFile::exists(file))
+            m_exported << file;
+    }
+
+    void importEarlier()
+    {
+        const QString file = pick(m_exported);
+        if (file.isEmpty())
+            return;
+        log << QStringLiteral("Import earlier export: %1").arg(file);
+        const bool before = layoutExported;
+        m_window->queueDialogAnswer(true, file);
+        answering([this] { QMetaObject::invokeMethod(m_dlg, "doImport"); });
+        layoutExported = before;
+        rollbackPromised = true;
+    }
+
+    // Another writer of the same user: snapshot-named files in the shared
+    // temporary folder, cut short or of another interface, then a second
+    // dialog that opens on the host as it is now and goes.
+    void otherWriters()
+    {
+        static const char* const names[] = {"tempactions.vjx", "tempmenus.vjx", "temptoolbars.vjx",
+                                            "tempcustomactions.vjx", "templayout.vjx"};
+        const QString temp = vyApp->getTempPath();
+        QDir().mkpath(temp);
+        const bool cut = chance(50);
+        log << QStringLiteral("other writers: %1 snapshot files, a second dialog").arg(cut ? "truncated" : "foreign");
+        for (const char* name : names) {
+            QFile file(temp + QLatin1Char('/') + QLatin1String(name));
+            if (!file.open(QIODevice::WriteOnly))
+                continue;
+            file.write(cut ? QByteArray("<?xml version=\"1.0\"?>\n<VyLay")
+                           : QByteArray("<?xml version=\"1.0\"?>\n<VyCustomActions version=\"1\"/>\n"));
+        }
+        answering([this] {
+            VyCustomizeDlg second(m_window);
+            second.reject();
+        });
     }
 
     void restoreDefaults()
@@ -655,12 +785,10 @@ private slots:
     void initTestCase()
     {
         previousHandler = qInstallMessageHandler(dropPlatformNotes);
-        m_app = new VyApp(this);
-        m_app->setDataRoot(m_data.path());
+        const vytest::Host host = vytest::startHost(this, m_data.path(), false);
+        m_app = host.app;
+        m_window = host.window;
         m_app->setShowPrompts(false);
-        m_window = new VyMainWindow;
-        m_app->setInterface(m_window);
-        m_window->setShowDialogs(false);
     }
     void cleanupTestCase() { delete m_window; }
 
@@ -672,6 +800,8 @@ private slots:
         QTest::addColumn<QString>("tempFolder");   // under the data folder
         QTest::newRow("cancel") << int(CancelMode) << quint32(1000) << kRuns << "temp";
         QTest::newRow("apply, reopen, apply") << int(ReapplyMode) << quint32(500000) << kRuns << "temp";
+        QTest::newRow("drops on the tool pane, apply, reopen, apply")
+            << int(ToolPaneDropMode) << quint32(700000) << kRuns << "temp";
         // Snapshot paths are built from the folder's name, which may hold
         // what looks like a placeholder.
         QTest::newRow("cancel, temporary folder named with %1")
@@ -684,23 +814,48 @@ private slots:
         QFETCH(int, runs);
         QFETCH(QString, tempFolder);
         m_app->setTempPath(m_data.path() + QLatin1Char('/') + tempFolder);
-        // One seed alone: VY_ROLLBACK_SEED=n runs just that one. A longer
-        // hunt: VY_ROLLBACK_RUNS=n runs n seeds per mode.
+        runSeeds(Mode(mode), firstSeed, runs, false);
+    }
+
+    // The same runs with the transfer edits joined in: Import of a file
+    // exported earlier in the dialog, other writers' snapshot files and
+    // dialogs, custom actions deleted.
+    void randomRunsWithTransfers_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<quint32>("firstSeed");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("cancel") << int(CancelMode) << quint32(2000000) << kRuns;
+        QTest::newRow("apply, reopen, apply") << int(ReapplyMode) << quint32(3000000) << kRuns / 2;
+    }
+    void randomRunsWithTransfers()
+    {
+        QFETCH(int, mode);
+        QFETCH(quint32, firstSeed);
+        QFETCH(int, runs);
+        m_app->setTempPath(m_data.path() + QStringLiteral("/temp"));
+        runSeeds(Mode(mode), firstSeed, runs, true);
+    }
+
+private:
+    // One seed alone: VY_ROLLBACK_SEED=n runs just that one. A longer hunt:
+    // VY_ROLLBACK_RUNS=n runs n seeds per mode.
+    void runSeeds(Mode mode, quint32 firstSeed, int runs, bool transferEdits)
+    {
         const QByteArray only = qgetenv("VY_ROLLBACK_SEED");
         if (qEnvironmentVariableIsSet("VY_ROLLBACK_RUNS"))
             runs = qEnvironmentVariableIntValue("VY_ROLLBACK_RUNS");
         const quint32 from = only.isEmpty() ? firstSeed : only.toUInt();
         const quint32 to = only.isEmpty() ? firstSeed + quint32(runs) : from + 1;
         for (quint32 seed = from; seed < to; ++seed) {
-            const QString failure = runOnce(Mode(mode), seed);
+            const QString failure = runOnce(mode, seed, transferEdits);
             if (!failure.isEmpty())
                 QFAIL(qPrintable(failure));
         }
     }
 
-private:
     // Empty when the run kept the promise, else what went wrong.
-    QString runOnce(Mode mode, quint32 seed)
+    QString runOnce(Mode mode, quint32 seed, bool transferEdits = false)
     {
         QObject owner;
         const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, shape());
@@ -709,9 +864,13 @@ private:
         VyAppSettings().setStringValue(QStringLiteral("LastLayout"), QString());
         VyAppSettings(QStringLiteral("VyCustomActionDlg")).setStringValue(QStringLiteral("LastActionIconDirectory"), QString());
         Run run(seed, m_window, m_data.path());
+        run.dropsOnToolPane = mode == ToolPaneDropMode;
+        run.transferEdits = transferEdits;
+        m_app->clearLoggedMessageBoxes();
         const QString opening = dumpOf(m);
         QString expected;
         QString actual;
+        QString pageFailure;   // the host's menus against the page's after Apply
         {
             auto dlg = std::make_unique<VyCustomizeDlg>(m_window);
             dlg->show();
@@ -722,23 +881,30 @@ private:
                 run.answering([&dlg] { dlg->reject(); });
                 actual = dumpOf(m);
                 expected = opening;
-                if (!rollsBack) {
-                    QStringList direct{QStringLiteral("CustomActions")};
-                    if (run.layoutExported)
-                        direct << QStringLiteral("Activities");
-                    const QString changed = customActionChanged(opening, actual);
+                if (!rollsBack && run.layoutExported) {
+                    const QStringList direct{QStringLiteral("Activities")};
                     expected = withoutSections(opening, direct);
-                    actual = withoutSections(actual, direct) + changed;
+                    actual = withoutSections(actual, direct);
+                }
+                for (const VyMessageBoxLogEntry& box : m_app->loggedMessageBoxes()) {
+                    if (box.text.contains(QLatin1String("could not be restored")))
+                        actual += QStringLiteral("\nwarned at Cancel: ") + box.text;
                 }
             } else {
                 run.log << QStringLiteral("Apply, OK");
                 run.answering([&dlg] { dlg->applyButton()->click(); });
+                // The host holds the menus as the page shows them: a page
+                // filled afresh from the host shows the same rows.
+                const QString edited = menusOf(dlg->findChild<VyMenusFrame*>()->getListView());
+                const QString written = menusOf(VyMenusFrame(nullptr, QString()).getListView());
+                if (written != edited)
+                    pageFailure = firstDifference(edited, written);
                 // A reopened page shows an entry listed twice once.
                 expected = withRepeatsOnce(dumpOf(m));
                 run.answering([&dlg] { dlg->acceptButton()->click(); });
             }
         }
-        if (mode == ReapplyMode) {
+        if (mode != CancelMode) {
             VyCustomizeDlg again(m_window);
             again.show();
             const QString reopening = dumpOf(m);
@@ -759,6 +925,10 @@ private:
         m_window->setActionMgr(nullptr);
         m_window->setPaneMgr(nullptr);
         m_window->setViewportMgr(nullptr);
+        if (!pageFailure.isEmpty())
+            return QStringLiteral("seed %1 (VY_ROLLBACK_SEED=%1): the host's menus differ from the page's:\n%2\n%3")
+                .arg(seed)
+                .arg(run.log.join(QLatin1Char('\n')), pageFailure);
         if (actual == expected)
             return QString();
         return QStringLiteral("seed %1 (VY_ROLLBACK_SEED=%1):\n%2\n%3")
