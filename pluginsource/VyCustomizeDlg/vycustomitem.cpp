@@ -524,12 +524,14 @@ void VyUIMenuSubmenuItem::setMenuType(int menuType)
 void VyUIMenuSubmenuItem::apply()
 {
     VyActionMenu* parentMenu = vyMenuOnTop();
-    auto* submenu = new VyActionMenu(m_menuType);
-    parentMenu->insertMenu(text(0), submenu, -1);
-    markLastEntry(parentMenu);
-    VyActionMenuStack.push(submenu);
-    applyChildren();
-    VyActionMenuStack.pop();
+    // A nest deeper than the host takes is refused there (with a warning) and
+    // its rows are not applied; the menus page makes none.
+    if (VyActionMenuItem* entry = parentMenu->insertMenu(text(0), new VyActionMenu(m_menuType), -1)) {
+        markLastEntry(parentMenu);
+        VyActionMenuStack.push(entry->getSubMenu());
+        applyChildren();
+        VyActionMenuStack.pop();
+    }
     applyNext();
 }
 

@@ -29,6 +29,16 @@ bool isContainer(int type)
         || type == VyUICustomItem::TopLevelMenu;
 }
 
+// The level of the menu a row stands for: its own and its ancestors'
+// submenu rows (a top menu's row is level 0, as in the host).
+int submenuLevels(const Q3ListViewItem* row)
+{
+    int levels = 0;
+    for (; row; row = row->parent())
+        levels += row->rtti() == VyUICustomItem::MenuSubmenu ? 1 : 0;
+    return levels;
+}
+
 // A tool pane's row stands for no menu of its own: its children are its
 // tools' menus. A separator or submenu made there would stand in no menu,
 // fail on Apply and take the tools' menus down with it.
@@ -250,8 +260,17 @@ void VyMenusFrame::createSubmenu()
     const int type = current->rtti();
     const QString label = tr("New Menu");
     const auto make = [&label](Q3ListViewItem* parent) { return new VyUIMenuSubmenuItem(label, parent, false); };
+    const bool inside = isContainer(type) && (current->isOpen() || type != VyUICustomItem::MenuSubmenu);
+    // The host nests no deeper, nor do its files: refused here, the user
+    // knows why rather than losing the submenu at Apply.
+    if (submenuLevels(inside ? current : current->parent()) >= VyActionMenu::MaxDepth) {
+        VyApp::warnUser(this, tr("Add Submenu"),
+                        tr("Menus nest at most %1 levels deep: no submenu can be added here.")
+                            .arg(VyActionMenu::MaxDepth));
+        return;
+    }
     Q3ListViewItem* row = nullptr;
-    if (isContainer(type) && (current->isOpen() || type != VyUICustomItem::MenuSubmenu))
+    if (inside)
         row = placeNewRow(current, !current->isOpen(), nullptr, make);
     else
         row = placeNewRow(nullptr, false, current, make);   // an entry, or a closed submenu
