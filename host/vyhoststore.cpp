@@ -183,8 +183,8 @@ QString VyHostInterfaceStore::loadPart(int part)
     const QString expected = VyInterfaceFile::rootName(kParts[part].kind);
     if (reason.isEmpty() && !root.isEmpty() && root != expected)
         reason = QStringLiteral("it holds <%1>, not <%2>").arg(root, expected);
-    if (reason.isEmpty() && !VyInterfaceFile::loadData(bytes, path, m_window->getActionMgr(), m_window->getPaneMgr()))
-        reason = VyInterfaceFile::lastError();
+    if (reason.isEmpty())
+        VyInterfaceFile::loadData(bytes, path, m_window->getActionMgr(), m_window->getPaneMgr(), &reason);
     return reason.isEmpty() ? QString() : setAside(path, reason);
 }
 
@@ -351,7 +351,7 @@ QString VyHostInterfaceStore::writePart(int part)
     // The saver would write through a link to the file it names.
     if (QFileInfo(path).isSymLink())
         logWarning(setAside(path, QStringLiteral("a symbolic link, not a file of this folder")));
-    if (VyInterfaceFile::save(path, kParts[part].kind, m_window->getActionMgr(), m_window->getPaneMgr()))
-        return QString();
-    return VyInterfaceFile::lastError();
+    QString error;
+    VyInterfaceFile::save(path, kParts[part].kind, m_window->getActionMgr(), m_window->getPaneMgr(), QString(), &error);
+    return error;
 }

@@ -36,23 +36,25 @@ const KindInfo kKinds[] = {
      "/user layouts/toolbars", "%1/toolbars"},
 };
 
-bool save(VyCustomizeTransfer::Kind kind, const QString& file, VyActionMgr* actions, VyPaneMgr* panes)
+bool save(VyCustomizeTransfer::Kind kind, const QString& file, VyActionMgr* actions, VyPaneMgr* panes,
+          QString* error)
 {
     switch (kind) {
-    case VyCustomizeTransfer::Layout: return panes->saveLayout(file, QString());
-    case VyCustomizeTransfer::Actions: return actions->saveActionsFile(file);
-    case VyCustomizeTransfer::Menus: return actions->saveMenusFile(file);
-    case VyCustomizeTransfer::ToolBars: return actions->saveToolBarsFile(file);
+    case VyCustomizeTransfer::Layout: return panes->saveLayout(file, QString(), error);
+    case VyCustomizeTransfer::Actions: return actions->saveActionsFile(file, error);
+    case VyCustomizeTransfer::Menus: return actions->saveMenusFile(file, error);
+    case VyCustomizeTransfer::ToolBars: return actions->saveToolBarsFile(file, error);
     }
     return false;
 }
 
 // The host reads whatever the file holds; the kind only chose the folder.
-bool load(VyCustomizeTransfer::Kind kind, const QString& file, VyActionMgr* actions, VyPaneMgr* panes)
+bool load(VyCustomizeTransfer::Kind kind, const QString& file, VyActionMgr* actions, VyPaneMgr* panes,
+          QString* error)
 {
     if (kind == VyCustomizeTransfer::Layout)
-        return panes->restoreLayout(file, false);
-    return actions->loadInterfaceFile(file, false);
+        return panes->restoreLayout(file, false, error);
+    return actions->loadInterfaceFile(file, false, error);
 }
 
 } // namespace
@@ -89,13 +91,15 @@ bool VyCustomizeTransfer::run(VyMainWindow* window, Direction direction, Kind ki
     VyPaneMgr* panes = window ? window->getPaneMgr() : nullptr;
     if (!actions || !panes)
         return false;
-    const bool done = direction == Export ? save(kind, file, actions, panes) : load(kind, file, actions, panes);
+    QString error;
+    const bool done = direction == Export ? save(kind, file, actions, panes, &error)
+                                          : load(kind, file, actions, panes, &error);
     if (!done) {
         const QString text = direction == Export
             ? tr("The interface file \"%1\" could not be exported.\n\n%2")
             : tr("The interface file \"%1\" could not be imported; nothing was changed.\n\n%2");
         VyApp::warnUser(parent, direction == Export ? tr("Export") : tr("Import"),
-                        text.arg(QDir::toNativeSeparators(file), VyInterfaceFile::lastError()));
+                        text.arg(QDir::toNativeSeparators(file), error));
     }
     return done;
 }

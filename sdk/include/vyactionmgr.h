@@ -33,8 +33,9 @@ class VyViewportMgr;
 // file is read completely and validated first: a missing, truncated,
 // malformed or foreign file gives false with a warning naming the file and
 // the reason, and changes nothing. Saves go through QSaveFile, so a failed
-// save returns false and leaves the old file as it was. With notifyUser a
-// failed load is also shown to the user (logged while prompts are off).
+// save returns false and leaves the old file as it was. A given error gets
+// the warning's text. With notifyUser a failed load is also shown to the
+// user (logged while prompts are off).
 //
 // Default interface. buildDefaultInterface() puts back the default interface
 // (setDefaultInterface gives it, as a layout file's content): every action
@@ -118,11 +119,11 @@ public:
     VyPersistentMenu* findPersistentMenu(const QString& name) const;
 
     // Interface files.
-    bool saveActionsFile(const QString& path);
-    bool saveMenusFile(const QString& path);
-    bool saveToolBarsFile(const QString& path);
-    bool saveCustomActionsFile(const QString& path);
-    bool loadInterfaceFile(const QString& path, bool notifyUser = true);
+    bool saveActionsFile(const QString& path, QString* error = nullptr);
+    bool saveMenusFile(const QString& path, QString* error = nullptr);
+    bool saveToolBarsFile(const QString& path, QString* error = nullptr);
+    bool saveCustomActionsFile(const QString& path, QString* error = nullptr);
+    bool loadInterfaceFile(const QString& path, bool notifyUser = true, QString* error = nullptr);
 
     void setDefaultInterface(const QByteArray& layoutXml);
     QByteArray getDefaultInterface() const;

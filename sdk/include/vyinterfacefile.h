@@ -78,10 +78,11 @@ class VYCORE_EXPORT VyInterfaceFile
 public:
     enum Kind { Actions, CustomActions, Menus, ToolBars, Layout };
 
-    // Writes one kind to a file atomically. False (with a warning and
-    // lastError()) when it cannot be written; an old file then stays.
+    // Writes one kind to a file atomically. False (with a warning, and the
+    // reason naming the file in *error when given) when it cannot be
+    // written; an old file then stays.
     static bool save(const QString& path, Kind kind, VyActionMgr* actionMgr, VyPaneMgr* paneMgr,
-                     const QString& layoutName = QString());
+                     const QString& layoutName = QString(), QString* error = nullptr);
     static QByteArray write(Kind kind, VyActionMgr* actionMgr, VyPaneMgr* paneMgr,
                             const QString& layoutName = QString());
 
@@ -100,23 +101,22 @@ public:
     };
 
     // Reads and applies an interface file of any kind. False (with a warning
-    // naming the file and the reason, and lastError()) when it cannot be
-    // read or is invalid; nothing changes then.
-    static bool load(const QString& path, VyActionMgr* actionMgr, VyPaneMgr* paneMgr);
+    // naming the file and the reason, and that text in *error when given)
+    // when it cannot be read or is invalid; nothing changes then.
+    static bool load(const QString& path, VyActionMgr* actionMgr, VyPaneMgr* paneMgr, QString* error = nullptr);
     static bool loadData(const QByteArray& xml, const QString& sourceName, VyActionMgr* actionMgr,
-                         VyPaneMgr* paneMgr);
+                         VyPaneMgr* paneMgr, QString* error = nullptr);
 
     // Applies the default interface (layout content without a base); used by
     // VyActionMgr::buildDefaultInterface.
     static bool loadDefault(const QByteArray& xml, VyActionMgr* actionMgr, VyPaneMgr* paneMgr);
 
-    // The reason of the last failed save or load in this process.
-    static QString lastError();
     // The root element a file of this kind has ("VyMenus" for Menus).
     static QString rootName(Kind kind);
-    // Tells the user that the last load failed: a warning box on the dialog
-    // parent, or a logged message box while the host shows no prompts.
-    static void notifyUser();
+    // Tells the user why a load failed (the error load() gave): a warning
+    // box on the dialog parent, or a logged message box while the host
+    // shows no prompts.
+    static void notifyUser(const QString& error);
 
     // A complete, deterministic text of the whole interface model: every
     // action (class, text, group, shortcut, icon, flag, checkable), custom

@@ -73,8 +73,9 @@ public:
     // restoreLayout: false, with a warning, when the file cannot be read or
     // is not a valid interface file; nothing changes then. With notifyUser
     // the failure is also shown to the user (or logged when prompts are off).
-    bool saveLayout(const QString& path, const QString& layoutName = QString());
-    bool restoreLayout(const QString& path, bool notifyUser = true);
+    // A given error gets the warning's text.
+    bool saveLayout(const QString& path, const QString& layoutName = QString(), QString* error = nullptr);
+    bool restoreLayout(const QString& path, bool notifyUser = true, QString* error = nullptr);
 
     // "Simple", "Basic", "Standard", "Advanced", "Pro": the names of the
     // shipped layouts, in the order the customize dialog's defaults follow.

@@ -312,31 +312,34 @@ VyPersistentMenu* VyActionMgr::findPersistentMenu(const QString& name) const
 
 // --- files -----------------------------------------------------------------
 
-bool VyActionMgr::saveActionsFile(const QString& path)
+bool VyActionMgr::saveActionsFile(const QString& path, QString* error)
 {
-    return VyInterfaceFile::save(path, VyInterfaceFile::Actions, this, d->paneMgr);
+    return VyInterfaceFile::save(path, VyInterfaceFile::Actions, this, d->paneMgr, QString(), error);
 }
 
-bool VyActionMgr::saveMenusFile(const QString& path)
+bool VyActionMgr::saveMenusFile(const QString& path, QString* error)
 {
-    return VyInterfaceFile::save(path, VyInterfaceFile::Menus, this, d->paneMgr);
+    return VyInterfaceFile::save(path, VyInterfaceFile::Menus, this, d->paneMgr, QString(), error);
 }
 
-bool VyActionMgr::saveToolBarsFile(const QString& path)
+bool VyActionMgr::saveToolBarsFile(const QString& path, QString* error)
 {
-    return VyInterfaceFile::save(path, VyInterfaceFile::ToolBars, this, d->paneMgr);
+    return VyInterfaceFile::save(path, VyInterfaceFile::ToolBars, this, d->paneMgr, QString(), error);
 }
 
-bool VyActionMgr::saveCustomActionsFile(const QString& path)
+bool VyActionMgr::saveCustomActionsFile(const QString& path, QString* error)
 {
-    return VyInterfaceFile::save(path, VyInterfaceFile::CustomActions, this, d->paneMgr);
+    return VyInterfaceFile::save(path, VyInterfaceFile::CustomActions, this, d->paneMgr, QString(), error);
 }
 
-bool VyActionMgr::loadInterfaceFile(const QString& path, bool notifyUser)
+bool VyActionMgr::loadInterfaceFile(const QString& path, bool notifyUser, QString* error)
 {
-    const bool ok = VyInterfaceFile::load(path, this, d->paneMgr);
+    QString reason;
+    const bool ok = VyInterfaceFile::load(path, this, d->paneMgr, &reason);
     if (!ok && notifyUser)
-        VyInterfaceFile::notifyUser();
+        VyInterfaceFile::notifyUser(reason);
+    if (!ok && error)
+        *error = reason;
     return ok;
 }
 

@@ -12,12 +12,13 @@ using namespace VyInterfacePrivate;
 
 namespace {
 
-QString g_lastError;
-
-bool failWith(const QString& source, const QString& what, const QString& reason)
+// Warns of a failed save or load and hands the text to the caller.
+bool failWith(QString* error, const QString& source, const QString& what, const QString& reason)
 {
-    g_lastError = QStringLiteral("%1 \"%2\": %3").arg(what, source, reason);
-    qWarning("%s", qUtf8Printable(g_lastError));
+    const QString text = QStringLiteral("%1 \"%2\": %3").arg(what, source, reason);
+    qWarning("%s", qUtf8Printable(text));
+    if (error)
+        *error = text;
     return false;
 }
 
@@ -57,19 +58,19 @@ VyInterfaceFile::ScratchWrites::~ScratchWrites()
 }
 
 bool VyInterfaceFile::save(const QString& path, Kind kind, VyActionMgr* actionMgr, VyPaneMgr* paneMgr,
-                           const QString& layoutName)
+                           const QString& layoutName, QString* error)
 {
     if (!actionMgr)
-        return failWith(path, QStringLiteral("cannot save"), QStringLiteral("no action manager"));
+        return failWith(error, path, QStringLiteral("cannot save"), QStringLiteral("no action manager"));
     QByteArray bytes;
     if (!serialize(&bytes, kind, actionMgr, paneMgr, layoutName))
-        return failWith(path, QStringLiteral("cannot save"), QStringLiteral("write error"));
+        return failWith(error, path, QStringLiteral("cannot save"), QStringLiteral("write error"));
     QSaveFile atomic(path);
     QFile direct(path);
     const bool scratch = scratchWrites > 0;
     QFileDevice& file = scratch ? static_cast<QFileDevice&>(direct) : atomic;
     if (!file.open(QIODevice::WriteOnly))
-        return failWith(path, QStringLiteral("cannot save"), file.errorString());
+        return failWith(error, path, QStringLiteral("cannot save"), file.errorString());
     // The last buffered bytes are written by flush(). QSaveFile's commit()
     // flushes too but misses a failure there: on a full disk it would put a
     // short file in place of the old one and report success.
@@ -77,16 +78,17 @@ bool VyInterfaceFile::save(const QString& path, Kind kind, VyActionMgr* actionMg
         const QString reason = file.errorString();   // before cancelWriting() replaces it
         if (!scratch)
             atomic.cancelWriting();
-        return failWith(path, QStringLiteral("cannot save"), reason);
+        return failWith(error, path, QStringLiteral("cannot save"), reason);
     }
     const bool written = scratch ? (direct.close(), direct.error() == QFileDevice::NoError) : atomic.commit();
     if (!written)
-        return failWith(path, QStringLiteral("cannot save"), file.errorString());
+        return failWith(error, path, QStringLiteral("cannot save"), file.errorString());
     return true;
 }
 
 // Reads all of an open device, then applies what it holds when it is valid.
-static bool loadFrom(QIODevice* device, const QString& sourceName, VyActionMgr* actionMgr, VyPaneMgr* paneMgr)
+static bool loadFrom(QIODevice* device, const QString& sourceName, VyActionMgr* actionMgr, VyPaneMgr* paneMgr,
+                     QString* error)
 {
     FileData data;
     QString reason;
@@ -94,32 +96,32 @@ static bool loadFrom(QIODevice* device, const QString& sourceName, VyActionMgr* 
     const bool parsed = parse(device, data, sourceName != QLatin1String(kDefaultSource), &reason);
     auto* file = qobject_cast<QFileDevice*>(device);
     if (file && file->error() != QFileDevice::NoError)
-        return failWith(sourceName, QStringLiteral("cannot load"), file->errorString());
+        return failWith(error, sourceName, QStringLiteral("cannot load"), file->errorString());
     if (!parsed)
-        return failWith(sourceName, QStringLiteral("cannot load"), reason);
+        return failWith(error, sourceName, QStringLiteral("cannot load"), reason);
     apply(data, sourceName, actionMgr, paneMgr);
     return true;
 }
 
-bool VyInterfaceFile::load(const QString& path, VyActionMgr* actionMgr, VyPaneMgr* paneMgr)
+bool VyInterfaceFile::load(const QString& path, VyActionMgr* actionMgr, VyPaneMgr* paneMgr, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failWith(path, QStringLiteral("cannot load"), file.errorString());
+        return failWith(error, path, QStringLiteral("cannot load"), file.errorString());
     if (!actionMgr)
-        return failWith(path, QStringLiteral("cannot load"), QStringLiteral("no action manager"));
-    return loadFrom(&file, path, actionMgr, paneMgr);
+        return failWith(error, path, QStringLiteral("cannot load"), QStringLiteral("no action manager"));
+    return loadFrom(&file, path, actionMgr, paneMgr, error);
 }
 
 bool VyInterfaceFile::loadData(const QByteArray& xml, const QString& sourceName, VyActionMgr* actionMgr,
-                               VyPaneMgr* paneMgr)
+                               VyPaneMgr* paneMgr, QString* error)
 {
     if (!actionMgr)
-        return failWith(sourceName, QStringLiteral("cannot load"), QStringLiteral("no action manager"));
+        return failWith(error, sourceName, QStringLiteral("cannot load"), QStringLiteral("no action manager"));
     QBuffer buffer;
     buffer.setData(xml);
     buffer.open(QIODevice::ReadOnly);
-    return loadFrom(&buffer, sourceName, actionMgr, paneMgr);
+    return loadFrom(&buffer, sourceName, actionMgr, paneMgr, error);
 }
 
 bool VyInterfaceFile::loadDefault(const QByteArray& xml, VyActionMgr* actionMgr, VyPaneMgr* paneMgr)
@@ -127,11 +129,9 @@ bool VyInterfaceFile::loadDefault(const QByteArray& xml, VyActionMgr* actionMgr,
     return loadData(xml, QLatin1String(kDefaultSource), actionMgr, paneMgr);
 }
 
-QString VyInterfaceFile::lastError() { return g_lastError; }
-
 QString VyInterfaceFile::rootName(Kind kind) { return QLatin1String(VyInterfacePrivate::rootName(kind)); }
 
-void VyInterfaceFile::notifyUser()
+void VyInterfaceFile::notifyUser(const QString& error)
 {
-    VyApp::warnUser(nullptr, QObject::tr("Interface File"), g_lastError);
+    VyApp::warnUser(nullptr, QObject::tr("Interface File"), error);
 }

@@ -238,16 +238,19 @@ void VyPaneMgr::enableActivityBar(bool enable)
 
 // --- layout files ----------------------------------------------------------
 
-bool VyPaneMgr::saveLayout(const QString& path, const QString& layoutName)
+bool VyPaneMgr::saveLayout(const QString& path, const QString& layoutName, QString* error)
 {
-    return VyInterfaceFile::save(path, VyInterfaceFile::Layout, d->actionMgr, this, layoutName);
+    return VyInterfaceFile::save(path, VyInterfaceFile::Layout, d->actionMgr, this, layoutName, error);
 }
 
-bool VyPaneMgr::restoreLayout(const QString& path, bool notifyUser)
+bool VyPaneMgr::restoreLayout(const QString& path, bool notifyUser, QString* error)
 {
-    const bool ok = VyInterfaceFile::load(path, d->actionMgr, this);
+    QString reason;
+    const bool ok = VyInterfaceFile::load(path, d->actionMgr, this, &reason);
     if (!ok && notifyUser)
-        VyInterfaceFile::notifyUser();
+        VyInterfaceFile::notifyUser(reason);
+    if (!ok && error)
+        *error = reason;
     return ok;
 }
 

@@ -668,6 +668,10 @@ private slots:
         QCOMPARE(said.size(), 1);
         QCOMPARE(said.at(0).title, run == QLatin1String("doExport") ? QStringLiteral("Export") : QStringLiteral("Import"));
         QVERIFY2(said.at(0).text.contains(QDir::toNativeSeparators(path)), qPrintable(said.at(0).text));
+        // The reason the saver or loader gave, not only the file's name.
+        const QString reason = run == QLatin1String("doExport") ? QStringLiteral("cannot save \"%1\": ")
+                                                                 : QStringLiteral("cannot load \"%1\": ");
+        QVERIFY2(said.at(0).text.contains(reason.arg(path)), qPrintable(said.at(0).text));
         QVERIFY(!QFileInfo(path).isFile() || !bytes.isEmpty());
         QCOMPARE(model(m_managers), opening);
         bool strayThere = false;
@@ -678,6 +682,32 @@ private slots:
         changeHost();
         dlg.reject();
         QVERIFY(hostChanged());
+    }
+
+    // A load the managers are asked to tell the user about shows the reason
+    // the loader gave (the file and what is wrong with it), and gives the
+    // same text to a caller that asks for it.
+    void failedLoadTellsTheUserWhy_data()
+    {
+        QTest::addColumn<bool>("layout");   // through restoreLayout, else loadInterfaceFile
+        QTest::newRow("interface file") << false;
+        QTest::newRow("layout") << true;
+    }
+    void failedLoadTellsTheUserWhy()
+    {
+        QFETCH(bool, layout);
+        const QString path = m_data.path() + QStringLiteral("/absent.vjx");
+        m_app->setShowPrompts(false);
+        m_app->clearLoggedMessageBoxes();
+        const auto restore = qScopeGuard([this] { m_app->setShowPrompts(true); });
+        QString error;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot load")));
+        QVERIFY(!(layout ? panes()->restoreLayout(path, true, &error) : mgr()->loadInterfaceFile(path, true, &error)));
+        QVERIFY2(error.startsWith(QStringLiteral("cannot load \"%1\": ").arg(path)), qPrintable(error));
+        const QList<VyMessageBoxLogEntry> said = m_app->loggedMessageBoxes();
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.at(0).title, QStringLiteral("Interface File"));
+        QCOMPARE(said.at(0).text, error);
     }
 
     // Apply writes the pages in a fixed order: the actions page (only while

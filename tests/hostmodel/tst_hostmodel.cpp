@@ -728,9 +728,11 @@ void TestHostModel::badFilesChangeNothing()
     mutateEverything(m);
     const QString before = dumpOf(m);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path)));
-    const bool ok = kind == 4 ? m.paneMgr->restoreLayout(path, false) : m.actionMgr->loadInterfaceFile(path, false);
+    QString error;
+    const bool ok = kind == 4 ? m.paneMgr->restoreLayout(path, false, &error)
+                              : m.actionMgr->loadInterfaceFile(path, false, &error);
     QVERIFY(!ok);
-    QVERIFY(VyInterfaceFile::lastError().contains(path));
+    QVERIFY(error.contains(path));
     QCOMPARE(dumpOf(m), before);
 }
 
@@ -757,8 +759,9 @@ void TestHostModel::scratchWrites()
         QCOMPARE(readFile(path), expected);
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot save"));
-        QVERIFY(!m.actionMgr->saveMenusFile("/dev/full"));
-        QVERIFY(VyInterfaceFile::lastError().contains("/dev/full"));
+        QString error;
+        QVERIFY(!m.actionMgr->saveMenusFile("/dev/full", &error));
+        QVERIFY(error.contains("/dev/full"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot save"));
         QVERIFY(!m.actionMgr->saveMenusFile(dir.path() + "/missing/folder/a.vjx"));
     }
@@ -1506,7 +1509,8 @@ void TestHostModel::shippedLayouts()
         QVERIFY2(QFile::exists(file), qPrintable(file));
         mutateEverything(m);
         m.actionMgr->removeAllCustomActions();
-        QVERIFY2(m.paneMgr->restoreLayout(file, false), qPrintable(VyInterfaceFile::lastError()));
+        QString error;
+        QVERIFY2(m.paneMgr->restoreLayout(file, false, &error), qPrintable(error));
         // Shortcuts, icons, menus and toolbars are the defaults again.
         QCOMPARE(m.actionMgr->findAction(m.actionMgr->getAction(0)->metaObject()->className())->shortcut(),
                  m.actionMgr->getAction(0)->getDefaultShortcut());
