@@ -23,6 +23,8 @@ QString escape(const QString& value, bool text)
     return out;
 }
 
+namespace {
+
 int hexDigit(QChar c)
 {
     const ushort u = c.unicode();
@@ -34,6 +36,8 @@ int hexDigit(QChar c)
         return u - 'A' + 10;
     return -1;
 }
+
+} // namespace
 
 bool unescape(const QStringRef& value, QString& out)
 {

@@ -21,6 +21,11 @@ const int kVersion = 1;
 // The source name of the default interface, which cannot be based on itself.
 const char kDefaultSource[] = "<default interface>";
 
+// The element of each toolbar item, in the order of VyToolBarItem's types.
+const char* const kToolBarItemElements[] = {"Separator", "Action", "CustomAction", "CustomWidget", "ViewportSpacer",
+                                            "ViewportCenterSpacer"};
+const int kToolBarItemTypes = int(sizeof(kToolBarItemElements) / sizeof(kToolBarItemElements[0]));
+
 // ---------------------------------------------------------------------------
 // What a file holds, read completely before anything is applied.
 

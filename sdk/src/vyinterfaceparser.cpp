@@ -381,8 +381,6 @@ private:
 
     bool toolBars(QVector<ToolBarRec>& out)
     {
-        static const char* const kinds[] = {"Separator", "Action", "CustomAction", "CustomWidget", "ViewportSpacer",
-                                            "ViewportCenterSpacer"};
         static const char* const keys[] = {nullptr, "class", "name", "script", nullptr, nullptr};
         while (child()) {
             ToolBarRec bar;
@@ -392,8 +390,8 @@ private:
                 return false;
             while (child()) {
                 int type = -1;
-                for (int k = 0; k < 6; ++k) {
-                    if (r.name() == QLatin1String(kinds[k])) {
+                for (int k = 0; k < kToolBarItemTypes; ++k) {
+                    if (r.name() == QLatin1String(kToolBarItemElements[k])) {
                         type = k;
                         break;
                     }

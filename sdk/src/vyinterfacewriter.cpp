@@ -140,8 +140,6 @@ void Writer::toolBars(VyPaneMgr* paneMgr)
 {
     if (!paneMgr)
         return;
-    static const char* const kinds[] = {"Separator", "Action", "CustomAction", "CustomWidget", "ViewportSpacer",
-                                        "ViewportCenterSpacer"};
     for (int i = 0; i < paneMgr->getNumToolBars(); ++i) {
         VyToolBar* bar = paneMgr->getToolBar(i);
         w.writeStartElement(QLatin1String("ToolBar"));
@@ -150,9 +148,9 @@ void Writer::toolBars(VyPaneMgr* paneMgr)
         while (it.hasNext()) {
             const VyToolBarItem* item = it.next();
             const int type = item->type();
-            if (type < 0 || type > 5)
+            if (type < 0 || type >= kToolBarItemTypes)
                 continue;
-            w.writeStartElement(QLatin1String(kinds[type]));
+            w.writeStartElement(QLatin1String(kToolBarItemElements[type]));
             if (type == VyToolBarItem::Action)
                 attr(QLatin1String("class"), item->getAction());
             else if (type == VyToolBarItem::CustomAction)

@@ -11,7 +11,8 @@ class VyPaneMgr;
 namespace VyInterfacePrivate {
 
 // Writes the interface model's parts as the files hold them. A full writer
-// (the dump's) also writes what a file does not restore (texts, groups).
+// (the dump's) also writes what a file does not restore (texts,
+// descriptions, groups, checkable).
 class Writer
 {
 public:
