@@ -173,13 +173,12 @@ int main(int argc, char** argv)
     }
     VyHostServices services(plugin);
     if (parser.isSet(describeOpt)) {
-        QString text;
-        if (!vyDescribeClasses(plugin, services, parser.positionalArguments(), &text)) {
-            printLine(stderr, QStringLiteral("vyhost: %1").arg(text));
-            return ExitSetupError;
-        }
+        QStringList unknown;
+        const QString text = vyDescribeClasses(plugin, services, parser.positionalArguments(), &unknown);
         std::fputs(text.toLocal8Bit().constData(), stdout);
-        return ExitOk;
+        for (const QString& name : unknown)
+            printLine(stderr, QStringLiteral("vyhost: no script class %1 (vyhost --list-classes names them)").arg(name));
+        return unknown.isEmpty() ? ExitOk : ExitSetupError;
     }
 
     VyHostSession session;

@@ -495,6 +495,12 @@ private slots:
         QTest::newRow("signal with a default argument") << "VyGroupBox" << QStringList{
             "    void clicked(bool checked)  [overloaded: connect with obj[\"clicked(bool)\"].connect(f); obj.clicked.connect(f) takes this one]",
             "    void clicked()  [overloaded: connect with obj[\"clicked()\"].connect(f)]"};
+        QTest::newRow("base class without a factory") << "VyScriptWrappedObject" << QStringList{
+            "VyScriptWrappedObject", "  inherits: QObject", "  constructor:",
+            "    none: a base class; scripts reach its members through the classes that inherit it",
+            "    QString name (read/write)"};
+        QTest::newRow("QObject") << "QObject" << QStringList{
+            "QObject", "  members: objectName (read/write), deleteLater(), destroyed(), destroyed(QObject*), objectNameChanged(QString)"};
         QTest::newRow("hidden slot") << "VyLineEdit" << QStringList{
             "    bool hasSelectedText()  [hidden by the property hasSelectedText: call obj[\"hasSelectedText()\"](...)]"};
     }
@@ -540,6 +546,34 @@ private slots:
         const Run unknown = vyhost({QStringLiteral("--describe"), QStringLiteral("VyNoSuchClass")});
         QCOMPARE(unknown.code, 2);
         QVERIFY(unknown.err.contains(QStringLiteral("no script class VyNoSuchClass")));
+
+        // Every class an inherits: line names is described, by name too.
+        QStringList named;
+        for (const QString& line : all.out.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("  inherits: ")))
+                named << line.mid(12).split(QStringLiteral(" > "));
+        }
+        named.removeDuplicates();
+        QVERIFY(named.contains(QStringLiteral("VyScriptWrappedObject")));
+        const QStringList headings = all.out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^\\S")));
+        for (const QString& name : named)
+            QVERIFY2(headings.contains(name), qPrintable(name));
+        const Run bases = vyhost(QStringList{QStringLiteral("--describe")} + named);
+        QVERIFY2(bases.code == 0, qPrintable(bases.err));
+        QCOMPARE(bases.out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^\\S"))), named);
+    }
+
+    // Unknown names are told on stderr and fail the run; the known ones
+    // around them are still described, in the order named.
+    void describeSomeUnknown()
+    {
+        const Run r = vyhost({QStringLiteral("--describe"), QStringLiteral("VyLabel"), QStringLiteral("VyNoSuchClass"),
+                              QStringLiteral("VyScriptWrappedObject"), QStringLiteral("Nope")});
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^\\S"))),
+                 QStringList({QStringLiteral("VyLabel"), QStringLiteral("VyScriptWrappedObject")}));
+        QCOMPARE(r.err, QStringLiteral("vyhost: no script class VyNoSuchClass (vyhost --list-classes names them)\n"
+                                       "vyhost: no script class Nope (vyhost --list-classes names them)\n"));
     }
 };
 
