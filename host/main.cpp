@@ -222,15 +222,12 @@ int main(int argc, char** argv)
         return rc;
     }
 
+    // A failure is in the host log, which goes to standard error too.
     for (const QString& path : scripts) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            printLine(stderr, QStringLiteral("vyhost: cannot read script %1: %2").arg(path, file.errorString()));
+        const VyScriptResult result = vyRunScriptFile(&engine, path);
+        if (result.unread)
             return ExitSetupError;
-        }
-        const VyScriptResult result = vyRunScript(&engine, QString::fromUtf8(file.readAll()), path);
         if (!result.ok) {
-            printLine(stderr, result.error);
             session.finish();
             return ExitScriptError;
         }

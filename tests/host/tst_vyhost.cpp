@@ -331,6 +331,75 @@ private slots:
         QCOMPARE(pixelsOf(image, qRgb(0, 255, 0)), 0);
     }
 
+    // Failures of the scripts the host runs for the user's interface reach
+    // the host log (not only standard error): a custom action's under its
+    // menu text and its name, a custom widget's with the file at fault.
+    void scriptErrorsInTheHostLog_data()
+    {
+        QTest::addColumn<QString>("kind");     // "action file", "action text" or "widget"
+        QTest::addColumn<QString>("file");     // a file in the case's folder; empty: none
+        QTest::addColumn<QByteArray>("text");  // the file's text, or the action's script
+        QTest::addColumn<QString>("line");     // in the log; FILE and DIR stand for the paths
+        QTest::newRow("action's script file fails") << "action file" << "fails.vja" << QByteArray("\nnoSuch();\n")
+            << "custom action \"Say Hello\" (New Custom Action 2): FILE:2: ReferenceError: Can't find variable: noSuch";
+        QTest::newRow("action's script text fails") << "action text" << "" << QByteArray("noSuch();")
+            << "custom action \"Say Hello\" (New Custom Action 2): custom action New Custom Action 2:1: ReferenceError: "
+               "Can't find variable: noSuch";
+        QTest::newRow("action's script file missing") << "action file" << "none.vja" << QByteArray()
+            << "custom action \"Say Hello\" (New Custom Action 2): cannot read script FILE: No such file or directory";
+        QTest::newRow("widget's form missing") << "widget" << "form.vja"
+            << QByteArray("var f = new VyFile(getScriptFileName());\n"
+                          "var ui = f.path() + '/' + f.baseName() + '.ui';\n"
+                          "if (new VyFileInfo(ui).exists()) new VyVBoxLayout(getWidget()).addWidget(new VyUiLoader().load(ui, getWidget()));\n")
+            << "custom widget FILE built nothing: its form DIR/form.ui does not exist";
+        QTest::newRow("widget's script unreadable, no line") << "widget" << "gone.vja" << QByteArray()
+            << "custom widget: cannot read script FILE: No such file or directory";
+        QTest::newRow("widget's script fails") << "widget" << "broken.vja" << QByteArray("new VyLabel(getWidget());\nnoSuch();\n")
+            << "custom widget: FILE:2: ReferenceError: Can't find variable: noSuch";
+    }
+
+    void scriptErrorsInTheHostLog()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, line);
+        QTemporaryDir data;
+        const QString path = file.isEmpty() ? QString() : data.filePath(file);
+        if (!text.isEmpty() && !path.isEmpty())
+            writeFile(path, text);
+        line.replace(QLatin1String("FILE"), path).replace(QLatin1String("DIR"), data.path());
+
+        VyHostPlugin plugin;
+        QVERIFY(plugin.load(qEnvironmentVariable("VY_PLUGIN")));
+        VyApp app;
+        app.setDataRoot(data.path());
+        VyMainWindow window;
+        app.setInterface(&window);
+        vyInstallHostInterface(&window);
+        QScriptEngine engine;
+        vyInstallHostGlobals(&engine);
+        plugin.registerClasses(&engine);
+        vyConnectHostInterface(plugin, &engine, &window);
+        window.show();
+        const auto logged = [&app] {
+            QFile log(app.getLogFilePath());
+            return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        };
+        if (kind == QLatin1String("widget")) {
+            window.getPaneMgr()->findToolBar(QStringLiteral("File"))->insertCustomWidget(path);
+        } else {
+            VyActionMgr* actions = window.getActionMgr();
+            actions->getCustomAction(QStringLiteral("New Custom Action 1"));
+            const int at = actions->getCustomAction(QStringLiteral("New Custom Action 2"));
+            actions->setCustomActionText(at, QStringLiteral("&Say Hello"));
+            const bool isFile = kind == QLatin1String("action file");
+            actions->setCustomActionScript(at, isFile ? path : QString::fromUtf8(text), isFile);
+            actions->getCustomAction(at)->trigger();
+        }
+        QTRY_VERIFY2(logged().split(QLatin1Char('\n')).contains(line), qPrintable(logged() + QStringLiteral("\nwanted: ") + line));
+    }
+
     // String.prototype.arg as Qt's QString::arg, which the loaders use.
     void stringArg_data()
     {

@@ -119,8 +119,11 @@ private slots:
         const QString isNull = QStringLiteral("r === null");
         QTest::newRow("missing file") << "var r = loader.load(dir + '/missing.ui');" << isNull << "true"
                                       << "File: " + fixtures + "/missing.ui does not exist";
-        QTest::newRow("not a form") << "var r = loader.load(dir + '/notaform.ui');" << isNull << "true" << "";
-        QTest::newRow("a folder") << "var r = loader.load(dir);" << isNull << "true" << "";
+        // A form QUiLoader cannot read is told naming the file.
+        QTest::newRow("not a form") << "var r = loader.load(dir + '/notaform.ui');" << isNull << "true"
+                                    << "Form " + fixtures + "/notaform.ui not loaded: Invalid UI file: The root element <ui> is missing.";
+        QTest::newRow("a folder") << "var r = loader.load(dir);" << isNull << "true"
+                                  << "Form " + fixtures + " not loaded: An error has occurred while reading the UI file at line 1, column 0: Premature end of document.";
         QTest::newRow("parentless") << "var r = loader.load(dir + '/form.ui');"
                                     << "r.name + '/' + r.findChildOfWidget('nameEdit').text + '/' + "
                                        "r.findChildOfWidget('subscribe').checked + '/' + (host.findChildOfWidget('Form') === null)"
