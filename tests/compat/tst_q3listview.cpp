@@ -163,6 +163,7 @@ private slots:
     void rename_data();
     void rename();
     void mouseSignals();
+    void selectedItemAndRowRects();
     void header();
     void iteratorSurvivesDeletion();
     void deletionInsideSignals();
@@ -667,6 +668,34 @@ void TestQ3ListView::mouseSignals()
     // Right of the last column still hits the row, as in Qt3.
     view.setColumnWidth(0, 40);
     QCOMPARE(view.itemAt(QPoint(150, onRow.y())), item);
+}
+
+// As in Qt3: selectedItem() answers only in Single mode, and itemRect() is
+// invalid for a row that is not on screen.
+void TestQ3ListView::selectedItemAndRowRects()
+{
+    Q3ListView view;
+    view.addColumn("Name");
+    view.setSorting(-1);
+    for (int i = 0; i < 200; ++i)
+        (new Q3ListViewItem(&view))->setText(0, QString::number(i));
+    view.resize(200, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    Q3ListViewItem *first = view.firstChild();
+    Q3ListViewItem *last = view.lastItem();
+    view.setSelected(first, true);
+    QCOMPARE(view.selectedItem(), first);
+    view.setSelectionMode(Q3ListView::Multi);
+    view.setSelected(first, true);
+    QVERIFY(first->isSelected());
+    QCOMPARE(view.selectedItem(), nullptr);
+
+    QVERIFY(view.itemRect(first).isValid());
+    QVERIFY(!view.itemRect(last).isValid());   // far below the viewport
+    view.ensureItemVisible(last);
+    QVERIFY(view.itemRect(last).isValid());
+    QVERIFY(!view.itemRect(first).isValid());
 }
 
 void TestQ3ListView::header()

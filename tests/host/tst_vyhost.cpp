@@ -457,8 +457,10 @@ private slots:
         QFile customActions(folder + QStringLiteral("/customactions.vjx"));
         QVERIFY(customActions.open(QIODevice::ReadOnly));
         QVERIFY(customActions.readAll().contains("&amp;Greet Again"));
+        // Long enough for the custom widget's script to run in a sanitizer
+        // build on a busy machine.
         const QStringList base{QStringLiteral("--offscreen"), QStringLiteral("--data-dir"), data.path(),
-                               QStringLiteral("--quit-after"), QStringLiteral("1000")};
+                               QStringLiteral("--quit-after"), QStringLiteral("3000")};
         Run r = run(base, QProcessEnvironment::systemEnvironment());
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QCOMPARE(r.out, QStringLiteral("kept widget runs\n"));

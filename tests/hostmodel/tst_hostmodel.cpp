@@ -16,6 +16,7 @@
 #include "vytoolbar.h"
 #include "vyviewportmgr.h"
 #include "vyviewtool.h"
+#include "vytmpfs.h"
 
 #include <QFile>
 #include <QPointer>
@@ -70,6 +71,18 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+// The five savers of the managers, each writing one kind to a path.
+QVector<std::function<bool(const QString&)>> saversOf(const VyInterfaceManagers& m)
+{
+    return {
+        [m](const QString& p) { return m.actionMgr->saveActionsFile(p); },
+        [m](const QString& p) { return m.actionMgr->saveMenusFile(p); },
+        [m](const QString& p) { return m.actionMgr->saveToolBarsFile(p); },
+        [m](const QString& p) { return m.actionMgr->saveCustomActionsFile(p); },
+        [m](const QString& p) { return m.paneMgr->saveLayout(p, QStringLiteral("x")); },
+    };
 }
 
 // Changes the model through every manager, as the customize dialog's Apply
@@ -351,10 +364,12 @@ private slots:
     void shortcutsOnLoad_data();
     void shortcutsOnLoad();
     void unwritableSaveKeepsOldFile();
+    void fullDiskSaveKeepsOldFile();
     void scratchWrites();
     void savedBytes_data();
     void savedBytes();
     void unknownActionsAreSkipped();
+    void skippedNamesOneWarning();
     void customActionLookup();
     void emptyNamesAreRefused();
     void lookupsFollowRenamesAndRemovals();
@@ -833,19 +848,40 @@ void TestHostModel::unwritableSaveKeepsOldFile()
         writeFile(path, old);
         QVERIFY(QFile::setPermissions(dir.path() + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
-    const std::function<bool(const QString&)> savers[] = {
-        [&](const QString& p) { return m.actionMgr->saveActionsFile(p); },
-        [&](const QString& p) { return m.actionMgr->saveMenusFile(p); },
-        [&](const QString& p) { return m.actionMgr->saveToolBarsFile(p); },
-        [&](const QString& p) { return m.actionMgr->saveCustomActionsFile(p); },
-        [&](const QString& p) { return m.paneMgr->saveLayout(p, QStringLiteral("x")); },
-    };
-    for (const auto& save : savers) {
+    for (const auto& save : saversOf(m)) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path)));
         QVERIFY(!save(path));
         QCOMPARE(readFile(path), old);
     }
     QFile::setPermissions(dir.path() + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// On a full disk every saver fails with the reason, and an old file stays
+// whole: the last bytes a save buffers fail only when they are flushed.
+void TestHostModel::fullDiskSaveKeepsOldFile()
+{
+    QTemporaryDir dir;
+    VyTmpfs disk(dir.path() + "/disk");
+    if (!disk.mounted())
+        QSKIP("needs root to mount a tmpfs");
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    const QString path = dir.path() + "/disk/old.vjx";
+    const QByteArray old = "old content";
+    writeFile(path, old);
+    QVERIFY(disk.set(VyTmpfs::Full, true));
+    const QRegularExpression warning(QRegularExpression::escape(path) + "\": No space left on device$");
+    for (const auto& save : saversOf(m)) {
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(!save(path));
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(QDir(dir.path() + "/disk").entryList(QDir::Files), QStringList({"filler", "old.vjx"}));   // no stray temporary
+    }
+    // A scratch write, straight into a new file, fails as well.
+    const QString scratchPath = dir.path() + "/disk/scratch.vjx";
+    VyInterfaceFile::ScratchWrites scratch;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(scratchPath) + "\": No space left on device$"));
+    QVERIFY(!m.actionMgr->saveActionsFile(scratchPath));
 }
 
 void TestHostModel::unknownActionsAreSkipped()
@@ -857,7 +893,7 @@ void TestHostModel::unknownActionsAreSkipped()
                             "<Action class=\"VyNoSuchAction\" shortcut=\"Ctrl+F9\"/>"
                             "<Action class=\"VyUndoAction\" shortcut=\"Ctrl+F8\" icon=\"u.png\" showText=\"1\"/>"
                             "</VyActions>";
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown action class \"VyNoSuchAction\" skipped"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("test.vjx: skipped 1 unknown action class: \"VyNoSuchAction\"$"));
     QVERIFY(VyInterfaceFile::loadData(file, QStringLiteral("test.vjx"), m.actionMgr, m.paneMgr));
     QCOMPARE(m.actionMgr->getNumActions(), before);
     QVERIFY(!m.actionMgr->findAction(QStringLiteral("VyNoSuchAction")));
@@ -867,6 +903,33 @@ void TestHostModel::unknownActionsAreSkipped()
     QVERIFY(undo->getShowTextWithIcon());
     // Actions the file does not list keep what they have.
     QCOMPARE(m.actionMgr->findAction(QStringLiteral("VyRedoAction"))->shortcut(), QKeySequence("Ctrl+Y"));
+}
+
+// What a file names that this host does not have is told in one warning
+// per file, with the count and the first names, however many there are.
+void TestHostModel::skippedNamesOneWarning()
+{
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    QByteArray file = "<VyLayout version=\"1\" name=\"x\"><Actions>";
+    for (int i = 0; i < 200; ++i)
+        file += "<Action class=\"VyGone" + QByteArray::number(i) + "\"/>";
+    file += "<Action class=\"VyUndoAction\" shortcut=\"Ctrl+F8\"/></Actions><Menus>";
+    for (const char* pane : {"Gone A", "Gone B"})
+        file += QByteArray("<PaneMenu pane=\"") + pane + "\"/>";
+    file += "</Menus></VyLayout>";
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    const bool loaded = VyInterfaceFile::loadData(file, QStringLiteral("many.vjx"), m.actionMgr, m.paneMgr);
+    qInstallMessageHandler(previous);
+    QVERIFY(loaded);
+    QCOMPARE(warnings, QStringList(QStringLiteral("many.vjx: skipped 200 unknown action classes: \"VyGone0\", \"VyGone1\", "
+                                                  "\"VyGone2\", \"VyGone3\", \"VyGone4\" and 195 more; 2 unknown menus: \"Gone A\", \"Gone B\"")));
+    QCOMPARE(m.actionMgr->findAction(QStringLiteral("VyUndoAction"))->shortcut(), QKeySequence("Ctrl+F8"));
 }
 
 void TestHostModel::customActionLookup()
@@ -964,7 +1027,10 @@ void TestHostModel::lookupsFollowRenamesAndRemovals()
     QCOMPARE(panes.createToolBar(QStringLiteral("B2")), b);
     c->setWindowTitle(QStringLiteral("A"));
     QCOMPARE(panes.findToolBar(QStringLiteral("A")), a);
+    // Listeners (the interface store, the main window) hear of the removal.
+    QSignalSpy barsChanged(&panes, &VyPaneMgr::toolBarsChanged);
     QVERIFY(panes.removeToolBar(QStringLiteral("A")));
+    QCOMPARE(barsChanged.count(), 1);
     QCOMPARE(panes.findToolBar(QStringLiteral("A")), c);
     delete c;
     QVERIFY(!panes.findToolBar(QStringLiteral("A")));
@@ -1357,6 +1423,8 @@ void TestHostModel::viewportSettings_data()
                           << "Ctrl+Shift+Middle Button" << true;
     QTest::newRow("keypad bit dropped") << int(Qt::LeftButton) << int(Qt::MetaModifier | Qt::KeypadModifier)
                                         << "Meta+Left Button" << true;
+    QTest::newRow("modifiers without a button") << int(Qt::NoButton) << int(Qt::ShiftModifier) << "Shift" << true;
+    QTest::newRow("no button, no modifier") << int(Qt::NoButton) << 0 << "None" << true;
 }
 
 void TestHostModel::viewportSettings()

@@ -136,6 +136,8 @@ private slots:
         QTest::newRow("time from Date") << "te.time = new Date(2001, 1, 3, 4, 5, 6); te.time.toString()" << "04:05:06.000";
         QTest::newRow("time round trip, limits") << "te.time = '12:00'; te.min = te.time; te.time = '08:00'; [te.timeMin, te.time].join()"
                                                  << "12:00:00.000,12:00:00.000";
+        QTest::newRow("time limits, maximum") << "te.max = '10:00'; te.time = '12:00'; [te.timeMax, te.timeMin, te.time].join()"
+                                              << "10:00:00.000,00:00:00.000,10:00:00.000";
         QTest::newRow("date-time") << "dte.dateTime = new Date(1999, 11, 31, 23, 59, 0); dte.dateTime.getMinutes() + '/' + dte.time"
                                    << "59/23:59:00.000";
     }
