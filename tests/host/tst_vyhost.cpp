@@ -95,6 +95,27 @@ class TestVyHost : public QObject
         return r;
     }
 
+    // vyhost's set-up in this process: the plug-in from VY_PLUGIN, the host
+    // on data's folders, its main window and engine joined as vyhost joins them.
+    struct InProcessHost
+    {
+        VyHostPlugin plugin;
+        bool loaded = plugin.load(qEnvironmentVariable("VY_PLUGIN"));
+        VyApp app;
+        VyMainWindow window;
+        QScriptEngine engine;
+
+        explicit InProcessHost(const QString& data)
+        {
+            app.setDataRoot(data);
+            app.setInterface(&window);
+            vyInstallHostInterface(&window);
+            vyInstallHostGlobals(&engine);
+            plugin.registerClasses(&engine);
+            vyConnectHostInterface(plugin, &engine, &window);
+        }
+    };
+
     QString script(const QString& name, const QString& text)
     {
         const QString path = m_dir.filePath(name);
@@ -224,18 +245,10 @@ private slots:
     // is up; the toolbars are saved in data's folders.
     int addCustomWidgetsOnTheToolbarsPage(const QString& data, const QStringList& files, int expected)
     {
-        VyHostPlugin plugin;
-        if (!plugin.load(qEnvironmentVariable("VY_PLUGIN")))
+        InProcessHost host(data);
+        if (!host.loaded)
             return -1;
-        VyApp app;
-        app.setDataRoot(data);
-        VyMainWindow window;
-        app.setInterface(&window);
-        vyInstallHostInterface(&window);
-        QScriptEngine engine;
-        vyInstallHostGlobals(&engine);
-        plugin.registerClasses(&engine);
-        vyConnectHostInterface(plugin, &engine, &window);
+        VyMainWindow& window = host.window;
         VyHostInterfaceStore store(&window, VyHostInterfaceStore::defaultFolder());
         store.load();
 
@@ -370,17 +383,10 @@ private slots:
             writeFile(path, text);
         line.replace(QLatin1String("FILE"), path).replace(QLatin1String("DIR"), data.path());
 
-        VyHostPlugin plugin;
-        QVERIFY(plugin.load(qEnvironmentVariable("VY_PLUGIN")));
-        VyApp app;
-        app.setDataRoot(data.path());
-        VyMainWindow window;
-        app.setInterface(&window);
-        vyInstallHostInterface(&window);
-        QScriptEngine engine;
-        vyInstallHostGlobals(&engine);
-        plugin.registerClasses(&engine);
-        vyConnectHostInterface(plugin, &engine, &window);
+        InProcessHost host(data.path());
+        QVERIFY(host.loaded);
+        VyApp& app = host.app;
+        VyMainWindow& window = host.window;
         window.show();
         const auto logged = [&app] {
             QFile log(app.getLogFilePath());
