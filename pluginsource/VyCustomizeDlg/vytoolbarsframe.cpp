@@ -1,10 +1,11 @@
 #include "vytoolbarsframe.h"
 
 #include "vycustomitem.h"
+#include "vyblockstack.h"
 #include "vycustomview.h"
+#include "vypagehelpers.h"
 #include "vywarn.h"
 
-#include "q3header.h"
 #include "vyactivitylayout.h"
 #include "vyapp.h"
 #include "vyappsettings.h"
@@ -16,14 +17,12 @@
 #include "vystyleinterface.h"
 #include "vytoolbar.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPersistentModelIndex>
+#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
-#include <QStyle>
 #include <QVBoxLayout>
 
 
@@ -33,10 +32,12 @@ const char kUIDefinitionDirKey[] = "UIDefinitionDir";
 
 // The script written beside a chosen .ui file. It reads the .ui path at run
 // time from its own file name (same folder, same base name), so the script
-// holds no path and any folder or file name is safe.
+// holds no path and any folder or file name is safe. The path is joined, not
+// built with arg(): chained arg() calls took a "%2" in the folder's name for
+// the second marker, so "with%2x/form.vja" loaded "withformx/form.ui".
 const char* const kUiLoaderScriptLines[] = {
     "var oFile = new VyFile( getScriptFileName() );",
-    "var sFile = String( \"%1/%2.ui\" ).arg( oFile.path() ).arg( oFile.baseName() );",
+    "var sFile = oFile.path() + \"/\" + oFile.baseName() + \".ui\";",
     "var oUiFile = new VyFileInfo( sFile );",
     "if( oUiFile.exists() )",
     "{",
@@ -51,24 +52,18 @@ const char* const kUiLoaderScriptLines[] = {
     "}",
 };
 
-VyMainWindow* mainWindow()
-{
-    return vyApp ? vyApp->getInterface() : nullptr;
-}
+// The path line of the loader scripts written before, which is the only
+// line they differ in. Such a script is ours: it is brought up to date when
+// its .ui file is chosen again, and runs as it did until then.
+const int kUiLoaderPathLine = 1;
+const char kEarlierUiLoaderPathLine[] = "var sFile = String( \"%1/%2.ui\" ).arg( oFile.path() ).arg( oFile.baseName() );";
 
-VyPaneMgr* paneMgr()
+QByteArray uiLoaderScriptText(const char* pathLine = nullptr)
 {
-    VyMainWindow* window = mainWindow();
-    return window ? window->getPaneMgr() : nullptr;
-}
-
-// One of the host style's custom pixel metrics; 0 when no style answers.
-int hostMetric(int metric)
-{
-    QStyle* style = vyApp ? vyApp->getStyle() : nullptr;
-    if (!style)
-        style = QApplication::style();
-    return style ? qMax(0, style->pixelMetric(QStyle::PixelMetric(metric))) : 0;
+    VyScript script{QString()};
+    for (int i = 0; i < int(sizeof kUiLoaderScriptLines / sizeof *kUiLoaderScriptLines); ++i)
+        script.addLine(QString::fromLatin1(i == kUiLoaderPathLine && pathLine ? pathLine : kUiLoaderScriptLines[i]), 0);
+    return (script.getText() + QLatin1Char('\n')).toUtf8();
 }
 
 // Why the .ui file at uiPath cannot get a loader script, or an empty
@@ -108,10 +103,7 @@ QString writeUiLoaderScript(const QString& uiPath)
     if (!problem.isEmpty())
         return refuse(problem);
 
-    VyScript script{QString()};
-    for (const char* line : kUiLoaderScriptLines)
-        script.addLine(QString::fromLatin1(line), 0);
-    const QByteArray text = (script.getText() + QLatin1Char('\n')).toUtf8();
+    const QByteArray text = uiLoaderScriptText();
 
     const QFileInfo existing(scriptPath);
     if (existing.exists() || existing.isSymLink()) {
@@ -121,8 +113,13 @@ QString writeUiLoaderScript(const QString& uiPath)
         QByteArray old;
         if (!existing.isFile() || !VyFileIO::readRegularFile(link ? existing.canonicalFilePath() : scriptPath, old))
             return refuse((link ? QStringLiteral("%1 is a symbolic link") : QStringLiteral("%1 is not a regular file")).arg(scriptPath));
-        if (old != text)
+        if (!link && old == uiLoaderScriptText(kEarlierUiLoaderPathLine)) {
+            QSaveFile update(scriptPath);
+            if (!update.open(QIODevice::WriteOnly) || update.write(text) != text.size() || !update.commit())
+                return refuse(QStringLiteral("cannot write %1: %2").arg(scriptPath, update.errorString()));
+        } else if (old != text) {
             VY_WARN(QStringLiteral("kept the existing script %1; no loader script written").arg(scriptPath));
+        }
         return scriptPath;
     }
     QFile file(scriptPath);
@@ -142,7 +139,7 @@ QString writeUiLoaderScript(const QString& uiPath)
 // suffix) is replaced by the loader script written beside it.
 QString chooseCustomWidgetFile()
 {
-    VyMainWindow* window = mainWindow();
+    VyMainWindow* window = vyCustomizeMainWindow();
     if (!window)
         return QString();
 
@@ -166,23 +163,6 @@ QString chooseCustomWidgetFile()
     if (VyFileIO::getFileExtension(path) == QLatin1String("ui") || VyFileIO::getShortFileName(path) == QLatin1String(".ui"))
         path = writeUiLoaderScript(path);
     return path;
-}
-
-// A model index of item that follows the row while it stays in view and
-// turns invalid once the row is taken out or deleted (or the view cleared).
-// Unlike the row's address it cannot be mistaken for a new row that happens
-// to reuse the memory.
-QPersistentModelIndex rowIndex(Q3ListView* view, Q3ListViewItem* item)
-{
-    if (!view || !item || item->treeWidget() != view)
-        return QPersistentModelIndex();
-    QList<int> path;
-    for (QTreeWidgetItem* i = item; i; i = i->parent())
-        path.prepend(i->parent() ? i->parent()->indexOfChild(i) : view->indexOfTopLevelItem(i));
-    QModelIndex index;
-    for (int row : path)
-        index = view->model()->index(row, 0, index);
-    return QPersistentModelIndex(index);
 }
 
 // The rule for new entries made at the current row: on a toolbar the entry
@@ -220,15 +200,13 @@ public:
 VyToolbarsFrame::VyToolbarsFrame(QWidget* parent, const QString& name)
     : VyOptionsFrame(tr("Tool Bars"), parent, name), d(new Private)
 {
-    const int s = hostMetric(VyStyleInterface::PM_LayoutSpacing);
+    const int s = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing);
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(s, s, s, s);
     layout->setSpacing(s);
 
     d->view = new VyToolbarsUIView(this);
-    d->view->setAllColumnsShowFocus(true);
-    d->view->setResizeMode(Q3ListView::AllColumns);
-    d->view->header()->setClickEnabled(false, -1);
+    vySetUpPageList(d->view, Q3ListView::AllColumns);
     d->view->setDragAutoScroll(true);
     connect(d->view, &Q3ListView::contextMenuRequested, this, &VyToolbarsFrame::contextMenu);
 
@@ -249,7 +227,7 @@ Q3ListView* VyToolbarsFrame::getListView() const
 
 void VyToolbarsFrame::fillList()
 {
-    VyPaneMgr* pm = paneMgr();
+    VyPaneMgr* pm = vyCustomizePaneMgr();
     if (!pm)
         return;
     d->view->clear();
@@ -308,7 +286,7 @@ void VyToolbarsFrame::fillList()
 
 void VyToolbarsFrame::applyChanges()
 {
-    VyPaneMgr* pm = paneMgr();
+    VyPaneMgr* pm = vyCustomizePaneMgr();
     if (!pm)
         return;
     Q3ListViewItem* first = d->view->firstChild();
@@ -364,9 +342,9 @@ void VyToolbarsFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /
 
     // The menu runs an event loop in which the row may go (a refill, say):
     // act only on a row that is still in the list.
-    const QPersistentModelIndex row = rowIndex(d->view, item);
+    const VyRowGuard row(d->view, item);
     QAction* chosen = menu.exec(pnt);
-    if (!chosen || !row.isValid())
+    if (!chosen || !row.rowIsThere())
         return;
 
     if (chosen == rename)

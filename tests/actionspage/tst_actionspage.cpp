@@ -5,6 +5,7 @@
 // once, an Apply without edits that leaves the host as it was, and when the
 // page counts as modified.
 
+#include "vytestsupport.h"
 #include "keyscript.h"
 #include "vyactionsframe.h"
 #include "vycustomactiondlg.h"
@@ -33,21 +34,7 @@
 
 namespace {
 
-// Acts on the next modal widget of type W as soon as it shows.
-template <class W>
-void whenModal(QObject* context, const std::function<void(W*)>& act)
-{
-    auto* timer = new QTimer(context);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
-        if (W* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
+using vytest::whenModal;
 
 QList<Q3ListViewItem*> rowsOf(Q3ListView* view, int rtti)
 {
@@ -107,12 +94,10 @@ class tst_ActionsPage : public QObject
 private slots:
     void initTestCase()
     {
-        m_app = new VyApp(this);
-        m_app->setDataRoot(m_data.path());
+        const vytest::Host host = vytest::startHost(this, m_data.path(), false);
+        m_app = host.app;
+        m_window = host.window;
         m_app->setResourcesPath(m_data.path() + QLatin1String("/res"));
-        m_window = new VyMainWindow;
-        m_app->setInterface(m_window);
-        m_window->setShowDialogs(false);
     }
     void cleanupTestCase()
     {
@@ -688,6 +673,70 @@ private slots:
         QCOMPARE(row->accel().isEmpty(), entry == "Clear Keyboard Shortcut");
         QCOMPARE(row->iconFile().isEmpty(), entry == "Clear Icon" || entry == "Default Icon");
         QCOMPARE(row->showTextWithIcon(), entry == "Show Text and Icon" ? !showText : showText);
+    }
+
+    // The list refilled while a nested loop runs (the context menu, the key
+    // grab, the conflict question): the rows are new, so the choice made in
+    // the loop reaches no row and counts as no edit.
+    void refilledDuringLoop_data()
+    {
+        QTest::addColumn<QString>("loop");
+        QTest::newRow("context menu") << "contextMenu";
+        QTest::newRow("key grab") << "changeShortcut";
+        QTest::newRow("conflict question") << "assignShortcut";
+    }
+    void refilledDuringLoop()
+    {
+        QFETCH(QString, loop);
+        const QKeySequence f9(Qt::Key_F9);
+        VyUIActionBaseItem* row = asRow(hostRows().at(0));
+        row->setAccel(QKeySequence(Qt::Key_F8));   // so the menu offers to clear it
+        asRow(hostRows().at(3))->setAccel(f9);     // the conflict for the question
+        const QString hostBefore = VyInterfaceFixture::dump(m_managers);
+        bool refilled = false;
+        auto refill = [this, &refilled] {
+            m_page->resetOptions();
+            refilled = true;
+        };
+        if (loop == QLatin1String("contextMenu")) {
+            QTimer::singleShot(50, this, [this, refill] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                refill();
+                for (QAction* a : menu->actions()) {
+                    if (a->text() == QLatin1String("Clear Keyboard Shortcut")) {
+                        menu->setActiveAction(a);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        return;
+                    }
+                }
+                menu->close();   // a failing case ends rather than waits
+            });
+            QVERIFY(QMetaObject::invokeMethod(m_page, "contextMenu", Q_ARG(Q3ListViewItem*, row),
+                                              Q_ARG(QPoint, QPoint(10, 10)), Q_ARG(int, 0)));
+        } else if (loop == QLatin1String("changeShortcut")) {
+            QTimer::singleShot(0, m_page, [this, refill] {
+                refill();
+                if (VyKeyGrabber* grabber = m_page->findChild<VyKeyGrabber*>())
+                    QTest::keyClick(grabber, Qt::Key_F10);
+            });
+            QVERIFY(QMetaObject::invokeMethod(m_page, "changeShortcut", Q_ARG(Q3ListViewItem*, row)));
+        } else {
+            row->setAccel(QKeySequence());
+            whenModal<QMessageBox>(this, [refill](QMessageBox* box) {
+                refill();
+                box->button(QMessageBox::Yes)->click();
+            });
+            QVERIFY(!m_page->assignShortcut(row, f9));
+        }
+        QVERIFY(refilled);
+        QVERIFY(!m_page->isModified());
+        QVERIFY(!m_page->findChild<VyKeyGrabber*>());
+        // The new rows show the host as it is; Apply writes nothing new.
+        QCOMPARE(m_page->findShortcutOwner(QKeySequence(Qt::Key_F10)), QString());
+        m_page->applyChanges();
+        QCOMPARE(VyInterfaceFixture::dump(m_managers), hostBefore);
     }
 
     // Apply without edits writes back what the host had.

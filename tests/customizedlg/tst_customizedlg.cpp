@@ -2,6 +2,7 @@
 // Cancel's rollback, Export, Import and Restore Defaults; and the customize
 // action that opens it from the event loop.
 
+#include "vytestsupport.h"
 #include "keyscript.h"
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
@@ -19,8 +20,10 @@
 #include "vyactionmgr.h"
 #include "vyactivitylayout.h"
 #include "vyapp.h"
+#include "vyactivitylayout.h"
 #include "vyappsettings.h"
 #include "vydefaultinterface.h"
+#include "vyinterfacefile.h"
 #include "vyinterfacefixture.h"
 #include "vymainwindow.h"
 #include "vypanemgr.h"
@@ -42,6 +45,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
@@ -49,21 +53,7 @@
 
 namespace {
 
-// Acts on the next modal widget of type W as soon as it shows.
-template <class W>
-void whenModal(QObject* context, const std::function<void(W*)>& act)
-{
-    auto* timer = new QTimer(context);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
-        if (W* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
+using vytest::whenModal;
 
 // Answers the file kind chooser with the kind's text.
 void chooseKind(QObject* context, const QString& kind)
@@ -195,11 +185,9 @@ class TestCustomizeDlg : public QObject
 private slots:
     void initTestCase()
     {
-        m_app = new VyApp(this);
-        m_app->setDataRoot(m_data.path());
-        m_window = new VyMainWindow;
-        m_app->setInterface(m_window);
-        m_window->setShowDialogs(false);
+        const vytest::Host host = vytest::startHost(this, m_data.path(), false);
+        m_app = host.app;
+        m_window = host.window;
     }
     void cleanupTestCase() { delete m_window; }
 
@@ -739,6 +727,75 @@ private slots:
         QCOMPARE(mgr()->findAction(actionClass)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F11")));
     }
 
+    // Menus nest no deeper than the files hold: the menus page makes 64
+    // levels and refuses a 65th with a word to the user; Cancel after Apply
+    // then restores the menus, as it does for a model that held 64 levels
+    // when the dialog opened.
+    void menusNestNoDeeperThanTheFilesHold_data()
+    {
+        QTest::addColumn<bool>("nestAtOpening");
+        QTest::newRow("nest made in the page") << false;
+        QTest::newRow("nest held at opening") << true;
+    }
+    void menusNestNoDeeperThanTheFilesHold()
+    {
+        QFETCH(bool, nestAtOpening);
+        m_app->setShowPrompts(false);
+        m_app->clearLoggedMessageBoxes();
+        const auto prompts = qScopeGuard([this] { m_app->setShowPrompts(true); });
+        if (nestAtOpening) {
+            VyActionMenu* menu = mgr()->getMenu();
+            for (int level = 1; level <= VyActionMenu::MaxDepth; ++level)
+                menu = menu->insertMenu(QStringLiteral("Held %1").arg(level), nullptr)->getSubMenu();
+        }
+        const QString opening = model(m_managers);
+        VyCustomizeDlg dlg(m_window);
+        dlg.show();
+        auto* page = dlg.findChild<VyMenusFrame*>();
+        dlg.findChild<QTabWidget*>(QStringLiteral("CustomizeDlgTabWgt"))->setCurrentWidget(page);
+        Q3ListView* view = page->getListView();
+        Q3ListViewItem* row = view->firstChild();
+        while (row && row->rtti() != VyUICustomItem::MainMenuBar)
+            row = row->nextSibling();
+        QVERIFY(row);
+        for (int level = 1; level <= VyActionMenu::MaxDepth + 1 && !nestAtOpening; ++level) {
+            row->setOpen(true);
+            view->setCurrentItem(row);
+            QVERIFY(QMetaObject::invokeMethod(page, "createSubmenu"));
+            for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>()) {
+                if (editor->isVisible())
+                    QTest::keyClick(editor, Qt::Key_Escape);
+            }
+            QTRY_VERIFY(!view->isRenaming());
+            if (level <= VyActionMenu::MaxDepth) {
+                QVERIFY(row->firstChild() && row->firstChild()->rtti() == VyUICustomItem::MenuSubmenu);
+                row = row->firstChild();
+            } else {
+                QVERIFY(!row->firstChild());
+            }
+        }
+        if (nestAtOpening) {
+            // Removed in the page: only the snapshot holds the nest now.
+            Q3ListViewItem* held = row->firstChild();
+            while (held && held->text(0) != QLatin1String("Held 1"))
+                held = held->nextSibling();
+            QVERIFY(held);
+            delete held;
+        }
+        const QList<VyMessageBoxLogEntry> said = m_app->loggedMessageBoxes();
+        QCOMPARE(said.size(), nestAtOpening ? 0 : 1);
+        if (!nestAtOpening) {
+            QCOMPARE(said.first().title, QStringLiteral("Add Submenu"));
+            QVERIFY2(said.first().text.contains(QLatin1String("at most 64 levels")), qPrintable(said.first().text));
+        }
+
+        dlg.applyButton()->click();
+        if (!nestAtOpening)
+            QCOMPARE(mgr()->getMenu()->nestedLevels(), VyActionMenu::MaxDepth);
+        dlg.reject();
+        QCOMPARE(model(m_managers), opening);
+    }
+
     // The host's window starts with its default layout as the last one
     // applied: the dialog names it as the base layout and in the Restore
     // Defaults question. A layout the user applied before stays named.
@@ -945,6 +1002,62 @@ private slots:
         changeHost();
         dlg.reject();
         QVERIFY(!hostChanged());
+        QCOMPARE(model(m_managers), opening);
+    }
+
+    // Export writes the chosen kind and nothing else: the file has that
+    // kind's root and holds what the host holds, with the edits the
+    // activities page keeps until Apply. Imported into a host changed since,
+    // it brings the exported state back; Cancel then rolls all of it back.
+    void exportWritesTheChosenKind_data()
+    {
+        QTest::addColumn<QString>("exportKind");
+        QTest::addColumn<QString>("importKind");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("layout") << "Layout" << "Layouts" << int(VyInterfaceFile::Layout) << "VyLayout";
+        QTest::newRow("actions") << "Actions" << "Actions" << int(VyInterfaceFile::Actions) << "VyActions";
+        QTest::newRow("menus") << "Menus" << "Menus" << int(VyInterfaceFile::Menus) << "VyMenus";
+        QTest::newRow("toolbars") << "Tool Bars" << "Tool Bars" << int(VyInterfaceFile::ToolBars) << "VyToolBars";
+    }
+    void exportWritesTheChosenKind()
+    {
+        QFETCH(QString, exportKind);
+        QFETCH(QString, importKind);
+        QFETCH(int, kind);
+        QFETCH(QString, root);
+        const auto fileKind = VyInterfaceFile::Kind(kind);
+        const QString opening = model(m_managers);
+        const QString file = m_data.path() + QStringLiteral("/content.vjx");
+        QFile::remove(file);
+        VyCustomizeDlg dlg(m_window);
+        Q3ListViewItem* activity = dlg.findChild<VyActivitiesFrame*>()->view()->firstChild();
+        QVERIFY(activity);
+        activity->setText(0, QStringLiteral("Pending Activity"));
+
+        chooseKind(this, exportKind);
+        m_window->queueDialogAnswer(true, file);
+        QMetaObject::invokeMethod(&dlg, "doExport");
+        const QByteArray bytes = vytest::readFile(file);
+        QXmlStreamReader xml(bytes);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name().toString(), root);
+        QCOMPARE(bytes, VyInterfaceFile::write(fileKind, mgr(), panes()));
+        QCOMPARE(bytes.contains("Pending Activity"), fileKind == VyInterfaceFile::Layout);
+
+        // Change every part a file can hold, then read the export back.
+        mgr()->setAccel(QString::fromLatin1(firstActionRow(dlg)->action()->metaObject()->className()),
+                        QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F10")));
+        mgr()->getMenu()->clear();
+        panes()->removeAllToolBars();
+        panes()->addActivityLayout(new VyActivityLayout(QStringLiteral("Changed"), QString()));
+        QVERIFY(VyInterfaceFile::write(fileKind, mgr(), panes()) != bytes);
+        chooseKind(this, importKind);
+        m_window->queueDialogAnswer(true, file);
+        QMetaObject::invokeMethod(&dlg, "doImport");
+        QCOMPARE(VyInterfaceFile::write(fileKind, mgr(), panes()), bytes);
+
+        dlg.reject();
         QCOMPARE(model(m_managers), opening);
     }
 

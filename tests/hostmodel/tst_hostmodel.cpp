@@ -1,6 +1,7 @@
 // The host interface model: actions by class name, custom actions, menus,
 // toolbars, activity layouts, the interface files and their round trip.
 
+#include "vytestsupport.h"
 #include "vyaction.h"
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
@@ -19,6 +20,7 @@
 #include "vytmpfs.h"
 
 #include <QFile>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -60,18 +62,9 @@ struct Snapshot
 
 QString dumpOf(const VyInterfaceManagers& m) { return VyInterfaceFixture::dump(m, false); }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vytest::readFile;
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using vytest::writeFile;
 
 // The five savers of the managers, each writing one kind to a path.
 QVector<std::function<bool(const QString&)>> saversOf(const VyInterfaceManagers& m)
@@ -363,6 +356,9 @@ private slots:
     void badFilesChangeNothing();
     void shortcutsOnLoad_data();
     void shortcutsOnLoad();
+    void setShortcutsAlwaysReadBack_data();
+    void setShortcutsAlwaysReadBack();
+    void menusNestNoDeeperThanFilesHold();
     void unwritableSaveKeepsOldFile();
     void fullDiskSaveKeepsOldFile();
     void scratchWrites();
@@ -574,6 +570,44 @@ void TestHostModel::textsRoundTrip()
     QCOMPARE(am->getAction(0)->getIconFile(), text);
 }
 
+namespace {
+
+// A value that parses but cannot describe the model: the first match of
+// pattern in a saved file of kind (and in a layout file when inLayout) is
+// replaced by replacement, in which "%count" stands for the number of
+// activities the file holds.
+struct Inconsistency
+{
+    const char* name;
+    int kind;
+    bool inLayout;
+    const char* pattern;
+    const char* replacement;
+};
+
+const Inconsistency kInconsistencies[] = {
+    {"action class empty", 0, true, "<Action class=\"[^\"]+\"", "<Action class=\"\""},
+    {"menu type one past the last", 1, true, " type=\"0\"", " type=\"3\""},
+    {"menu type below the first", 1, true, " type=\"0\"", " type=\"-1\""},
+    {"menu entry class empty", 1, false, "<Action class=\"[^\"]+\" default", "<Action class=\"\" default"},
+    {"menu entry custom action name empty", 1, false, "<CustomAction name=\"[^\"]+\" default",
+     "<CustomAction name=\"\" default"},
+    {"pane menu pane empty", 1, true, "<PaneMenu pane=\"[^\"]+\"", "<PaneMenu pane=\"\""},
+    {"persistent menu name empty", 1, true, "<PersistentMenu name=\"[^\"]+\"", "<PersistentMenu name=\"\""},
+    {"tool menu tool empty", 1, true, "<ToolMenu tool=\"[^\"]+\"", "<ToolMenu tool=\"\""},
+    {"toolbar name empty", 2, true, "<ToolBar name=\"[^\"]+\">", "<ToolBar name=\"\">"},
+    {"toolbar action class empty", 2, false, "<Action class=\"[^\"]+\"/>", "<Action class=\"\"/>"},
+    {"toolbar custom action name empty", 2, false, "<CustomAction name=\"[^\"]+\"/>", "<CustomAction name=\"\"/>"},
+    {"toolbar custom widget script empty", 2, true, "<CustomWidget script=\"[^\"]+\"", "<CustomWidget script=\"\""},
+    {"custom action name empty", 3, false, "<CustomAction name=\"[^\"]+\" text", "<CustomAction name=\"\" text"},
+    {"current activity one past the end", 4, false, " current=\"[0-9-]+\"", " current=\"%count\""},
+    {"current activity below none", 4, false, " current=\"[0-9-]+\"", " current=\"-2\""},
+    {"activity toolbar name empty", 4, false, "<ToolBar name=\"[^\"]+\" enabled", "<ToolBar name=\"\" enabled"},
+    {"activity pane name empty", 4, false, "<Pane name=\"[^\"]+\"", "<Pane name=\"\""},
+};
+
+} // namespace
+
 void TestHostModel::badFilesChangeNothing_data()
 {
     QTest::addColumn<int>("kind"); // 0 actions, 1 menus, 2 toolbars, 3 custom actions, 4 layout
@@ -591,6 +625,12 @@ void TestHostModel::badFilesChangeNothing_data()
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kinds[k]), QLatin1String(dmg))))
                 << k << QString::fromLatin1(dmg);
         }
+        // Well-formed files whose values contradict the model they describe.
+        for (const Inconsistency& i : kInconsistencies) {
+            if (i.kind == k || (i.inLayout && k == 4))
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kinds[k]), QLatin1String(i.name))))
+                    << k << QString::fromLatin1(i.name);
+        }
     }
 }
 
@@ -603,6 +643,8 @@ void TestHostModel::badFilesChangeNothing()
     VyInterfaceFixtureShape shape;
     shape.actions = 40;
     const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, shape);
+    // A memorized pane, so that the layout holds every element kind.
+    m.paneMgr->getActivityLayout(0)->memorizePaneVisible(QStringLiteral("FixturePaneA"), true);
     const Snapshot snap(dir.path());
     QVERIFY(snap.save(m));
     const QString paths[] = {snap.actions, snap.menus, snap.toolBars, snap.customActions, snap.layout};
@@ -669,6 +711,17 @@ void TestHostModel::badFilesChangeNothing()
         bytes.replace("version=\"1\"", "version=\" 1\"");
     else if (damage == "version with sign")
         bytes.replace("version=\"1\"", "version=\"+1\"");
+    for (const Inconsistency& i : kInconsistencies) {
+        if (damage != QLatin1String(i.name))
+            continue;
+        QString text = QString::fromUtf8(bytes);
+        const QRegularExpressionMatch match = QRegularExpression(QString::fromLatin1(i.pattern)).match(text);
+        QVERIFY2(match.hasMatch(), i.pattern);
+        QString replacement = QString::fromLatin1(i.replacement);
+        replacement.replace(QLatin1String("%count"), QString::number(text.count(QLatin1String("<Activity "))));
+        text.replace(match.capturedStart(), match.capturedLength(), replacement);
+        bytes = text.toUtf8();
+    }
     if (damage != "missing")
         writeFile(path, bytes);
 
@@ -826,6 +879,118 @@ void TestHostModel::shortcutsOnLoad()
     }
 }
 
+// Every key code Qt names, set on a host action and a custom action through
+// the manager's setters and around them (QAction::setShortcut, as a script
+// or a plug-in can): the files written then always load whole into a fresh
+// host, and the keys without a portable name never reach the model through
+// the setters.
+void TestHostModel::setShortcutsAlwaysReadBack_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("named"); // false: no portable name, refused
+    const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+    const QRegularExpression unnamed(QStringLiteral(
+        "^Key_(Dead_.*|AltGr|Super_[LR]|Hyper_[LR]|Direction_[LR]|Mode_switch|Multi_key|SingleCandidate|"
+        "Shift|Control|Meta|Alt|MediaLast|unknown|"
+        // Lower-case Latin-1 letters whose portable text is their capital
+        // in another script: they read back as another key.
+        "mu|ydiaeresis)$"));
+    int refused = 0;
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        const bool named = !unnamed.match(QLatin1String(keys.key(i))).hasMatch();
+        refused += named ? 0 : 1;
+        QTest::newRow(keys.key(i)) << keys.value(i) << named;
+    }
+    QCOMPARE(refused, 67); // the 66 codes without a name, and Key_unknown
+}
+
+void TestHostModel::setShortcutsAlwaysReadBack()
+{
+    QFETCH(int, key);
+    QFETCH(bool, named);
+    const QKeySequence earlier(QStringLiteral("Ctrl+F7"));
+    const QList<QKeySequence> forms{QKeySequence(key), QKeySequence(int(Qt::META) | key),
+                                    QKeySequence(int(Qt::CTRL) | Qt::Key_A, key)};
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    const int custom = m.actionMgr->getCustomAction(QStringLiteral("Mine"));
+    VyAction* undo = m.actionMgr->findAction(QStringLiteral("VyUndoAction"));
+    VyAction* redo = m.actionMgr->findAction(QStringLiteral("VyRedoAction"));
+    QObject freshOwner;
+    const VyInterfaceManagers fresh = vyCreateDefaultInterface(&freshOwner);
+    for (const QKeySequence& form : forms) {
+        QVERIFY(m.actionMgr->setAccel(QStringLiteral("VyUndoAction"), earlier));
+        QVERIFY(m.actionMgr->setCustomActionAccel(custom, earlier));
+        if (!named) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("VyUndoAction.*left as it was"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Mine.*left as it was"));
+        }
+        QCOMPARE(m.actionMgr->setAccel(QStringLiteral("VyUndoAction"), form), named);
+        QCOMPARE(m.actionMgr->setCustomActionAccel(custom, form), named);
+        QCOMPARE(undo->shortcut(), named ? form : earlier);
+        QCOMPARE(m.actionMgr->getCustomAction(custom)->shortcut(), named ? form : earlier);
+
+        // Around the setters: the writer leaves such a shortcut out.
+        redo->setShortcut(form);
+        if (!named)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("VyRedoAction.*not saved"));
+        const QByteArray actions = VyInterfaceFile::write(VyInterfaceFile::Actions, m.actionMgr, m.paneMgr);
+        const QByteArray customs = VyInterfaceFile::write(VyInterfaceFile::CustomActions, m.actionMgr, m.paneMgr);
+        if (!named)
+            redo->setShortcut(QKeySequence());
+        const QString written = VyInterfaceFixture::dump(m);
+
+        QVERIFY2(VyInterfaceFile::loadData(actions, QStringLiteral("actions.vjx"), fresh.actionMgr, fresh.paneMgr),
+                 actions.constData());
+        QVERIFY2(VyInterfaceFile::loadData(customs, QStringLiteral("customactions.vjx"), fresh.actionMgr,
+                                           fresh.paneMgr),
+                 customs.constData());
+        QCOMPARE(VyInterfaceFixture::dump(fresh), written);
+    }
+}
+
+// One limit for the model and its files: 64 submenus nest below a top menu,
+// a 65th is refused however it is put together, and whatever the model holds
+// is written and read back whole.
+void TestHostModel::menusNestNoDeeperThanFilesHold()
+{
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    VyActionMenu* menu = m.actionMgr->getMenu();
+    for (int level = 1; level <= VyActionMenu::MaxDepth; ++level) {
+        VyActionMenuItem* item = menu->insertMenu(QStringLiteral("Level %1").arg(level), nullptr);
+        QVERIFY(item);
+        menu = item->getSubMenu();
+        QCOMPARE(menu->depth(), level);
+    }
+    QCOMPARE(VyActionMenu::MaxDepth, 64);
+    menu->insertAction(QStringLiteral("VyUndoAction"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"Level 65\" is not added.*64 levels"));
+    QVERIFY(!menu->insertMenu(QStringLiteral("Level 65"), nullptr));
+    QCOMPARE(menu->getNumItems(), 1);
+
+    // A nest built apart is refused where it would end too deep.
+    auto* apart = new VyActionMenu;
+    apart->insertMenu(QStringLiteral("Inner"), nullptr);
+    QPointer<VyActionMenu> watch(apart);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"Outer\" is not added"));
+    auto* above = qobject_cast<VyActionMenu*>(menu->parent());
+    QVERIFY(above);
+    QVERIFY(!above->insertMenu(QStringLiteral("Outer"), apart));
+    QVERIFY(!watch); // taken, so deleted
+    QCOMPARE(m.actionMgr->getMenu()->nestedLevels(), VyActionMenu::MaxDepth);
+
+    const QByteArray menus = VyInterfaceFile::write(VyInterfaceFile::Menus, m.actionMgr, m.paneMgr);
+    const QByteArray layout = VyInterfaceFile::write(VyInterfaceFile::Layout, m.actionMgr, m.paneMgr);
+    const QString written = VyInterfaceFixture::dump(m);
+    for (const QByteArray& file : {menus, layout}) {
+        QObject freshOwner;
+        const VyInterfaceManagers fresh = vyCreateDefaultInterface(&freshOwner);
+        QVERIFY(VyInterfaceFile::loadData(file, QStringLiteral("in.vjx"), fresh.actionMgr, fresh.paneMgr));
+        QCOMPARE(VyInterfaceFixture::dump(fresh), written);
+    }
+}
+
 void TestHostModel::unwritableSaveKeepsOldFile()
 {
     QObject owner;
@@ -978,7 +1143,7 @@ void TestHostModel::customActionLookup()
 
 // Custom actions and toolbars are found by name: an empty one would make an
 // object nothing can name again. The managers refuse it with a warning, and
-// a stored file that holds a nameless toolbar still loads the rest.
+// a stored file that holds a nameless toolbar is refused whole.
 void TestHostModel::emptyNamesAreRefused()
 {
     QObject owner;
@@ -1003,13 +1168,11 @@ void TestHostModel::emptyNamesAreRefused()
                             "<ToolBar name=\"\"><Separator/></ToolBar>"
                             "<ToolBar name=\"Kept\"><Action class=\"VyUndoAction\"/></ToolBar>"
                             "</VyToolBars>";
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("createToolBar: a toolbar needs a name"));
-    QVERIFY(VyInterfaceFile::loadData(file, QStringLiteral("test.vjx"), m.actionMgr, m.paneMgr));
-    QCOMPARE(m.paneMgr->getNumToolBars(), 1);
-    VyToolBar* kept = m.paneMgr->findToolBar(QStringLiteral("Kept"));
-    QVERIFY(kept);
-    QCOMPARE(kept->getNumItems(), 1);
-    QCOMPARE(kept->getItem(0)->getAction(), QStringLiteral("VyUndoAction"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("test.vjx.*<ToolBar> needs \"name\""));
+    QVERIFY(!VyInterfaceFile::loadData(file, QStringLiteral("test.vjx"), m.actionMgr, m.paneMgr));
+    QCOMPARE(m.paneMgr->getNumToolBars(), bars);
+    QVERIFY(!m.paneMgr->findToolBar(QStringLiteral("Kept")));
+    QCOMPARE(barsChanged.count(), 0);
 }
 
 // Toolbars and custom actions are found by name without a search of the

@@ -2,6 +2,7 @@
 // menu's edits, the custom widget file chooser with its loader script, and
 // the write-back on Apply.
 
+#include "vytestsupport.h"
 #include "vycustomitem.h"
 #include "vytoolbarsframe.h"
 
@@ -151,7 +152,7 @@ QStringList menuTexts(Q3ListView* view, Q3ListViewItem* row)
 
 const char* const kLoaderScript =
     "var oFile = new VyFile( getScriptFileName() );\n"
-    "var sFile = String( \"%1/%2.ui\" ).arg( oFile.path() ).arg( oFile.baseName() );\n"
+    "var sFile = oFile.path() + \"/\" + oFile.baseName() + \".ui\";\n"
     "var oUiFile = new VyFileInfo( sFile );\n"
     "if( oUiFile.exists() )\n"
     "{\n"
@@ -165,18 +166,9 @@ const char* const kLoaderScript =
     "\tlytMain.addWidget( wUiLoaderWgt );\n"
     "}\n";
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vytest::readFile;
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using vytest::writeFile;
 
 } // namespace
 
@@ -418,9 +410,15 @@ void TestToolbarsPage::customWidget_data()
     QTest::addColumn<QByteArray>("written");   // the script file afterwards; empty: none
 
     const QByteArray loader(kLoaderScript);
+    // Written by earlier versions: the path built with chained arg() calls.
+    QByteArray earlier = loader;
+    earlier.replace("oFile.path() + \"/\" + oFile.baseName() + \".ui\"",
+                    "String( \"%1/%2.ui\" ).arg( oFile.path() ).arg( oFile.baseName() )");
     QTest::newRow("ui file gets a loader script") << true << "form.ui" << QByteArray() << "form.vja" << loader;
     QTest::newRow("loader script rewritten unchanged")
         << true << "form.ui" << loader << "form.vja" << loader;
+    QTest::newRow("earlier loader script brought up to date")
+        << true << "form.ui" << earlier << "form.vja" << loader;
     QTest::newRow("existing script beside the ui file is kept")
         << true << "form.ui" << QByteArray("// mine\n") << "form.vja" << QByteArray("// mine\n");
     // "link:" stands for a symbolic link to a file elsewhere holding the rest.
