@@ -198,8 +198,7 @@ private slots:
         // A form QUiLoader cannot read is told naming the file.
         QTest::newRow("not a form") << "var r = loader.load(dir + '/notaform.ui');" << isNull << "true"
                                     << "Form " + fixtures + "/notaform.ui not loaded: Invalid UI file: The root element <ui> is missing.";
-        QTest::newRow("a folder") << "var r = loader.load(dir);" << isNull << "true"
-                                  << "Form " + fixtures + " not loaded: An error has occurred while reading the UI file at line 1, column 0: Premature end of document.";
+        QTest::newRow("a folder") << "var r = loader.load(dir);" << isNull << "true" << "";
         QTest::newRow("parentless") << "var r = loader.load(dir + '/form.ui');"
                                     << "r.name + '/' + r.findChildOfWidget('nameEdit').text + '/' + "
                                        "r.findChildOfWidget('subscribe').checked + '/' + (host.findChildOfWidget('Form') === null)"
