@@ -756,6 +756,15 @@ private slots:
             << "var m = new VyPopupMenu(new VyWidget(q)); m.insertItem('a'); m.reparent(new VyWidget(q), {x:0, y:0});"
                "m.exec()"
             << "-1";
+        QTest::newRow("corner widget destroyed, then laid out")
+            << "var d = new VyDialog(), t = new VyTabWidget(d), c = new VyPushButton(d); t.setCornerWidget(c);"
+               "c.getWidget().deleteLater(); flush(); d.show(); t.setFixedSize(300, 200); flush(); d.hide(); String(t.cornerWidget())"
+            << "null";
+        QTest::newRow("corner widget moved away, then laid out")
+            << "var d = new VyDialog(), t = new VyTabWidget(d), c = new VyPushButton(d); t.setCornerWidget(c);"
+               "c.reparent(new VyWidget(q), {x:0, y:0}); c.getWidget().deleteLater(); flush(); d.show(); t.setFixedSize(300, 200);"
+               "flush(); d.hide(); String(t.cornerWidget())"
+            << "null";
     }
 
     void regressions()
@@ -767,6 +776,12 @@ private slots:
         VyScriptFixture f;
         auto* top = new QWidget;
         f.engine->globalObject().setProperty(QStringLiteral("q"), f.engine->newQObject(top));
+        // flush(): what deleteLater and the layouts left for the event loop is done now.
+        f.engine->globalObject().setProperty(QStringLiteral("flush"), f.engine->newFunction([](QScriptContext*, QScriptEngine* e) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            return e->undefinedValue();
+        }));
         QPointer<QWidget> desktop = QApplication::desktop();
         const QScriptValue v = f.eval(script);
         QCOMPARE(f.lastError, QString());
