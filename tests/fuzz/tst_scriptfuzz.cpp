@@ -765,6 +765,34 @@ private slots:
                "c.reparent(new VyWidget(q), {x:0, y:0}); c.getWidget().deleteLater(); flush(); d.show(); t.setFixedSize(300, 200);"
                "flush(); d.hide(); String(t.cornerWidget())"
             << "null";
+        // Windows whose layouts make them larger than a window may be: not
+        // shown, or hidden as they grow, whatever the widget's own geometry.
+        QTest::newRow("window grown by a layout margin before showing")
+            << "var d = new VyDialog(), l = new VyVBoxLayout(d); l.addWidget(new VyLineEdit(d)); l.margin = 50000;"
+               "d.show(); flush(); [l.margin, d.getWidget().visible].join()"
+            << "32768,false";
+        QTest::newRow("window grown by a layout margin after showing")
+            << "var d = new VyDialog(), l = new VyVBoxLayout(d); l.addWidget(new VyLineEdit(d)); d.show(); flush();"
+               "var shown = d.getWidget().visible; l.margin = 50000; flush(); [shown, d.getWidget().visible].join()"
+            << "true,false";
+        QTest::newRow("group box with a huge inside margin")
+            << "var d = new VyDialog(), l = new VyVBoxLayout(d), b = new VyGroupBox(d); l.addWidget(b);"
+               "new VyLineEdit(b); b.insideMargin = 50000; d.show(); flush(); [b.insideMargin, d.getWidget().visible].join()"
+            << "32768,false";
+        QTest::newRow("window grown by a long title")
+            << "var d = new VyDialog(), l = new VyVBoxLayout(d), b = new VyGroupBox(d); l.addWidget(b);"
+               "b.title = Array(2000001).join('x'); d.show(); flush(); d.getWidget().visible"
+            << "false";
+        // The style paints these through pixmaps of their whole size.
+        QTest::newRow("widget sizes within a window's bounds")
+            << "var b = new VyPushButton(new VyWidget(q)); b.setFixedSize(30000, 30000); var s = [b.width * b.height];"
+               "b.setGeometry(0, 0, 2147483647, 2147483647); s.push(b.width * b.height);"
+               "b.minWidth = 30000; b.minHeight = 30000; s.push(b.minWidth * b.minHeight);"
+               "b.setFixedHeight(2147483647); s.push(b.width * b.height);"
+               "var sp = new VySplitter(new VyWidget(q)); sp.setFixedSize(100, 30000); sp.handleWidth = 2147483647;"
+               "s.push(sp.handleWidth * sp.height);"
+               "s.every(function(v) { return v <= 67108864; })"
+            << "true";
     }
 
     void regressions()
