@@ -3,6 +3,7 @@
 
 #include "vyapp.h"
 #include "vycloudlineedit.h"
+#include "vywarn.h"
 
 #include <QHelpEvent>
 #include <QLayout>
@@ -269,19 +270,22 @@ void VyWidget::setGeometry(int x, int y, int width, int height) { VY_WIDGET_OR()
 QObjectList VyWidget::getChildrenOfWidget(const QString& name) const
 {
     VY_WIDGET_OR(QObjectList());
-    return w->findChildren<QObject*>(name);
+    return guardParts(w->findChildren<QObject*>(name));
 }
 
 QObjectList VyWidget::getChildrenOfWidget() const
 {
     VY_WIDGET_OR(QObjectList());
-    return w->findChildren<QObject*>(QString());
+    return guardParts(w->findChildren<QObject*>(QString()));
 }
 
 QObject* VyWidget::findChildOfWidget(const QString& name) const
 {
     VY_WIDGET_OR(nullptr);
-    return w->findChild<QObject*>(name);
+    QObject* child = w->findChild<QObject*>(name);
+    if (child)
+        guardParts({child});
+    return child;
 }
 
 // Qt3's reparent: keep the widget's window flags (minus the window type),
@@ -487,6 +491,69 @@ bool VyWidgetWhatsThis::eventFilter(QObject* watched, QEvent* event)
 }
 
 // ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* ScriptMadeTag = "vyScriptMade";
+
+// Refuses the deferred deletion of the parts it watches (deleteLater is the
+// one way a script deletes an object). Their widget still deletes them.
+class VyPartGuard : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        QObject* owner = watched->parent();
+        VY_WARN(QStringLiteral("%1 is a part of %2 and is not deleted")
+                    .arg(QString::fromLatin1(watched->metaObject()->className()),
+                         QString::fromLatin1(owner ? owner->metaObject()->className() : "its widget")));
+        return true;
+    }
+};
+
+bool isScriptMade(const QObject* o) { return o->property(ScriptMadeTag).toBool(); }
+
+// What a script did not make inside a widget it made is that widget's own.
+// Elsewhere (forms, host windows) objects a widget made for itself carry no
+// name or one of Qt's "qt_" names, while those of a form have the names
+// their designer gave.
+bool isPart(const QObject* o)
+{
+    if (isScriptMade(o))
+        return false;
+    for (const QObject* up = o->parent(); up; up = up->parent())
+        if (isScriptMade(up))
+            return true;
+    const QString name = o->objectName();
+    return name.isEmpty() || name.startsWith(QLatin1String("qt_"));
+}
+
+} // namespace
+
+void vyMarkScriptMade(QObject* made, QScriptContext* context)
+{
+    auto* wrapper = qobject_cast<VyScriptWrappedObject*>(made);
+    QObject* const o = wrapper ? wrapper->wrappedObject() : nullptr;
+    if (!o)
+        return;
+    for (int i = 0; context && i < context->argumentCount(); ++i)
+        if (context->argument(i).toQObject() == o)
+            return;
+    o->setProperty(ScriptMadeTag, true);
+}
+
+// Parts are guarded as they are handed out: many (a text document's frames,
+// a tab bar's buttons) are made long after their widget.
+const QObjectList& VyWidget::guardParts(const QObjectList& objects)
+{
+    static VyPartGuard guard;
+    for (QObject* o : objects)
+        if (isPart(o))
+            o->installEventFilter(&guard);
+    return objects;
+}
 
 VyWidget* vyParentArg(const QVariant& arg)
 {

@@ -223,6 +223,13 @@ public slots:
 
 protected:
     QWidget* widget() const { return m_widget.data(); }
+    // A script reaches every descendant of a widget through the members
+    // that list them, and may delete each (deleteLater). Those that a Qt or
+    // host widget made for itself and cannot live without are its parts:
+    // their deletion is refused with a warning. Widgets and layouts that a
+    // script made, and the named objects of forms, remain the script's to
+    // delete. Returns objects.
+    static const QObjectList& guardParts(const QObjectList& objects);
 
 private:
     void init(QWidget* widget);

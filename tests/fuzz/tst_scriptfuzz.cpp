@@ -4,7 +4,8 @@
 // fixed-seed generator (odd numbers, huge and odd strings, plain objects,
 // arrays, wrappers of other classes, wrappers whose objects are gone, the
 // object itself, its parent and an ancestor), interleaved with deleting
-// wrapped widgets and collecting garbage. Then every member is called with
+// wrapped widgets, deleting what getChildrenOfWidget() lists and collecting
+// garbage. Then every member is called with
 // the extremes of each int argument (0, -1, 1, INT_MIN, INT_MAX), and every
 // min/max property pair is set to a range of one value before the members
 // are called again. Nothing may crash, hang or trip the sanitizers.
@@ -530,6 +531,26 @@ class TestScriptFuzz : public QObject
         delete w;
     }
 
+    // Deletes, as a script would, one of the objects the instance's
+    // getChildrenOfWidget() lists: the widgets and layouts a script put in
+    // it, and the parts its class made for itself (which are refused).
+    void deleteSomePart(const Instance& in, const QString& tag)
+    {
+        QScriptValue list = in.self.property(QStringLiteral("getChildrenOfWidget"));
+        if (!list.isFunction())
+            return;
+        list = list.call(in.self);
+        const int n = list.property(QStringLiteral("length")).toInt32();
+        if (n <= 0)
+            return;
+        const QScriptValue part = list.property(quint32(bounded(n)));
+        QObject* o = part.toQObject();
+        trace(QStringLiteral("%1: deleteLater on part %2 '%3'")
+                  .arg(tag, QString::fromLatin1(o ? o->metaObject()->className() : "?"), o ? o->objectName() : QString()));
+        part.property(QStringLiteral("deleteLater")).call(part);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Each instance is made in a widget p below a child a of q (q > a > p),
     // or in a layout on p, or without a parent; p and a are its parent and
     // ancestor.
@@ -668,6 +689,7 @@ private slots:
                     // Interleaved lifetime events.
                     switch (bounded(60)) {
                     case 0: deleteSomeWidget(); break;
+                    case 3: deleteSomePart(instances.at(n), tag); break;
                     case 1: collect(QStringLiteral("interleaved")); break;
                     case 2:
                         trace(QStringLiteral("%1.deleteLater() + collect").arg(tag));
@@ -793,6 +815,18 @@ private slots:
                "s.push(sp.handleWidth * sp.height);"
                "s.every(function(v) { return v <= 67108864; })"
             << "true";
+        // Everything getChildrenOfWidget() lists deleted: the parts Qt's
+        // widgets cannot live without stay (and are listed still), what the
+        // script put there goes.
+        QTest::newRow("parts of Qt's widgets deleted through getChildrenOfWidget()")
+            << "var d = new VyDialog(), t = new VyTabWidget(d), page = new VyLineEdit(d); t.addTab(page, 'a');"
+               "var s = new VyScrollView(d), e = new VyLineEdit(d), x = new VyTextEdit(d); x.text = 'x';"
+               "var all = [t, s, e, x], before = all.map(function(w) { return w.getChildrenOfWidget().length; });"
+               "all.forEach(function(w) { w.getChildrenOfWidget().forEach(function(o) { o.deleteLater(); }); });"
+               "flush(); d.show(); t.setFixedSize(200, 100); s.setFixedSize(50, 50); x.clear(); e.text = 'e'; flush();"
+               "var after = all.map(function(w) { return w.getChildrenOfWidget().length; });"
+               "[t.count, page.getWidget() == null, after[0] < before[0], after[1] == before[1], after[2] == before[2]].join()"
+            << "0,true,true,true,true";
     }
 
     void regressions()
