@@ -17,7 +17,7 @@ QColor VyFloatColor::toColor() const
 class VyColorWgt::Private
 {
 public:
-    QPushButton* swatch = nullptr;
+    QPointer<QPushButton> swatch;   // a child others may delete
     VyFloatColor value;
     VyFloatColor defaultValue;
     bool restorable = true;
@@ -103,6 +103,8 @@ void VyColorWgt::refresh()
     else
         text = QStringLiteral("%1, %2, %3").arg(double(d->value.red()), 0, 'f', 2)
                    .arg(double(d->value.green()), 0, 'f', 2).arg(double(d->value.blue()), 0, 'f', 2);
+    if (!d->swatch)
+        return;
     d->swatch->setText(text);
     d->swatch->setStyleSheet(d->indeterminate ? QString()
                                               : QStringLiteral("background-color: %1; color: %2;")
