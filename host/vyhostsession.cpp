@@ -41,8 +41,7 @@ void VyHostSession::takeScreenshot()
     if (!m_screenshotPending)
         return;
     m_screenshotPending = false;
-    m_screenshotTaken = saveScreenshot(m_screenshotPath);
-    if (!m_screenshotTaken)
+    if (!saveScreenshot(m_screenshotPath))
         std::fprintf(stderr, "vyhost: could not save a screenshot to %s\n", qPrintable(m_screenshotPath));
 }
 

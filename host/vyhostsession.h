@@ -21,7 +21,6 @@ public:
     void setQuitAfter(int milliseconds);
 
     bool isQuitting() const { return m_quitting; }
-    bool screenshotTaken() const { return m_screenshotTaken; }
     // Takes a pending screenshot now, if any window is visible.
     void finish();
 
@@ -39,7 +38,6 @@ private:
 
     QString m_screenshotPath;
     bool m_screenshotPending = false;
-    bool m_screenshotTaken = false;
     bool m_quitting = false;
     QTimer* m_rejectTimer = nullptr;
 };

@@ -123,7 +123,7 @@ void runContextMenu(QAbstractItemView* view, QObject* wrapper, const QString& re
 
 void refresh(const VyAbstractAssetContainerPtr& container)
 {
-    VyApp::setBusyCursor();
+    const VyBusyCursor busy;
     if (container) {
         container->refresh();
         for (int i = 0; i < container->getNumAssets(); ++i) {
@@ -131,7 +131,6 @@ void refresh(const VyAbstractAssetContainerPtr& container)
                 asset->forceImageReload();
         }
     }
-    VyApp::clearBusyCursor();
 }
 
 // --- script conversions of the library's shared pointers -------------------

@@ -1,5 +1,7 @@
 #include "vjfiledialog.h"
 
+#include "vyblockstack.h"
+
 #include "vyapp.h"
 #include "vyfilefilter.h"
 #include "vymainwindow.h"
@@ -9,13 +11,11 @@
 
 namespace {
 
-VyMainWindow* mainWindow() { return vyApp ? vyApp->getInterface() : nullptr; }
-
 QWidget* dialogParent(VyWidget* parent)
 {
     if (QWidget* w = VyWidget::widgetOf(parent))
         return w;
-    return mainWindow();
+    return vyCustomizeMainWindow();
 }
 
 // ';' separates filters; a doubled one (Qt's ";;") does too.
@@ -60,7 +60,7 @@ VyFileFilter hostFilter(const QString& filter, bool open, int selectedFilter)
 
 QString directoryDialog(const QString& title, const QString& startWith, VyWidget* parent)
 {
-    VyMainWindow* window = mainWindow();
+    VyMainWindow* window = vyCustomizeMainWindow();
     if (!window)
         return QString();
     QString dir = startWith;
@@ -77,7 +77,7 @@ VJFileDialog::VJFileDialog() : QObject(nullptr)
 QString VJFileDialog::doFileDialog(bool open, const QString& title, const QString& startWith,
                                    const QString& filter, int selectedFilter, VyWidget* parent)
 {
-    VyMainWindow* window = mainWindow();
+    VyMainWindow* window = vyCustomizeMainWindow();
     if (!window)
         return QString();
     QString result;
@@ -112,7 +112,7 @@ QStringList VJFileDialog::getOpenFileNames(const QString& dir, const QString& fi
 QString VJFileDialog::doAudioClipOpenDialog(const QString& startWith, VyWidget* parent)
 {
     QString result;
-    if (VyMainWindow* window = mainWindow())
+    if (VyMainWindow* window = vyCustomizeMainWindow())
         window->doAudioClipOpenDialog(result, dialogParent(parent), startWith);
     return result;
 }
@@ -120,7 +120,7 @@ QString VJFileDialog::doAudioClipOpenDialog(const QString& startWith, VyWidget* 
 QString VJFileDialog::doImageDialog(bool open, const QString& startWith, VyWidget* parent)
 {
     QString result;
-    if (VyMainWindow* window = mainWindow())
+    if (VyMainWindow* window = vyCustomizeMainWindow())
         window->doImageDialog(open, result, dialogParent(parent), startWith);
     return result;
 }
@@ -128,7 +128,7 @@ QString VJFileDialog::doImageDialog(bool open, const QString& startWith, VyWidge
 QString VJFileDialog::doVideoClipSaveDialog(const QString& startWith, VyWidget* parent)
 {
     QString result;
-    if (VyMainWindow* window = mainWindow())
+    if (VyMainWindow* window = vyCustomizeMainWindow())
         window->doVideoClipSaveDialog(result, dialogParent(parent), startWith);
     return result;
 }

@@ -120,6 +120,10 @@ struct VyActionsFrame::Private
     // frees them once.
     QPointer<VyKeyGrabber> grabber;
     QPointer<VyCustomActionDlg> editor;
+    // Counts the refills and the rows deleted: a row made later may take
+    // the address of a deleted one, so a grab that outlived a change writes
+    // into no row.
+    quint64 generation = 0;
 };
 
 VyActionsFrame::VyActionsFrame(QWidget* parent, const QString& name)
@@ -167,6 +171,7 @@ void VyActionsFrame::applyChanges()
 void VyActionsFrame::resetOptions()
 {
     d->view->clear();
+    ++d->generation;
     fillList();
 }
 
@@ -186,6 +191,7 @@ void VyActionsFrame::fillList()
         return;
 
     d->view->clear();
+    ++d->generation;
     d->view->setSorting(0, true);
     // An action without a group name goes under the group of the action
     // handled before it (at the top level when it comes first).
@@ -229,6 +235,8 @@ void VyActionsFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*
 {
     if (!item)
         return;
+    // The menu and the dialogs it leads to take the keys a grab would record.
+    endShortcutGrab();
     const bool isCustomGroup = item == getGroup(QLatin1String(kCustomGroup));
     VyUIActionBaseItem* row = actionRow(item);
     if (!isCustomGroup && !row)
@@ -317,13 +325,14 @@ void VyActionsFrame::changeShortcut(Q3ListViewItem* item)
     d->grabber = grabber;
     row->setText(1, tr("Press a key sequence"));
     QPointer<VyActionsFrame> self(this);
+    const quint64 generation = d->generation;
     const QKeySequence sequence = grabber->grabKeySequence();
     // The grab runs an event loop: the page or its row may be gone now. A
     // grab ended from outside (its grabber deleted) returned no keys.
     if (!self)
         return;
     delete grabber.data();
-    if (!holdsItem(item))
+    if (d->generation != generation || !holdsItem(item))
         return;
     if (!assignShortcut(item, sequence))
         row->setAccel(row->accel());
@@ -469,6 +478,7 @@ void VyActionsFrame::removeCustomItem(Q3ListViewItem* item)
     }
 
     delete item;
+    ++d->generation;
     if (mgr && index >= 0)
         mgr->removeCustomAction(index);
     setModified(true);

@@ -14,28 +14,26 @@ VyTStack<VyActionMenu*> VyActionMenuStack VY_INIT(VY_INIT_CUSTOMIZE);
 VyTStack<VyToolBar*> VyActionBarStack VY_INIT(VY_INIT_CUSTOMIZE);
 VyTSharedPointer<VyActivityLayout> currentActivityLayout VY_INIT(VY_INIT_CUSTOMIZE);
 
-namespace {
-VyMainWindow* mainWindow()
+VyMainWindow* vyCustomizeMainWindow()
 {
     return vyApp ? vyApp->getInterface() : nullptr;
 }
-} // namespace
 
 VyActionMgr* vyCustomizeActionMgr()
 {
-    VyMainWindow* window = mainWindow();
+    VyMainWindow* window = vyCustomizeMainWindow();
     return window ? window->getActionMgr() : nullptr;
 }
 
 VyPaneMgr* vyCustomizePaneMgr()
 {
-    VyMainWindow* window = mainWindow();
+    VyMainWindow* window = vyCustomizeMainWindow();
     return window ? window->getPaneMgr() : nullptr;
 }
 
 VyViewportMgr* vyCustomizeViewportMgr()
 {
-    VyMainWindow* window = mainWindow();
+    VyMainWindow* window = vyCustomizeMainWindow();
     return window ? window->getViewportMgr() : nullptr;
 }
 

@@ -7,6 +7,7 @@
 class VyActionMenu;
 class VyActionMgr;
 class VyActivityLayout;
+class VyMainWindow;
 class VyPaneMgr;
 class VyToolBar;
 class VyViewportMgr;
@@ -26,8 +27,9 @@ extern VyTStack<VyActionMenu*> VyActionMenuStack;
 extern VyTStack<VyToolBar*> VyActionBarStack;
 extern VyTSharedPointer<VyActivityLayout> currentActivityLayout;
 
-// The host's managers through vyApp and its main window; null when there is
+// The host's main window and its managers through vyApp; null when there is
 // no application object, no main window or no such manager.
+VyMainWindow* vyCustomizeMainWindow();
 VyActionMgr* vyCustomizeActionMgr();
 VyPaneMgr* vyCustomizePaneMgr();
 VyViewportMgr* vyCustomizeViewportMgr();

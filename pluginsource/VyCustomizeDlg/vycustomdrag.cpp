@@ -36,14 +36,73 @@ Q3ListViewItem* decodeAddress(const QMimeData* source, const char* format, const
     return reinterpret_cast<Q3ListViewItem*>(quintptr(address));
 }
 
-// The action payload is UTF-8, so any name arrives as it was. Bytes that
-// are not UTF-8 are read as the 8-bit text earlier drags wrote.
+// The action payload is UTF-8, extended to the lone surrogates a name may
+// hold (each as the three bytes of its code unit, as UTF-8 would write any
+// other code point of that range): every name arrives exactly as it was, and
+// a name without lone surrogates is plain UTF-8.
+QByteArray encodeActionText(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size() * 3);
+    for (int i = 0; i < text.size(); ++i) {
+        uint c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(ushort(c), text.at(++i).unicode());
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The reverse of encodeActionText; false for bytes it never writes.
+bool decodeEncodedText(const QByteArray& bytes, QString* text)
+{
+    static const uint minimum[] = {0, 0x80, 0x800, 0x10000};
+    text->clear();
+    for (int i = 0; i < bytes.size();) {
+        const uchar lead = uchar(bytes.at(i));
+        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || i + extra >= bytes.size())
+            return false;
+        uint c = extra ? lead & (0x3F >> extra) : lead;
+        for (int k = 1; k <= extra; ++k) {
+            const uchar next = uchar(bytes.at(i + k));
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < minimum[extra] || c > 0x10FFFF)
+            return false;
+        if (c >= 0x10000) {
+            text->append(QChar(QChar::highSurrogate(c)));
+            text->append(QChar(QChar::lowSurrogate(c)));
+        } else {
+            text->append(QChar(ushort(c)));
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+// Bytes that encodeActionText does not write are read as the 8-bit text
+// earlier drags wrote.
 QString decodeActionText(const QByteArray& bytes)
 {
-    // Bytes that are not UTF-8 decode to replacement characters, which do
-    // not encode back to the same bytes.
-    const QString text = QString::fromUtf8(bytes);
-    return text.toUtf8() == bytes ? text : QString::fromLatin1(bytes);
+    QString text;
+    return decodeEncodedText(bytes, &text) ? text : QString::fromLatin1(bytes);
 }
 
 } // namespace
@@ -92,7 +151,7 @@ VyUIActionItemDrag::VyUIActionItemDrag(const QString& name, QWidget* dragSource,
 {
     if (name.isNull())
         VY_WARN(QStringLiteral("NULL string passed to VyUIActionItemDrag::VyUIActionItemDrag()"));
-    setEncodedData((QString::number(isCustom ? 1 : 0) + name).toUtf8());
+    setEncodedData(encodeActionText(QString::number(isCustom ? 1 : 0) + name));
 }
 
 QString VyUIActionItemDrag::decodeMenuItemPtr(const QMimeData* source)

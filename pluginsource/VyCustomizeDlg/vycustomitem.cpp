@@ -45,8 +45,10 @@ struct WalkScope
 
 // Applies first and then, for as long as each applied row ends with
 // applyNext(), the sibling after it. The first row that is not a
-// customization row stops the list with a warning.
-void applyList(Q3ListViewItem* first, const char* firstWarning)
+// customization row stops the list with a warning. With guardEach, each row
+// is applied under a guard of its own (warning guardEach), and a row that
+// fails does not stop the rows after it.
+void applyList(Q3ListViewItem* first, const char* firstWarning, const char* guardEach = nullptr)
 {
     WalkFrame frame;
     WalkScope scope(frame);
@@ -59,7 +61,12 @@ void applyList(Q3ListViewItem* first, const char* firstWarning)
         }
         frame.current = item;
         frame.next = false;
-        item->apply();
+        if (guardEach) {
+            VyUICustomItem::applyGuarded(guardEach, [item] { item->apply(); });
+            frame.next = true;
+        } else {
+            item->apply();
+        }
         if (!frame.next)
             return;
         row = item->nextSibling();
@@ -182,6 +189,16 @@ void VyUICustomItem::applyTree(Q3ListView* view)
     applyGuarded("Unknown error occurred while building list in VyUICustomItem::applyTree()", [first] {
         first->apply();
     });
+}
+
+void VyUICustomItem::showCurrentCustomActionTexts(Q3ListView* view)
+{
+    for (Q3ListViewItemIterator it(view); *it; ++it) {
+        if (auto* menuEntry = dynamic_cast<VyUIMenuCustomActionItem*>(*it))
+            menuEntry->showCurrentText();
+        else if (auto* barEntry = dynamic_cast<VyUIToolbarCustomActionItem*>(*it))
+            barEntry->showCurrentText();
+    }
 }
 
 const char* VyUICustomItem::menuItemMimeType()
@@ -491,9 +508,11 @@ void VyUIViewToolMenuItem::apply()
             rebuildMenu(this, d->menu);
             return;
         }
-        // A tool pane's row: its tool rows, each under its own guard, then the
-        // active tool's menu views rebuild once.
-        applyChildren();
+        // A tool pane's row: its tool rows, each under a guard of its own so
+        // that one failing row never keeps the tools after it from being
+        // written, then the active tool's menu views rebuild once.
+        applyList(firstChild(), "Wrong child type in VyUICustomItem::applyChildren()",
+                  "Unknown error occurred while building menu in VyUIViewToolMenuItem::apply()");
         VyViewportMgr* viewport = vyCustomizeViewportMgr();
         if (VyViewTool* tool = viewport ? viewport->getActiveTool() : nullptr)
             tool->emitRebuildMenu();
@@ -610,8 +629,13 @@ VyUIMenuCustomActionItem::VyUIMenuCustomActionItem(const QString& customActionNa
     : VyUIDraggableItem(parent, unknownText(customActionName)), d(new Private{customActionName})
 {
     setDropEnabled(false);
+    showCurrentText();
+}
+
+void VyUIMenuCustomActionItem::showCurrentText()
+{
     VyActionMgr* mgr = vyCustomizeActionMgr();
-    if (!mgr || mgr->findCustomAction(customActionName) < 0)
+    if (!mgr || mgr->findCustomAction(d->name) < 0)
         return;
     // The text comes from the actions page, which holds the user's edits.
     QWidget* window = listView() ? listView()->window() : nullptr;
@@ -619,7 +643,7 @@ VyUIMenuCustomActionItem::VyUIMenuCustomActionItem(const QString& customActionNa
     Q3ListViewItem* group = source ? source->customActionGroup() : nullptr;
     for (Q3ListViewItem* c = group ? group->firstChild() : nullptr; c; c = c->nextSibling()) {
         auto* action = c->rtti() == CustomAction ? dynamic_cast<VyUICustomActionItem*>(c) : nullptr;
-        if (action && action->name() == customActionName) {
+        if (action && action->name() == d->name) {
             setText(0, action->actionText());
             return;
         }
@@ -819,8 +843,13 @@ VyUIToolbarCustomActionItem::VyUIToolbarCustomActionItem(const QString& customAc
     : VyUIDraggableItem(parent, unknownText(customActionName)), d(new Private{customActionName})
 {
     setDropEnabled(false);
+    showCurrentText();
+}
+
+void VyUIToolbarCustomActionItem::showCurrentText()
+{
     VyActionMgr* mgr = vyCustomizeActionMgr();
-    const int index = mgr ? mgr->findCustomAction(customActionName) : -1;
+    const int index = mgr ? mgr->findCustomAction(d->name) : -1;
     if (index >= 0)
         setText(0, mgr->getCustomActionText(index));
 }

@@ -81,12 +81,16 @@ public:
     // is warned here, so nothing is thrown out of the dialog.
     static void applyTree(Q3ListView* view);
 
+    // The menu and toolbar entries of custom actions in view show their
+    // actions' texts as they are now: a custom action renamed meanwhile
+    // shows its new text.
+    static void showCurrentCustomActionTexts(Q3ListView* view);
+
     // The MIME format of a dragged menu or toolbar row; the containers
     // accept drops that provide it.
     static const char* menuItemMimeType();
     static bool providesMenuItem(const QMimeData* mime);
 
-protected:
     // Runs work; an exception thrown from it is caught and warned with the
     // given text, and the block stacks are unwound to where they stood, so
     // the walk goes on with the next row.
@@ -274,6 +278,9 @@ public:
     int rtti() const override;
     void apply() override;
     QString customActionName() const;
+    // Shows the custom action's text as it is now ("?? name ??" while the
+    // host has no such custom action).
+    void showCurrentText();
 
 private:
     struct Private;
@@ -355,6 +362,9 @@ public:
     int rtti() const override;
     void apply() override;
     QString customActionName() const;
+    // Shows the custom action's text as it is now ("?? name ??" while the
+    // host has no such custom action).
+    void showCurrentText();
 
 private:
     struct Private;

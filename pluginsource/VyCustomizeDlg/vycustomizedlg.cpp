@@ -224,12 +224,19 @@ Q3ListViewItem* VyCustomizeDlg::customActionGroup()
     return d->actionsPage ? d->actionsPage->getGroup(QStringLiteral("Custom")) : nullptr;
 }
 
+void VyCustomizeDlg::endShortcutGrab()
+{
+    // A grab still running would take the keys meant for the dialog that
+    // comes next, and write into rows that a refill replaced.
+    if (d->actionsPage)
+        d->actionsPage->endShortcutGrab();
+}
+
 void VyCustomizeDlg::accept()
 {
     // A shortcut grab still running would outlive the dialog and take the
     // next keys typed in the main window.
-    if (d->actionsPage)
-        d->actionsPage->endShortcutGrab();
+    endShortcutGrab();
     // The base runs apply() before it closes.
     VyBasicDialog::accept();
 }
@@ -252,8 +259,7 @@ void VyCustomizeDlg::apply()
 
 void VyCustomizeDlg::reject()
 {
-    if (d->actionsPage)
-        d->actionsPage->endShortcutGrab();
+    endShortcutGrab();
     const bool changed = d->applied || (d->activitiesPage && d->activitiesPage->isModified());
     VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
     if (changed && window) {
@@ -311,6 +317,7 @@ int VyCustomizeDlg::askFileKind(const QString& title, const QStringList& kinds)
 
 void VyCustomizeDlg::doExport()
 {
+    endShortcutGrab();
     VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
     if (!window || !window->getActionMgr() || !window->getPaneMgr())
         return;
@@ -348,6 +355,7 @@ void VyCustomizeDlg::doExport()
 
 void VyCustomizeDlg::doImport()
 {
+    endShortcutGrab();
     VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
     if (!window || !window->getActionMgr() || !window->getPaneMgr())
         return;
@@ -417,6 +425,7 @@ QString VyCustomizeDlg::defaultLayoutToRestore(const QString& layoutName) const
 
 void VyCustomizeDlg::doRestoreDefaults()
 {
+    endShortcutGrab();
     VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
     if (!window || !window->getActionMgr() || !window->getPaneMgr())
         return;

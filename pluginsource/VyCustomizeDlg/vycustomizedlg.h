@@ -53,6 +53,7 @@ private slots:
     void doRestoreDefaults();
 
 private:
+    void endShortcutGrab();
     void buildPages();
     void refillListPages();
     // Says once, through the host, which snapshots could not be written.

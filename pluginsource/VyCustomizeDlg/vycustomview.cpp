@@ -42,6 +42,15 @@ bool isToolPaneRow(Q3ListViewItem* row)
     return tools && !tools->parent() && !tools->menu();
 }
 
+// One tool's row below a tool pane's row: it stands for the tool's menu, and
+// its siblings are other tools, so an entry placed beside it would stand in
+// no menu.
+bool isToolRow(Q3ListViewItem* row)
+{
+    auto* tool = dynamic_cast<VyUIViewToolMenuItem*>(row);
+    return tool && tool->parent() && tool->menu();
+}
+
 int typeId(const Q3ListViewItem* row)
 {
     return row ? row->rtti() : 0;
@@ -437,8 +446,9 @@ void VyMenusUIView::dropEvent(QDropEvent* e)
         return;
     }
     Q3ListViewItem* target = rowAt(e->pos());
-    if (!target || target->rtti() == VyUICustomItem::MainMenuBar || (isToolPaneRow(target)
-            && !provides(e->mimeData(), VyUIMenuItemDrag::mimeType()))) {
+    // A tool pane's row takes no drop at all: whatever lands there, new or
+    // moved, would stand in no menu.
+    if (!target || target->rtti() == VyUICustomItem::MainMenuBar || isToolPaneRow(target)) {
         e->ignore();
         return;
     }
@@ -460,6 +470,15 @@ void VyMenusUIView::dropEvent(QDropEvent* e)
     }
     if (rowIsAncestorOf(row, target))
         return;
+    if (isToolRow(target)) {
+        // Beside a tool's row is no menu: an existing entry goes where a new
+        // one goes, first in the tool's menu, whichever half.
+        if (Q3ListViewItem* parent = row->parent())
+            parent->takeItem(row);
+        target->insertItem(row);
+        target->setOpen(true);
+        return;
+    }
     if (inUpperHalf(target, e->pos()))
         row->moveBefore(target);
     else

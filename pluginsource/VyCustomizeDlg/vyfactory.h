@@ -168,14 +168,12 @@ class VyTCustomClassFactory : public VyClassFactory
 public:
     explicit VyTCustomClassFactory(const VyGuid& classID,
                                    QScriptEngine::ValueOwnership ownership = QScriptEngine::QtOwnership)
-        : VyClassFactory(&T::staticMetaObject, classID), m_ownership(ownership)
+        : VyClassFactory(&T::staticMetaObject, classID)
     {
         VyScriptClass<T>::factory = this;
         VyScriptClass<T>::ownership = ownership;
         vyPluginDefinition()->addClassFactory(this);
     }
-
-    QScriptEngine::ValueOwnership ownership() const { return m_ownership; }
 
     void registerClass(QScriptEngine* engine) const override
     {
@@ -200,9 +198,6 @@ protected:
     {
         VyScriptClass<T>::ownership = QScriptEngine::ScriptOwnership;
     }
-
-private:
-    QScriptEngine::ValueOwnership m_ownership;
 };
 
 template <class T>

@@ -125,6 +125,13 @@ bool VyKeyGrabber::event(QEvent* event)
         event->accept();
         return true;
     }
+    // A modal dialog opened over the grabber's window takes the keys from
+    // here on: the grab ends with none recorded.
+    if (d->grabbing && event->type() == QEvent::WindowBlocked) {
+        d->keyTexts.clear();
+        releaseKeyboard();   // now: the dialog's loop runs before the grab's returns
+        endGrab();
+    }
     return QWidget::event(event);
 }
 

@@ -226,6 +226,12 @@ void VyMenusFrame::applyChanges()
     VyUICustomItem::applyTree(d->view);
 }
 
+void VyMenusFrame::showEvent(QShowEvent* event)
+{
+    VyUICustomItem::showCurrentCustomActionTexts(d->view);
+    VyOptionsFrame::showEvent(event);
+}
+
 void VyMenusFrame::resetOptions()
 {
     // fillList() clears the list itself, and only when it can fill it again.

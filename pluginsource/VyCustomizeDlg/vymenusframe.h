@@ -45,6 +45,11 @@ public slots:
     // Clears the list and fills it again.
     void resetOptions() override;
 
+protected:
+    // Brought to the front (its tab chosen): the custom action entries show
+    // their actions' texts as they are now.
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void contextMenu(Q3ListViewItem* item, const QPoint& pnt, int col);
     void createSeparator();

@@ -5,6 +5,7 @@
 #include "vywarn.h"
 
 #include "q3header.h"
+#include "vyactivitylayout.h"
 #include "vyapp.h"
 #include "vyappsettings.h"
 #include "vyfilefilter.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPersistentModelIndex>
+#include <QSet>
 #include <QStringList>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -309,9 +311,26 @@ void VyToolbarsFrame::applyChanges()
     if (!pm)
         return;
     Q3ListViewItem* first = d->view->firstChild();
+    QSet<QString> before;
+    for (int b = 0; b < pm->getNumToolBars(); ++b)
+        before.insert(pm->getToolBar(b)->getName());
     pm->removeAllToolBars();
     if (VyUICustomItem::isCustomItem(first))
         VyUICustomItem::applyTree(d->view);
+    // A toolbar made here would be off in every activity, where nothing
+    // shows it: it appears in the activity the user works in.
+    VyActivityLayout* current = pm->getActivityLayout(pm->getCurrentActivityLayout());
+    for (int b = 0; current && b < pm->getNumToolBars(); ++b) {
+        const QString name = pm->getToolBar(b)->getName();
+        if (!before.contains(name))
+            current->setToolbarEnabled(name, true);
+    }
+}
+
+void VyToolbarsFrame::showEvent(QShowEvent* event)
+{
+    VyUICustomItem::showCurrentCustomActionTexts(d->view);
+    VyOptionsFrame::showEvent(event);
 }
 
 void VyToolbarsFrame::resetOptions()

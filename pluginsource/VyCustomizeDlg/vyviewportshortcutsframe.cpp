@@ -484,9 +484,8 @@ void VyViewToolCustomizeWidget::captureButton(QMouseEvent* event)
 {
     VyViewportMgr* mgr = viewportMgr();
     if (event->button() != Qt::LeftButton) {
-        QMessageBox::warning(this, tr("Modifier Conflict"),
-                             tr("Only the left mouse button is allowed for view tool actions."), tr("Continue"),
-                             QString(), QString(), 0, -1);
+        VyApp::warnUser(this, tr("Modifier Conflict"),
+                        tr("Only the left mouse button is allowed for view tool actions."), tr("Continue"));
         d->capturing = false;
         return;
     }

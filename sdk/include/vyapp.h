@@ -114,4 +114,15 @@ private:
 
 extern VYCORE_EXPORT VyApp* vyApp;
 
+// The busy cursor for one scope: set when made, cleared when it goes, so
+// every way out of the scope clears what it set.
+class VyBusyCursor
+{
+public:
+    VyBusyCursor() { VyApp::setBusyCursor(); }
+    ~VyBusyCursor() { VyApp::clearBusyCursor(); }
+    VyBusyCursor(const VyBusyCursor&) = delete;
+    VyBusyCursor& operator=(const VyBusyCursor&) = delete;
+};
+
 #endif

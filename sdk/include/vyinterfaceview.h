@@ -66,6 +66,7 @@ private:
     void buildActivityBar();
     void buildPanes();
     void buildViewport();
+    void attachActions();
     void fillMenu(QMenu* menu, const VyActionMenu* model);
     class Private;
     Private* d;

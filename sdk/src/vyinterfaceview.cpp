@@ -4,6 +4,7 @@
 #include "vyactionmgr.h"
 #include "vyactivitylayout.h"
 #include "vyapp.h"
+#include "vyappsettings.h"
 #include "vydefaultinterface.h"
 #include "vymainwindow.h"
 #include "vypane.h"
@@ -151,6 +152,27 @@ void VyInterfaceView::refresh()
     buildToolBars();
     buildActivityBar();
     buildViewport();
+    attachActions();
+}
+
+void VyInterfaceView::attachActions()
+{
+    // A window shortcut fires only while a visible widget of the window
+    // holds its action: the menus and toolbars hold only what they show, so
+    // the window itself holds every action, and each answers its keys
+    // wherever it is placed, or when it is placed nowhere. Two actions with
+    // one shortcut stay ambiguous, as they are on menus.
+    if (!d->actionMgr)
+        return;
+    const QList<QAction*> held = d->window->actions();
+    const auto hold = [this, &held](QAction* action) {
+        if (action && !held.contains(action))
+            d->window->addAction(action);
+    };
+    for (int i = 0; i < d->actionMgr->getNumActions(); ++i)
+        hold(d->actionMgr->getAction(i));
+    for (int i = 0; i < d->actionMgr->getNumCustomActions(); ++i)
+        hold(d->actionMgr->getCustomAction(i));
 }
 
 void VyInterfaceView::fillMenu(QMenu* menu, const VyActionMenu* model)
@@ -286,6 +308,14 @@ void VyInterfaceView::buildToolBars()
         }
         d->window->addToolBar(bar);
         bar->setVisible(!current || current->isToolBarEnabled(model->getName()));
+        // Shown or hidden from the window's toolbar menu: the current
+        // activity keeps the choice, so it is saved with the layout.
+        const QString name = model->getName();
+        connect(bar->toggleViewAction(), &QAction::triggered, this, [this, name](bool shown) {
+            VyPaneMgr* panes = d->paneMgr;
+            if (VyActivityLayout* layout = panes ? panes->getActivityLayout(panes->getCurrentActivityLayout()) : nullptr)
+                layout->setToolbarEnabled(name, shown);
+        });
         d->toolBars.append(bar);
     }
 }
@@ -452,6 +482,18 @@ void connectHostActions(const VyInterfaceManagers& m)
     }
 }
 
+// The window starts with the default layout, so until the user applies
+// another that is the last layout applied, which the customize dialog names
+// ("Base Layout :", Restore Defaults). The default layout file stands for
+// the "Advanced" entry of the default layout names.
+void noteDefaultLayoutApplied(const VyPaneMgr* panes)
+{
+    const QString key = QStringLiteral("LastLayout");
+    VyAppSettings settings;
+    if (settings.getStringValue(key).isEmpty())
+        settings.setStringValue(key, panes->getDefaultLayoutNames().value(3));
+}
+
 } // namespace
 
 void vyInstallHostInterface(VyMainWindow* window)
@@ -460,8 +502,10 @@ void vyInstallHostInterface(VyMainWindow* window)
         return;
     const VyInterfaceManagers m = vyCreateDefaultInterface(window);
     m.setOn(window);
-    if (vyApp)
+    if (vyApp) {
         m.paneMgr->installDefaultLayoutFiles();
+        noteDefaultLayoutApplied(m.paneMgr);
+    }
     connectHostActions(m);
     if (VyAction* exit = m.actionMgr->findAction(QStringLiteral("VyExitAction")))
         QObject::connect(exit, &VyAction::actionRun, window, &QWidget::close);

@@ -15,6 +15,7 @@
 
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
+#include "vyactivitylayout.h"
 #include "vyapp.h"
 #include "vyappsettings.h"
 #include "vydefaultinterface.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -387,6 +389,105 @@ private slots:
         QTimer::singleShot(0, &dlg, [&dlg] { dlg.acceptButton()->click(); });
         QCOMPARE(dlg.exec(), int(QDialog::Accepted));
         QCOMPARE(mgr()->findAction(actionClass)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F11")));
+    }
+
+    // The host's window starts with its default layout as the last one
+    // applied: the dialog names it as the base layout and in the Restore
+    // Defaults question. A layout the user applied before stays named.
+    void hostStartsWithItsDefaultLayoutAsTheLastApplied()
+    {
+        VyMainWindow host;
+        vyInstallHostInterface(&host);
+        QCOMPARE(VyAppSettings().getStringValue(QStringLiteral("LastLayout")), QStringLiteral("Advanced"));
+        m_app->setInterface(&host);
+        const auto restoreInterface = qScopeGuard([this] { m_app->setInterface(m_window); });
+        {
+            VyCustomizeDlg dlg(&host);
+            QStringList labels;
+            for (QLabel* label : dlg.findChildren<QLabel*>())
+                labels << label->text();
+            QVERIFY2(labels.contains(QStringLiteral("Base Layout : Advanced")), qPrintable(labels.join(" | ")));
+            QString question;
+            whenModal<QMessageBox>(this, [&question](QMessageBox* box) {
+                question = box->windowTitle();
+                box->reject();
+            });
+            QMetaObject::invokeMethod(&dlg, "doRestoreDefaults");
+            QCOMPARE(question, QStringLiteral("Restore \"Advanced\" Defaults"));
+            dlg.reject();
+        }
+        VyAppSettings().setStringValue(QStringLiteral("LastLayout"), QStringLiteral("Basic"));
+        VyMainWindow again;
+        vyInstallHostInterface(&again);
+        QCOMPARE(VyAppSettings().getStringValue(QStringLiteral("LastLayout")), QStringLiteral("Basic"));
+    }
+
+    // A custom action renamed on the actions page: its menu and toolbar
+    // entries show the new text when their page comes to the front.
+    void renamedCustomActionShowsItsTextOnTheOtherPages()
+    {
+        const QString name = QStringLiteral("Live Name");
+        const int index = mgr()->getCustomAction(name);
+        mgr()->setCustomActionText(index, QStringLiteral("Before"));
+        mgr()->getMenu()->getItem(0)->getSubMenu()->insertCustomAction(name, 0);
+        m_managers.paneMgr->getToolBar(0)->insertCustomAction(name, 0);
+        VyCustomizeDlg dlg(m_window);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        VyUICustomActionItem* row = nullptr;
+        for (Q3ListViewItemIterator it(dlg.getActionsFrame()->listView()); *it && !row; ++it) {
+            auto* r = dynamic_cast<VyUICustomActionItem*>(*it);
+            if (r && r->name() == name)
+                row = r;
+        }
+        QVERIFY(row);
+        row->setActionText(QStringLiteral("After"));
+        auto* tabs = dlg.findChild<QTabWidget*>(QStringLiteral("CustomizeDlgTabWgt"));
+        QVERIFY(tabs);
+        const auto entryText = [](Q3ListView* view, int type) {
+            for (Q3ListViewItemIterator it(view); *it; ++it) {
+                if ((*it)->rtti() == type)
+                    return (*it)->text(0);
+            }
+            return QString();
+        };
+        auto* menus = dlg.findChild<VyMenusFrame*>();
+        tabs->setCurrentWidget(menus);
+        QCOMPARE(entryText(menus->getListView(), VyUICustomItem::MenuCustomAction), QStringLiteral("After"));
+        auto* toolbars = dlg.findChild<VyToolbarsFrame*>();
+        tabs->setCurrentWidget(toolbars);
+        QCOMPARE(entryText(toolbars->getListView(), VyUICustomItem::ToolbarCustomAction), QStringLiteral("After"));
+        dlg.reject();
+    }
+
+    // A toolbar made on the toolbars page shows in the current activity once
+    // applied, with the activities page applied after it; the other
+    // activities and the toolbars there before keep their states.
+    void newToolbarShowsInTheCurrentActivity()
+    {
+        VyPaneMgr* panes = m_managers.paneMgr;
+        QVERIFY(panes->getNumActivityLayouts() > 1 && panes->getNumToolBars() > 0);
+        const auto states = [panes] {
+            QStringList out;
+            for (int a = 0; a < panes->getNumActivityLayouts(); ++a) {
+                QStringList on = panes->getActivityLayout(a)->toolBarStates().keys();
+                out << panes->getActivityLayout(a)->label() + QLatin1String(": ") + on.join(QLatin1Char(','));
+            }
+            return out;
+        };
+        panes->setCurrentActivityLayout(1);
+        const QStringList before = states();
+        VyCustomizeDlg dlg(m_window);
+        auto* bar = new VyUIToolbarItem(dlg.findChild<VyToolbarsFrame*>()->getListView(), QStringLiteral("Fresh Bar"));
+        new VyUIToolbarActionItem(QString::fromLatin1(mgr()->getAction(0)->metaObject()->className()), bar);
+        dlg.applyButton()->click();
+        QVERIFY(panes->findToolBar(QStringLiteral("Fresh Bar")));
+        VyActivityLayout* current = panes->getActivityLayout(panes->getCurrentActivityLayout());
+        QCOMPARE(current, panes->getActivityLayout(1));
+        QVERIFY(current->isToolBarEnabled(QStringLiteral("Fresh Bar")));
+        current->setToolbarEnabled(QStringLiteral("Fresh Bar"), false);
+        QCOMPARE(states(), before);
+        dlg.reject();
     }
 
     // Closing the dialog while "Press a key sequence" shows ends the grab

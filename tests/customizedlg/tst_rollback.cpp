@@ -13,6 +13,7 @@
 // Every run builds its own fixture from its seed, so a failing seed repeats
 // alone; a failure names the seed, the edits and the first differing lines.
 
+#include "dropevents.h"
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
 #include "vycustomactiondlg.h"
@@ -54,7 +55,7 @@ namespace {
 // well within a minute in the sanitizer build.
 const int kRuns = 120;
 
-enum Mode { CancelMode, ReapplyMode };
+enum Mode { CancelMode, ReapplyMode, ToolPaneDropMode };
 
 // The model without the viewport settings, which no snapshot holds.
 QString dumpOf(const VyInterfaceManagers& m)
@@ -180,6 +181,64 @@ QLineEdit* renameEditor(Q3ListView* view)
     return editor;
 }
 
+// What a menus row stands for in the host: its kind and the name the host
+// keeps (class, custom action name or label), not the text shown.
+QString menuRowKey(Q3ListViewItem* row)
+{
+    QString key = QString::number(row->rtti(), 16) + QLatin1Char(' ');
+    if (auto* a = dynamic_cast<VyUIMenuActionItem*>(row))
+        return key + a->actionClassName();
+    if (auto* c = dynamic_cast<VyUIMenuCustomActionItem*>(row))
+        return key + c->customActionName();
+    return row->rtti() == VyUICustomItem::MenuSeparator ? key : key + row->text(0);
+}
+
+// The rows below first, one a line, indented by depth; an action or custom
+// action that one menu lists twice counts once, at its last place, as the
+// host's menus show it. The tools of a tool pane stand in the host's order
+// of tools, which the page does not write: they are compared in name order.
+void menuRows(Q3ListViewItem* first, int depth, QStringList& out)
+{
+    auto* pane = first ? dynamic_cast<VyUIViewToolMenuItem*>(first->parent()) : nullptr;
+    if (pane && !pane->menu()) {
+        QStringList tools;
+        for (Q3ListViewItem* tool = first; tool; tool = tool->nextSibling()) {
+            QStringList block{QString(depth * 2, QLatin1Char(' ')) + menuRowKey(tool)};
+            menuRows(tool->firstChild(), depth + 1, block);
+            tools << block.join(QLatin1Char('\n'));
+        }
+        tools.sort();
+        out << tools;
+        return;
+    }
+    QStringList keys;
+    QList<Q3ListViewItem*> rows;
+    for (Q3ListViewItem* row = first; row; row = row->nextSibling()) {
+        const QString key = menuRowKey(row);
+        const int type = row->rtti();
+        if (type == VyUICustomItem::MenuAction || type == VyUICustomItem::MenuCustomAction) {
+            const int earlier = keys.indexOf(key);
+            if (earlier >= 0) {
+                keys.removeAt(earlier);
+                rows.removeAt(earlier);
+            }
+        }
+        keys << key;
+        rows << row;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        out << QString(depth * 2, QLatin1Char(' ')) + keys.at(i);
+        menuRows(rows.at(i)->firstChild(), depth + 1, out);
+    }
+}
+
+QString menusOf(Q3ListView* view)
+{
+    QStringList out;
+    menuRows(view->firstChild(), 0, out);
+    return out.join(QLatin1Char('\n'));
+}
+
 // One run: its random source, the dialog under test and what happened.
 class Run
 {
@@ -191,6 +250,7 @@ public:
 
     QStringList log;
     bool rollbackPromised = false;   // Apply, Import or Restore Defaults ran
+    bool dropsOnToolPane = false;    // edits include drops on a tool pane's rows
     bool layoutExported = false;
 
     int below(int n) { return n > 0 ? int(m_rng() % quint32(n)) : 0; }
@@ -330,6 +390,11 @@ private:
 
     void oneEdit()
     {
+        if (dropsOnToolPane && chance(40)) {
+            toolPaneDrop();
+            afterEdit();
+            return;
+        }
         switch (below(21)) {
         case 0: case 1: shortcutEdit(); break;
         case 2: actionMenuEdit(); break;
@@ -349,6 +414,11 @@ private:
         case 19: exportOnly(); break;
         case 20: restoreDefaults(); break;
         }
+        afterEdit();
+    }
+
+    void afterEdit()
+    {
         // What the dialog's event loop would do next: posted events, then
         // the editors and menus closed during the edit go.
         answering([] { QCoreApplication::sendPostedEvents(); });
@@ -524,6 +594,12 @@ private:
                 return;
             }
         }
+        dropOn(view, target, what, mime.get());
+    }
+
+    // Drops data, dragged from what, on the upper or lower half of target.
+    void dropOn(Q3ListView* view, Q3ListViewItem* target, const QString& what, const QMimeData* data)
+    {
         for (Q3ListViewItem* p = target->parent(); p; p = p->parent())
             p->setOpen(true);
         view->ensureItemVisible(target);
@@ -535,15 +611,27 @@ private:
         log << QStringLiteral("drop \"%1\" %2 \"%3\"").arg(what, upper ? "on the top of" : "on the bottom of",
                                                             target->text(0));
         QWidget* viewport = view->viewport();
-        const QMimeData* data = mime.get();
-        answering([viewport, at, data] {
-            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &enter);
-            QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
-            QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &drop);
-        });
+        answering([viewport, at, data] { sendDragAndDrop(viewport, at, data); });
+    }
+
+    // An existing row of the menus list dropped on a row of a tool pane:
+    // the pane's row, a tool, or an entry of a tool's menu.
+    void toolPaneDrop()
+    {
+        Q3ListView* view = page<VyMenusFrame>()->getListView();
+        const auto inToolPane = [](Q3ListViewItem* r) {
+            while (r->parent())
+                r = r->parent();
+            auto* pane = dynamic_cast<VyUIViewToolMenuItem*>(r);
+            return pane && !pane->menu();
+        };
+        Q3ListViewItem* target = pick(rowsOf(view, inToolPane));
+        auto* row = dynamic_cast<VyUIDraggableItem*>(
+            pick(rowsOf(view, [](Q3ListViewItem* r) { return dynamic_cast<VyUIDraggableItem*>(r) != nullptr; })));
+        if (!target || !row)
+            return;
+        VyUIMenuItemDrag drag(row, view);
+        dropOn(view, target, row->text(0), &drag);
     }
 
     void apply()
@@ -641,6 +729,8 @@ private slots:
         QTest::addColumn<QString>("tempFolder");   // under the data folder
         QTest::newRow("cancel") << int(CancelMode) << quint32(1000) << kRuns << "temp";
         QTest::newRow("apply, reopen, apply") << int(ReapplyMode) << quint32(500000) << kRuns << "temp";
+        QTest::newRow("drops on the tool pane, apply, reopen, apply")
+            << int(ToolPaneDropMode) << quint32(700000) << kRuns << "temp";
         // Snapshot paths are built from the folder's name, which may hold
         // what looks like a placeholder.
         QTest::newRow("cancel, temporary folder named with %1")
@@ -678,9 +768,11 @@ private:
         VyAppSettings().setStringValue(QStringLiteral("LastLayout"), QString());
         VyAppSettings(QStringLiteral("VyCustomActionDlg")).setStringValue(QStringLiteral("LastActionIconDirectory"), QString());
         Run run(seed, m_window, m_data.path());
+        run.dropsOnToolPane = mode == ToolPaneDropMode;
         const QString opening = dumpOf(m);
         QString expected;
         QString actual;
+        QString pageFailure;   // the host's menus against the page's after Apply
         {
             auto dlg = std::make_unique<VyCustomizeDlg>(m_window);
             dlg->show();
@@ -702,12 +794,18 @@ private:
             } else {
                 run.log << QStringLiteral("Apply, OK");
                 run.answering([&dlg] { dlg->applyButton()->click(); });
+                // The host holds the menus as the page shows them: a page
+                // filled afresh from the host shows the same rows.
+                const QString edited = menusOf(dlg->findChild<VyMenusFrame*>()->getListView());
+                const QString written = menusOf(VyMenusFrame(nullptr, QString()).getListView());
+                if (written != edited)
+                    pageFailure = firstDifference(edited, written);
                 // A reopened page shows an entry listed twice once.
                 expected = withRepeatsOnce(dumpOf(m));
                 run.answering([&dlg] { dlg->acceptButton()->click(); });
             }
         }
-        if (mode == ReapplyMode) {
+        if (mode != CancelMode) {
             VyCustomizeDlg again(m_window);
             again.show();
             run.log << QStringLiteral("reopened: Apply");
@@ -719,6 +817,10 @@ private:
         m_window->setActionMgr(nullptr);
         m_window->setPaneMgr(nullptr);
         m_window->setViewportMgr(nullptr);
+        if (!pageFailure.isEmpty())
+            return QStringLiteral("seed %1 (VY_ROLLBACK_SEED=%1): the host's menus differ from the page's:\n%2\n%3")
+                .arg(seed)
+                .arg(run.log.join(QLatin1Char('\n')), pageFailure);
         if (actual == expected)
             return QString();
         return QStringLiteral("seed %1 (VY_ROLLBACK_SEED=%1):\n%2\n%3")

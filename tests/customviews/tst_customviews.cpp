@@ -623,6 +623,13 @@ void TestCustomViews::customActionNamesArriveWhole_data()
     const QString cafe = QStringLiteral("Caf\u00e9");
     QTest::newRow("menus, dragged") << int(Menus) << QByteArray() << snow;
     QTest::newRow("toolbars, dragged") << int(Toolbars) << QByteArray() << snow;
+    // Names an interface file can hold that UTF-8 cannot: lone surrogates,
+    // beside a whole pair.
+    const QString lone = QStringLiteral("Odd ") + QChar(0xD800) + QStringLiteral(" and ") + QChar(0xDC01);
+    const QString astral = QStringLiteral("Face ") + QChar(0xD83D) + QChar(0xDE00) + QChar(0xDBFF);
+    QTest::newRow("menus, dragged, lone surrogates") << int(Menus) << QByteArray() << lone;
+    QTest::newRow("toolbars, dragged, lone surrogates") << int(Toolbars) << QByteArray() << lone;
+    QTest::newRow("menus, dragged, a pair and a lone one") << int(Menus) << QByteArray() << astral;
     QTest::newRow("menus, 8-bit form") << int(Menus) << QByteArray("1Caf\xe9") << cafe;
     QTest::newRow("toolbars, 8-bit form") << int(Toolbars) << QByteArray("1Caf\xe9") << cafe;
 }

@@ -2,6 +2,7 @@
 // round trip through Apply, the edits of its context menu and its drops.
 
 #include "vyblockstack.h"
+#include "dropevents.h"
 #include "vycustomdrag.h"
 #include "vycustomitem.h"
 #include "vycustomview.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -157,6 +159,9 @@ private slots:
     void removeItem();
     void viewToolMenusRebuild();
     void dropFromActionsList();
+    void toolPaneDrops_data();
+    void toolPaneDrops();
+    void oneFailingRowKeepsTheOtherTools();
     void badInput();
 
 private:
@@ -603,6 +608,161 @@ void TestMenusPage::dropFromActionsList()
     QVERIFY(written);
     QCOMPARE(written->getItem(0)->type(), int(VyActionMenuItem::Action));
     QCOMPARE(written->getItem(0)->getAction(), name);
+}
+
+// The tool pane of the fixture with every row kind: Tool 1's menu gets a
+// separator and a submenu with one entry besides its actions and its custom
+// action. Returns the page's row for each kind, by the names of the table.
+static QHash<QString, Q3ListViewItem*> toolPaneRows(Q3ListView* view)
+{
+    QHash<QString, Q3ListViewItem*> rows;
+    Q3ListViewItem* pane = findRow(view, isToolPaneRow);
+    rows.insert(QStringLiteral("tool pane"), pane);
+    for (Q3ListViewItem* tool = pane ? pane->firstChild() : nullptr; tool; tool = tool->nextSibling()) {
+        tool->setOpen(true);
+        if (!tool->text(0).startsWith(QLatin1String("Tool 1")))
+            continue;
+        rows.insert(QStringLiteral("tool"), tool);
+        for (Q3ListViewItem* e = tool->firstChild(); e; e = e->nextSibling()) {
+            const int type = e->rtti();
+            if (type == VyUICustomItem::MenuSubmenu) {
+                e->setOpen(true);
+                rows.insert(QStringLiteral("submenu"), e);
+                rows.insert(QStringLiteral("entry in submenu"), e->firstChild());
+            } else if (type == VyUICustomItem::MenuSeparator) {
+                rows.insert(QStringLiteral("separator"), e);
+            } else if (type == VyUICustomItem::MenuCustomAction) {
+                rows.insert(QStringLiteral("custom action"), e);
+            } else if (type == VyUICustomItem::MenuAction && !rows.contains(QStringLiteral("action"))) {
+                rows.insert(QStringLiteral("action"), e);
+            }
+        }
+    }
+    return rows;
+}
+
+// An entry dropped on each row kind of a tool pane, moved from a pane's
+// options menu or new from the actions list: it lands where the drop rules
+// put it inside the tool's menu, or the drop is refused; Apply writes what
+// the page shows, for every tool.
+void TestMenusPage::toolPaneDrops_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("moved");   // an existing entry, else a new one
+    QTest::addColumn<bool>("upper");
+    QTest::addColumn<QString>("lands");   // "refused", "first in X", "before", "after"
+    const struct { const char* target; const char* upper; const char* lower; const char* newUpper; const char* newLower; } rows[] = {
+        {"tool pane", "refused", "refused", "refused", "refused"},
+        {"tool", "first in tool", "first in tool", "first in tool", "first in tool"},
+        {"submenu", "before", "first in submenu", "first in submenu", "first in submenu"},
+        {"entry in submenu", "before", "after", "before", "after"},
+        {"separator", "before", "after", "before", "after"},
+        {"action", "before", "after", "before", "after"},
+        {"custom action", "before", "after", "before", "after"},
+    };
+    for (const auto& r : rows) {
+        const QString t = QLatin1String(r.target);
+        QTest::newRow(qPrintable(t + ", moved, upper half")) << t << true << true << QString::fromLatin1(r.upper);
+        QTest::newRow(qPrintable(t + ", moved, lower half")) << t << true << false << QString::fromLatin1(r.lower);
+        QTest::newRow(qPrintable(t + ", new, upper half")) << t << false << true << QString::fromLatin1(r.newUpper);
+        QTest::newRow(qPrintable(t + ", new, lower half")) << t << false << false << QString::fromLatin1(r.newLower);
+    }
+}
+
+void TestMenusPage::toolPaneDrops()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, moved);
+    QFETCH(bool, upper);
+    QFETCH(QString, lands);
+    const VyInterfaceManagers m = install(VyInterfaceFixture::build(m_owner));
+    VyActionMenu* toolMenu = m.viewportMgr->getTool(1)->getOptionsMenu();
+    toolMenu->insertSeparator(2);
+    auto* sub = new VyActionMenu(VyActionMenu::Normal);
+    sub->insertAction(VyInterfaceFixture::actionClassName(12), -1);
+    toolMenu->insertMenu(QStringLiteral("Tool Sub"), sub, 4);
+
+    VyMenusFrame page(nullptr, QString());
+    page.resize(400, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    Q3ListView* view = page.getListView();
+    const QHash<QString, Q3ListViewItem*> rows = toolPaneRows(view);
+    Q3ListViewItem* onto = rows.value(target);
+    QVERIFY2(onto, qPrintable(target));
+
+    // The moved entry: the first action of Pane A's options menu.
+    Q3ListViewItem* paneA = findRow(view, [](Q3ListViewItem* r) { return r->text(0).startsWith(QLatin1String("Pane A")); });
+    auto* entry = paneA ? dynamic_cast<VyUIDraggableItem*>(paneA->firstChild()) : nullptr;
+    QVERIFY(entry);
+    const QString newName = VyInterfaceFixture::actionClassName(0);
+    VyUIMenuItemDrag movedDrag(entry, view);
+    QMimeData newDrag;
+    newDrag.setData(QString::fromLatin1(VyUIActionItemDrag::mimeType()), ("0" + newName).toLatin1());
+    const QMimeData* mime = moved ? static_cast<const QMimeData*>(&movedDrag) : &newDrag;
+
+    const QStringList before = treeDump(view);
+    view->ensureItemVisible(onto);
+    const QRect r = view->itemRect(onto);
+    QVERIFY(r.isValid());
+    sendDragAndDrop(view, view->viewport()->mapToParent(QPoint(r.center().x(), upper ? r.top() + 1 : r.bottom() - 1)),
+                    mime);
+
+    Q3ListViewItem* landed = moved ? static_cast<Q3ListViewItem*>(entry)
+        : findRow(view, [&newName, &rows](Q3ListViewItem* row) {
+              auto* a = dynamic_cast<VyUIMenuActionItem*>(row);
+              Q3ListViewItem* top = row;
+              while (top->parent())
+                  top = top->parent();
+              return a && a->actionClassName() == newName && top == rows.value(QStringLiteral("tool pane"));
+          });
+    if (lands == QLatin1String("refused")) {
+        QCOMPARE(treeDump(view), before);
+    } else if (lands.startsWith(QLatin1String("first in "))) {
+        QVERIFY(landed);
+        QCOMPARE(landed->parent(), rows.value(lands.mid(9)));
+        QCOMPARE(landed->parent()->firstChild(), landed);
+    } else {
+        QVERIFY(landed);
+        QCOMPARE(landed->parent(), onto->parent());
+        if (lands == QLatin1String("before"))
+            QCOMPARE(landed->nextSibling(), onto);
+        else
+            QCOMPARE(onto->nextSibling(), landed);
+    }
+    // Whatever landed stands in a tool's menu, never beside a tool.
+    if (landed && landed->parent())
+        QVERIFY(!isToolPaneRow(landed->parent()));
+
+    // Apply writes what the page shows: a page filled afresh from the host
+    // shows the same rows, for every menu and every tool.
+    page.applyChanges();
+    VyMenusFrame reread(nullptr, QString());
+    QCOMPARE(treeDump(reread.getListView()), treeDump(view));
+}
+
+// A row that stands in no menu below a tool pane's row fails on Apply; the
+// tools' menus are written all the same.
+void TestMenusPage::oneFailingRowKeepsTheOtherTools()
+{
+    const VyInterfaceManagers m = install(VyInterfaceFixture::build(m_owner));
+    VyMenusFrame page(nullptr, QString());
+    Q3ListView* view = page.getListView();
+    Q3ListViewItem* pane = findRow(view, isToolPaneRow);
+    QVERIFY(pane && pane->childCount() == 3);
+    // Each tool loses its first entry; a stray separator stands first.
+    for (Q3ListViewItem* tool = pane->firstChild(); tool; tool = tool->nextSibling())
+        delete tool->firstChild();
+    new VyUIMenuSeparatorItem(pane, false);
+    QCOMPARE(pane->firstChild()->rtti(), int(VyUICustomItem::MenuSeparator));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown error occurred while building menu"));
+    page.applyChanges();
+    for (int t = 0; t < 3; ++t) {
+        VyActionMenu* menu = m.viewportMgr->getTool(t)->getOptionsMenu();
+        QCOMPARE(menu->getNumItems(), 5);   // five entries, less the one removed
+        QCOMPARE(menu->getItem(0)->getAction(), VyInterfaceFixture::actionClassName(5 + t + 1));
+    }
 }
 
 // Missing managers, null menus and an empty list.
