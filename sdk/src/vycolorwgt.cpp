@@ -135,7 +135,7 @@ void VyColorWgt::pick()
 // A double click restores the default colour of a restorable chooser.
 bool VyColorWgt::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == d->swatch && event->type() == QEvent::MouseButtonDblClick && d->restorable) {
+    if (event->type() == QEvent::MouseButtonDblClick && d->restorable && watched == d->swatch) {
         emit editStart();
         setFloatColorValue(d->defaultValue);
         emit editEnd();

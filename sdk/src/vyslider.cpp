@@ -159,6 +159,16 @@ void VySlider::commitText()
 
 bool VySlider::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only these events are looked at: the parts are compared with watched
+    // through their guards, which must not meet a part half destroyed.
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::FocusOut:
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonDblClick && d->restorable && (watched == d->label || watched == d->slider)) {
         beginEdit();
         restoreDefault();
