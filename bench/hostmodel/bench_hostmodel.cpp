@@ -1,7 +1,10 @@
 // Interface file save and load against bare XML streaming of the same files.
 
+#include "vyaction.h"
 #include "vyactionmgr.h"
+#include "vyhoststore.h"
 #include "vyinterfacefixture.h"
+#include "vymainwindow.h"
 #include "vypanemgr.h"
 
 #include <QApplication>
@@ -177,6 +180,49 @@ void printLoadGrowth(const char* what, bool toolBars, int count, int runs)
                 count / 4, what, quarter, count, whole, whole / quarter);
 }
 
+// The interface store under a stream of edits: changes, each followed by
+// one turn of the event loop, then the save at quit. Files written and the
+// time taken, with saves once changes have settled (the store's idle wait)
+// or at the next turn after every change (delay 0).
+struct StoreRun
+{
+    int written = 0;
+    double ms = 0;
+};
+
+StoreRun storeRun(int actions, int changes, int delay)
+{
+    QTemporaryDir dir;
+    VyMainWindow window;
+    VyInterfaceFixtureShape shape;
+    shape.actions = actions;
+    shape.menus = 200;
+    shape.toolBars = 50;
+    shape.activityLayouts = 10;
+    VyInterfaceFixture::build(&window, shape).setOn(&window);
+    VyHostInterfaceStore store(&window, dir.path() + "/interface");
+    store.setSaveDelay(delay);
+    store.load();
+    VyActionMgr* mgr = window.getActionMgr();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < changes; ++i) {
+        mgr->getAction(i % mgr->getNumActions())->setShortcut(QKeySequence(i % 2 ? "Ctrl+Shift+F11" : "Ctrl+Shift+F12"));
+        QCoreApplication::processEvents();
+    }
+    store.saveNow();
+    return {store.filesWritten(), t.nsecsElapsed() / 1e6};
+}
+
+void printStoreRuns(int actions, int changes)
+{
+    const StoreRun settled = storeRun(actions, changes, 1000);
+    const StoreRun everyTurn = storeRun(actions, changes, 0);
+    std::printf("  %d actions: once settled %d files written in %.1f ms; at every turn %d files in %.1f ms; "
+                "time ratio (every turn / settled) %.1f\n",
+                actions, settled.written, settled.ms, everyTurn.written, everyTurn.ms, everyTurn.ms / settled.ms);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -201,5 +247,10 @@ int main(int argc, char** argv)
     std::printf("files with many entries (best of %d)\n", runs);
     printLoadGrowth("toolbars", true, many, runs);
     printLoadGrowth("custom actions", false, many, runs);
+
+    const int changes = quick ? 100 : 1000;
+    std::printf("interface store: %d changes with a turn of the event loop after each, then the save at quit\n", changes);
+    printStoreRuns(n, changes);
+    printStoreRuns(4 * n, changes);
     return 0;
 }

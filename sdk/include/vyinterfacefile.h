@@ -59,11 +59,13 @@ class VyViewportMgr;
 // known one); only then does anything change.
 // Each section present replaces its part whole:
 // - Actions: each listed action gets its shortcut, icon and flag; a class
-//   name the host does not have is skipped with a warning.
+//   name the host does not have is skipped. The names skipped (classes and
+//   menu owners) are told in one warning per file, with their count and
+//   the first five.
 // - CustomActions: all custom actions are removed and the listed ones made.
 // - Menus: each listed menu object is cleared and refilled; the objects
 //   themselves (main menu, pane, persistent and tool menus) stay. An owner
-//   the host does not have is skipped with a warning. Entries that name a
+//   the host does not have is skipped. Entries that name a
 //   missing action or custom action are kept.
 // - ToolBars: all toolbars are removed and the listed ones made.
 // - Activities: all activity layouts are removed and the listed ones added.
@@ -110,6 +112,8 @@ public:
 
     // The reason of the last failed save or load in this process.
     static QString lastError();
+    // The root element a file of this kind has ("VyMenus" for Menus).
+    static QString rootName(Kind kind);
     // Tells the user that the last load failed: a warning box on the dialog
     // parent, or a logged message box while the host shows no prompts.
     static void notifyUser();

@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QStringList>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -787,17 +788,25 @@ private:
             const QStringRef n = a.name();
             if (n == plain) {
                 out = a.value().toString();
-                return true;
+                return filled(plain, out, required);
             }
             if (n.size() == plain.size() + 2 && n.startsWith(plain) && n.endsWith(QLatin1String(".x"))) {
                 if (!unescape(a.value(), out))
                     return fail(QStringLiteral("bad escape in \"%1\"").arg(n.toString()));
-                return true;
+                return filled(plain, out, required);
             }
         }
         out.clear();
-        if (required)
-            return fail(QStringLiteral("<%1> needs \"%2\"").arg(r.name().toString(), plain));
+        return filled(plain, out, required);
+    }
+
+    // A required attribute names an object (a class, an action, a toolbar,
+    // a pane, a script): an empty name is none, and a file that holds one
+    // would load only in part.
+    bool filled(QLatin1String name, const QString& value, bool required)
+    {
+        if (required && value.isEmpty())
+            return fail(QStringLiteral("<%1> needs \"%2\"").arg(r.name().toString(), name));
         return true;
     }
 
@@ -876,8 +885,6 @@ private:
                 || !text("description", c.description, false) || !shortcut(c.shortcut)
                 || !text("icon", c.icon, false) || !flag("showText", c.showText) || !flag("scriptFile", c.isFile))
                 return false;
-            if (c.name.isEmpty())
-                return fail(QStringLiteral("a custom action needs a name"));
             bool script = false;
             while (child()) {
                 if (r.name() != QLatin1String("Script") || script)
@@ -941,7 +948,11 @@ private:
             if (name == QLatin1String("Menu")) {
                 e.type = VyActionMenuItem::SubMenu;
                 if (!allowed({"label", "type", "default"}) || !text("label", e.label, false) || !number("type", e.menuType)
-                    || !flag("default", e.isDefault) || !entries(e.children, depth + 1))
+                    || !flag("default", e.isDefault))
+                    return false;
+                if (e.menuType < VyActionMenu::Normal || e.menuType > VyActionMenu::WindowList)
+                    return fail(QStringLiteral("unknown menu type %1").arg(e.menuType));
+                if (!entries(e.children, depth + 1))
                     return false;
                 out.append(e);
                 continue;
@@ -1092,15 +1103,48 @@ VyActionMenu* menuOf(const MenuRec& m, VyActionMgr* mgr, VyPaneMgr* paneMgr)
     return nullptr;
 }
 
+// What a file names that this host does not have, told in one warning per
+// file: a file saved by a host with other plug-ins can name thousands.
+struct Skipped
+{
+    QStringList actions;
+    QStringList menus;
+
+    static QString describe(const QStringList& names, const char* one, const char* many)
+    {
+        const int shown = 5;
+        QStringList quoted;
+        for (const QString& name : names.mid(0, shown))
+            quoted << QLatin1Char('"') + name + QLatin1Char('"');
+        QString text = QStringLiteral("%1 %2: %3").arg(names.size()).arg(QLatin1String(names.size() == 1 ? one : many),
+                                                               quoted.join(QStringLiteral(", ")));
+        if (names.size() > shown)
+            text += QStringLiteral(" and %1 more").arg(names.size() - shown);
+        return text;
+    }
+
+    void warn(const QString& source) const
+    {
+        QStringList parts;
+        if (!actions.isEmpty())
+            parts << describe(actions, "unknown action class", "unknown action classes");
+        if (!menus.isEmpty())
+            parts << describe(menus, "unknown menu", "unknown menus");
+        if (!parts.isEmpty())
+            qWarning("%s: skipped %s", qUtf8Printable(source), qUtf8Printable(parts.join(QStringLiteral("; "))));
+    }
+};
+
 void apply(const FileData& data, const QString& source, VyActionMgr* mgr, VyPaneMgr* paneMgr)
 {
     if (data.baseDefault)
         mgr->buildDefaultInterface();
 
+    Skipped skipped;
     for (const ActionRec& a : data.actions) {
         VyAction* action = mgr->findAction(a.className);
         if (!action) {
-            qWarning("%s: unknown action class \"%s\" skipped", qUtf8Printable(source), qUtf8Printable(a.className));
+            skipped.actions << a.className;
             continue;
         }
         action->setShortcut(QKeySequence::fromString(a.shortcut, QKeySequence::PortableText));
@@ -1124,12 +1168,13 @@ void apply(const FileData& data, const QString& source, VyActionMgr* mgr, VyPane
     for (const MenuRec& m : data.menus) {
         VyActionMenu* menu = menuOf(m, mgr, paneMgr);
         if (!menu) {
-            qWarning("%s: unknown menu \"%s\" skipped", qUtf8Printable(source), qUtf8Printable(m.key));
+            skipped.menus << m.key;
             continue;
         }
         menu->clear();
         fillMenu(menu, m.entries);
     }
+    skipped.warn(source);
 
     if ((data.sections & SecToolBars) && paneMgr) {
         paneMgr->removeAllToolBars();
@@ -1264,14 +1309,16 @@ bool VyInterfaceFile::save(const QString& path, Kind kind, VyActionMgr* actionMg
     QFileDevice& file = scratch ? static_cast<QFileDevice&>(direct) : atomic;
     if (!file.open(QIODevice::WriteOnly))
         return failWith(path, QStringLiteral("cannot save"), file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    // The last buffered bytes are written by flush(). QSaveFile's commit()
+    // flushes too but misses a failure there: on a full disk it would put a
+    // short file in place of the old one and report success.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();   // before cancelWriting() replaces it
         if (!scratch)
             atomic.cancelWriting();
-        return failWith(path, QStringLiteral("cannot save"), file.errorString());
+        return failWith(path, QStringLiteral("cannot save"), reason);
     }
-    // A scratch file's last buffered bytes may fail only now.
-    const bool written = scratch ? direct.flush() && (direct.close(), direct.error() == QFileDevice::NoError)
-                                 : atomic.commit();
+    const bool written = scratch ? (direct.close(), direct.error() == QFileDevice::NoError) : atomic.commit();
     if (!written)
         return failWith(path, QStringLiteral("cannot save"), file.errorString());
     return true;
@@ -1320,6 +1367,8 @@ bool VyInterfaceFile::loadDefault(const QByteArray& xml, VyActionMgr* actionMgr,
 }
 
 QString VyInterfaceFile::lastError() { return g_lastError; }
+
+QString VyInterfaceFile::rootName(Kind kind) { return QLatin1String(::rootName(kind)); }
 
 void VyInterfaceFile::notifyUser()
 {

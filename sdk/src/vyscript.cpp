@@ -31,6 +31,12 @@ bool VyScript::saveToFile(const QString& path, int mode, const QString& language
         return false;
     for (const QString& line : m_lines)
         file.write(line.toUtf8() + '\n');
+    // commit() misses a failure of the last buffered bytes (a full disk):
+    // flush() reports it, and the old file stays.
+    if (!file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

@@ -150,6 +150,7 @@ private slots:
     void rename_data();
     void rename();
     void mouseSignals();
+    void selectedItemAndRowRects();
     void header();
     void iteratorSurvivesDeletion();
     void deletionInsideSignals();
@@ -283,6 +284,21 @@ void TestQ3ListView::sorting()
         (new Q3ListViewItem(p))->setText(0, name);
     p->sortChildItems(0, true);
     QCOMPARE(Tree::dump(p->firstChild()), QString("x y z"));
+    // Two children sort as three do, in a view and detached from one.
+    Q3ListViewItem *two = p->nextSibling();
+    for (const char *name : { "q", "p" })
+        (new Q3ListViewItem(two))->setText(0, name);
+    two->sortChildItems(0, false);
+    QCOMPARE(Tree::dump(two->firstChild()), QString("q p"));
+    two->sortChildItems(0, true);
+    QCOMPARE(Tree::dump(two->firstChild()), QString("p q"));
+    Q3ListViewItem detached(static_cast<Q3ListViewItem *>(nullptr));
+    for (const char *name : { "s", "r" })
+        (new Q3ListViewItem(&detached))->setText(0, name);
+    detached.sortChildItems(0, false);
+    QCOMPARE(Tree::dump(detached.firstChild()), QString("s r"));
+    detached.sortChildItems(0, true);
+    QCOMPARE(Tree::dump(detached.firstChild()), QString("r s"));
 }
 
 // Orders of sorted views as the layer has always given them: ties keep the
@@ -293,6 +309,9 @@ void TestQ3ListView::sortedOrder_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("expected");
     QTest::newRow("top level") << "b c a" << "a b c";
+    QTest::newRow("two at the top level") << "a b" << "a b";
+    QTest::newRow("two children") << "P a<P b<P" << "P(a b)";
+    QTest::newRow("two, descending") << "desc b a" << "b a";
     QTest::newRow("every level") << "P b<P c<P a<P Q z<Q y<Q" << "P(a b c) Q(y z)";
     QTest::newRow("ties: newest first") << "a#1 b a#2 a#3" << "a#3 a#2 a#1 b";
     QTest::newRow("ties after a row") << "P a#1<P a#2>a#1 b<P a#3>b" << "P(a#1 a#2 a#3 b)";
@@ -643,6 +662,34 @@ void TestQ3ListView::mouseSignals()
     // Right of the last column still hits the row, as in Qt3.
     view.setColumnWidth(0, 40);
     QCOMPARE(view.itemAt(QPoint(150, onRow.y())), item);
+}
+
+// As in Qt3: selectedItem() answers only in Single mode, and itemRect() is
+// invalid for a row that is not on screen.
+void TestQ3ListView::selectedItemAndRowRects()
+{
+    Q3ListView view;
+    view.addColumn("Name");
+    view.setSorting(-1);
+    for (int i = 0; i < 200; ++i)
+        (new Q3ListViewItem(&view))->setText(0, QString::number(i));
+    view.resize(200, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    Q3ListViewItem *first = view.firstChild();
+    Q3ListViewItem *last = view.lastItem();
+    view.setSelected(first, true);
+    QCOMPARE(view.selectedItem(), first);
+    view.setSelectionMode(Q3ListView::Multi);
+    view.setSelected(first, true);
+    QVERIFY(first->isSelected());
+    QCOMPARE(view.selectedItem(), nullptr);
+
+    QVERIFY(view.itemRect(first).isValid());
+    QVERIFY(!view.itemRect(last).isValid());   // far below the viewport
+    view.ensureItemVisible(last);
+    QVERIFY(view.itemRect(last).isValid());
+    QVERIFY(!view.itemRect(first).isValid());
 }
 
 void TestQ3ListView::header()

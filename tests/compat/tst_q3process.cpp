@@ -14,6 +14,9 @@ private slots:
     void startAndRead();
     void launchWritesStdin();
     void environmentAndDirectory();
+    void lineEnds();
+    void channels_data();
+    void channels();
     void failures();
 };
 
@@ -65,6 +68,48 @@ void TestQ3Process::environmentAndDirectory()
     QCOMPARE(p.readLineStdout(), QDir(dir.path()).canonicalPath());
     QCOMPARE(p.readLineStdout(), QString("set"));
     QCOMPARE(p.workingDirectory().absolutePath(), QDir(dir.path()).absolutePath());
+}
+
+// A line read excludes its line end, "\n" or "\r\n", as Qt3 has it.
+void TestQ3Process::lineEnds()
+{
+    Q3Process p(QStringList{ "/bin/sh", "-c", "printf 'dos\\r\\nunix\\nlast'" });
+    QSignalSpy exited(&p, &Q3Process::processExited);
+    QVERIFY(p.start());
+    QVERIFY(exited.wait(5000));
+    QCOMPARE(p.readLineStdout(), QString("dos"));
+    QCOMPARE(p.readLineStdout(), QString("unix"));
+    QVERIFY(!p.canReadLineStdout());
+    QCOMPARE(p.readStdout(), QByteArray("last"));
+}
+
+// Which channels the process reads for each communication setting; what is
+// not read goes to the host's own output.
+void TestQ3Process::channels_data()
+{
+    QTest::addColumn<int>("communication");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("both") << int(Q3Process::Stdout | Q3Process::Stderr) << QByteArray("o\n") << QByteArray("e\n");
+    QTest::newRow("standard output only") << int(Q3Process::Stdout) << QByteArray("o\n") << QByteArray();
+    QTest::newRow("standard error only") << int(Q3Process::Stderr) << QByteArray() << QByteArray("e\n");
+    QTest::newRow("neither") << 0 << QByteArray() << QByteArray();
+    QTest::newRow("error into output") << int(Q3Process::Stdout | Q3Process::DupStderr) << QByteArray("o\ne\n")
+                                       << QByteArray();
+}
+
+void TestQ3Process::channels()
+{
+    QFETCH(int, communication);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    Q3Process p(QStringList{ "/bin/sh", "-c", "echo o; sleep 0.1; echo e >&2" });
+    p.setCommunication(communication);
+    QSignalSpy exited(&p, &Q3Process::processExited);
+    QVERIFY(p.start());
+    QVERIFY(exited.wait(5000));
+    QCOMPARE(p.readStdout(), out);
+    QCOMPARE(p.readStderr(), err);
 }
 
 void TestQ3Process::failures()

@@ -2,6 +2,7 @@
 // the service globals, custom toolbar widgets, the interface kept across
 // runs, runs without a display and the class reference.
 
+#include "vytestsupport.h"
 #include "vyhostinterface.h"
 #include "vyhostplugin.h"
 #include "vyhostscript.h"
@@ -39,12 +40,7 @@ QByteArray colouredForm(const QString& colour)
                "</property></widget></ui>\n").arg(colour).toUtf8();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    f.write(bytes);
-}
+using vytest::writeFile;
 
 int pixelsOf(const QImage& image, QRgb colour)
 {
@@ -388,8 +384,10 @@ private slots:
         QFile customActions(folder + QStringLiteral("/customactions.vjx"));
         QVERIFY(customActions.open(QIODevice::ReadOnly));
         QVERIFY(customActions.readAll().contains("&amp;Greet Again"));
+        // Long enough for the custom widget's script to run in a sanitizer
+        // build on a busy machine.
         const QStringList base{QStringLiteral("--offscreen"), QStringLiteral("--data-dir"), data.path(),
-                               QStringLiteral("--quit-after"), QStringLiteral("1000")};
+                               QStringLiteral("--quit-after"), QStringLiteral("3000")};
         Run r = run(base, QProcessEnvironment::systemEnvironment());
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QCOMPARE(r.out, QStringLiteral("kept widget runs\n"));

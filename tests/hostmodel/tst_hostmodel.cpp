@@ -1,6 +1,7 @@
 // The host interface model: actions by class name, custom actions, menus,
 // toolbars, activity layouts, the interface files and their round trip.
 
+#include "vytestsupport.h"
 #include "vyaction.h"
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
@@ -16,6 +17,7 @@
 #include "vytoolbar.h"
 #include "vyviewportmgr.h"
 #include "vyviewtool.h"
+#include "vytmpfs.h"
 
 #include <QFile>
 #include <QPointer>
@@ -59,17 +61,20 @@ struct Snapshot
 
 QString dumpOf(const VyInterfaceManagers& m) { return VyInterfaceFixture::dump(m, false); }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vytest::readFile;
 
-void writeFile(const QString& path, const QByteArray& bytes)
+using vytest::writeFile;
+
+// The five savers of the managers, each writing one kind to a path.
+QVector<std::function<bool(const QString&)>> saversOf(const VyInterfaceManagers& m)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+    return {
+        [m](const QString& p) { return m.actionMgr->saveActionsFile(p); },
+        [m](const QString& p) { return m.actionMgr->saveMenusFile(p); },
+        [m](const QString& p) { return m.actionMgr->saveToolBarsFile(p); },
+        [m](const QString& p) { return m.actionMgr->saveCustomActionsFile(p); },
+        [m](const QString& p) { return m.paneMgr->saveLayout(p, QStringLiteral("x")); },
+    };
 }
 
 // Changes the model through every manager, as the customize dialog's Apply
@@ -351,10 +356,12 @@ private slots:
     void shortcutsOnLoad_data();
     void shortcutsOnLoad();
     void unwritableSaveKeepsOldFile();
+    void fullDiskSaveKeepsOldFile();
     void scratchWrites();
     void savedBytes_data();
     void savedBytes();
     void unknownActionsAreSkipped();
+    void skippedNamesOneWarning();
     void customActionLookup();
     void emptyNamesAreRefused();
     void lookupsFollowRenamesAndRemovals();
@@ -559,6 +566,44 @@ void TestHostModel::textsRoundTrip()
     QCOMPARE(am->getAction(0)->getIconFile(), text);
 }
 
+namespace {
+
+// A value that parses but cannot describe the model: the first match of
+// pattern in a saved file of kind (and in a layout file when inLayout) is
+// replaced by replacement, in which "%count" stands for the number of
+// activities the file holds.
+struct Inconsistency
+{
+    const char* name;
+    int kind;
+    bool inLayout;
+    const char* pattern;
+    const char* replacement;
+};
+
+const Inconsistency kInconsistencies[] = {
+    {"action class empty", 0, true, "<Action class=\"[^\"]+\"", "<Action class=\"\""},
+    {"menu type one past the last", 1, true, " type=\"0\"", " type=\"3\""},
+    {"menu type below the first", 1, true, " type=\"0\"", " type=\"-1\""},
+    {"menu entry class empty", 1, false, "<Action class=\"[^\"]+\" default", "<Action class=\"\" default"},
+    {"menu entry custom action name empty", 1, false, "<CustomAction name=\"[^\"]+\" default",
+     "<CustomAction name=\"\" default"},
+    {"pane menu pane empty", 1, true, "<PaneMenu pane=\"[^\"]+\"", "<PaneMenu pane=\"\""},
+    {"persistent menu name empty", 1, true, "<PersistentMenu name=\"[^\"]+\"", "<PersistentMenu name=\"\""},
+    {"tool menu tool empty", 1, true, "<ToolMenu tool=\"[^\"]+\"", "<ToolMenu tool=\"\""},
+    {"toolbar name empty", 2, true, "<ToolBar name=\"[^\"]+\">", "<ToolBar name=\"\">"},
+    {"toolbar action class empty", 2, false, "<Action class=\"[^\"]+\"/>", "<Action class=\"\"/>"},
+    {"toolbar custom action name empty", 2, false, "<CustomAction name=\"[^\"]+\"/>", "<CustomAction name=\"\"/>"},
+    {"toolbar custom widget script empty", 2, true, "<CustomWidget script=\"[^\"]+\"", "<CustomWidget script=\"\""},
+    {"custom action name empty", 3, false, "<CustomAction name=\"[^\"]+\" text", "<CustomAction name=\"\" text"},
+    {"current activity one past the end", 4, false, " current=\"[0-9-]+\"", " current=\"%count\""},
+    {"current activity below none", 4, false, " current=\"[0-9-]+\"", " current=\"-2\""},
+    {"activity toolbar name empty", 4, false, "<ToolBar name=\"[^\"]+\" enabled", "<ToolBar name=\"\" enabled"},
+    {"activity pane name empty", 4, false, "<Pane name=\"[^\"]+\"", "<Pane name=\"\""},
+};
+
+} // namespace
+
 void TestHostModel::badFilesChangeNothing_data()
 {
     QTest::addColumn<int>("kind"); // 0 actions, 1 menus, 2 toolbars, 3 custom actions, 4 layout
@@ -576,6 +621,12 @@ void TestHostModel::badFilesChangeNothing_data()
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kinds[k]), QLatin1String(dmg))))
                 << k << QString::fromLatin1(dmg);
         }
+        // Well-formed files whose values contradict the model they describe.
+        for (const Inconsistency& i : kInconsistencies) {
+            if (i.kind == k || (i.inLayout && k == 4))
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kinds[k]), QLatin1String(i.name))))
+                    << k << QString::fromLatin1(i.name);
+        }
     }
 }
 
@@ -588,6 +639,8 @@ void TestHostModel::badFilesChangeNothing()
     VyInterfaceFixtureShape shape;
     shape.actions = 40;
     const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, shape);
+    // A memorized pane, so that the layout holds every element kind.
+    m.paneMgr->getActivityLayout(0)->memorizePaneVisible(QStringLiteral("FixturePaneA"), true);
     const Snapshot snap(dir.path());
     QVERIFY(snap.save(m));
     const QString paths[] = {snap.actions, snap.menus, snap.toolBars, snap.customActions, snap.layout};
@@ -654,6 +707,17 @@ void TestHostModel::badFilesChangeNothing()
         bytes.replace("version=\"1\"", "version=\" 1\"");
     else if (damage == "version with sign")
         bytes.replace("version=\"1\"", "version=\"+1\"");
+    for (const Inconsistency& i : kInconsistencies) {
+        if (damage != QLatin1String(i.name))
+            continue;
+        QString text = QString::fromUtf8(bytes);
+        const QRegularExpressionMatch match = QRegularExpression(QString::fromLatin1(i.pattern)).match(text);
+        QVERIFY2(match.hasMatch(), i.pattern);
+        QString replacement = QString::fromLatin1(i.replacement);
+        replacement.replace(QLatin1String("%count"), QString::number(text.count(QLatin1String("<Activity "))));
+        text.replace(match.capturedStart(), match.capturedLength(), replacement);
+        bytes = text.toUtf8();
+    }
     if (damage != "missing")
         writeFile(path, bytes);
 
@@ -833,19 +897,40 @@ void TestHostModel::unwritableSaveKeepsOldFile()
         writeFile(path, old);
         QVERIFY(QFile::setPermissions(dir.path() + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
-    const std::function<bool(const QString&)> savers[] = {
-        [&](const QString& p) { return m.actionMgr->saveActionsFile(p); },
-        [&](const QString& p) { return m.actionMgr->saveMenusFile(p); },
-        [&](const QString& p) { return m.actionMgr->saveToolBarsFile(p); },
-        [&](const QString& p) { return m.actionMgr->saveCustomActionsFile(p); },
-        [&](const QString& p) { return m.paneMgr->saveLayout(p, QStringLiteral("x")); },
-    };
-    for (const auto& save : savers) {
+    for (const auto& save : saversOf(m)) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path)));
         QVERIFY(!save(path));
         QCOMPARE(readFile(path), old);
     }
     QFile::setPermissions(dir.path() + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// On a full disk every saver fails with the reason, and an old file stays
+// whole: the last bytes a save buffers fail only when they are flushed.
+void TestHostModel::fullDiskSaveKeepsOldFile()
+{
+    QTemporaryDir dir;
+    VyTmpfs disk(dir.path() + "/disk");
+    if (!disk.mounted())
+        QSKIP("needs root to mount a tmpfs");
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    const QString path = dir.path() + "/disk/old.vjx";
+    const QByteArray old = "old content";
+    writeFile(path, old);
+    QVERIFY(disk.set(VyTmpfs::Full, true));
+    const QRegularExpression warning(QRegularExpression::escape(path) + "\": No space left on device$");
+    for (const auto& save : saversOf(m)) {
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(!save(path));
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(QDir(dir.path() + "/disk").entryList(QDir::Files), QStringList({"filler", "old.vjx"}));   // no stray temporary
+    }
+    // A scratch write, straight into a new file, fails as well.
+    const QString scratchPath = dir.path() + "/disk/scratch.vjx";
+    VyInterfaceFile::ScratchWrites scratch;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(scratchPath) + "\": No space left on device$"));
+    QVERIFY(!m.actionMgr->saveActionsFile(scratchPath));
 }
 
 void TestHostModel::unknownActionsAreSkipped()
@@ -857,7 +942,7 @@ void TestHostModel::unknownActionsAreSkipped()
                             "<Action class=\"VyNoSuchAction\" shortcut=\"Ctrl+F9\"/>"
                             "<Action class=\"VyUndoAction\" shortcut=\"Ctrl+F8\" icon=\"u.png\" showText=\"1\"/>"
                             "</VyActions>";
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown action class \"VyNoSuchAction\" skipped"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("test.vjx: skipped 1 unknown action class: \"VyNoSuchAction\"$"));
     QVERIFY(VyInterfaceFile::loadData(file, QStringLiteral("test.vjx"), m.actionMgr, m.paneMgr));
     QCOMPARE(m.actionMgr->getNumActions(), before);
     QVERIFY(!m.actionMgr->findAction(QStringLiteral("VyNoSuchAction")));
@@ -867,6 +952,33 @@ void TestHostModel::unknownActionsAreSkipped()
     QVERIFY(undo->getShowTextWithIcon());
     // Actions the file does not list keep what they have.
     QCOMPARE(m.actionMgr->findAction(QStringLiteral("VyRedoAction"))->shortcut(), QKeySequence("Ctrl+Y"));
+}
+
+// What a file names that this host does not have is told in one warning
+// per file, with the count and the first names, however many there are.
+void TestHostModel::skippedNamesOneWarning()
+{
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    QByteArray file = "<VyLayout version=\"1\" name=\"x\"><Actions>";
+    for (int i = 0; i < 200; ++i)
+        file += "<Action class=\"VyGone" + QByteArray::number(i) + "\"/>";
+    file += "<Action class=\"VyUndoAction\" shortcut=\"Ctrl+F8\"/></Actions><Menus>";
+    for (const char* pane : {"Gone A", "Gone B"})
+        file += QByteArray("<PaneMenu pane=\"") + pane + "\"/>";
+    file += "</Menus></VyLayout>";
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    const bool loaded = VyInterfaceFile::loadData(file, QStringLiteral("many.vjx"), m.actionMgr, m.paneMgr);
+    qInstallMessageHandler(previous);
+    QVERIFY(loaded);
+    QCOMPARE(warnings, QStringList(QStringLiteral("many.vjx: skipped 200 unknown action classes: \"VyGone0\", \"VyGone1\", "
+                                                  "\"VyGone2\", \"VyGone3\", \"VyGone4\" and 195 more; 2 unknown menus: \"Gone A\", \"Gone B\"")));
+    QCOMPARE(m.actionMgr->findAction(QStringLiteral("VyUndoAction"))->shortcut(), QKeySequence("Ctrl+F8"));
 }
 
 void TestHostModel::customActionLookup()
@@ -915,7 +1027,7 @@ void TestHostModel::customActionLookup()
 
 // Custom actions and toolbars are found by name: an empty one would make an
 // object nothing can name again. The managers refuse it with a warning, and
-// a stored file that holds a nameless toolbar still loads the rest.
+// a stored file that holds a nameless toolbar is refused whole.
 void TestHostModel::emptyNamesAreRefused()
 {
     QObject owner;
@@ -940,13 +1052,11 @@ void TestHostModel::emptyNamesAreRefused()
                             "<ToolBar name=\"\"><Separator/></ToolBar>"
                             "<ToolBar name=\"Kept\"><Action class=\"VyUndoAction\"/></ToolBar>"
                             "</VyToolBars>";
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("createToolBar: a toolbar needs a name"));
-    QVERIFY(VyInterfaceFile::loadData(file, QStringLiteral("test.vjx"), m.actionMgr, m.paneMgr));
-    QCOMPARE(m.paneMgr->getNumToolBars(), 1);
-    VyToolBar* kept = m.paneMgr->findToolBar(QStringLiteral("Kept"));
-    QVERIFY(kept);
-    QCOMPARE(kept->getNumItems(), 1);
-    QCOMPARE(kept->getItem(0)->getAction(), QStringLiteral("VyUndoAction"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("test.vjx.*<ToolBar> needs \"name\""));
+    QVERIFY(!VyInterfaceFile::loadData(file, QStringLiteral("test.vjx"), m.actionMgr, m.paneMgr));
+    QCOMPARE(m.paneMgr->getNumToolBars(), bars);
+    QVERIFY(!m.paneMgr->findToolBar(QStringLiteral("Kept")));
+    QCOMPARE(barsChanged.count(), 0);
 }
 
 // Toolbars and custom actions are found by name without a search of the
@@ -964,7 +1074,10 @@ void TestHostModel::lookupsFollowRenamesAndRemovals()
     QCOMPARE(panes.createToolBar(QStringLiteral("B2")), b);
     c->setWindowTitle(QStringLiteral("A"));
     QCOMPARE(panes.findToolBar(QStringLiteral("A")), a);
+    // Listeners (the interface store, the main window) hear of the removal.
+    QSignalSpy barsChanged(&panes, &VyPaneMgr::toolBarsChanged);
     QVERIFY(panes.removeToolBar(QStringLiteral("A")));
+    QCOMPARE(barsChanged.count(), 1);
     QCOMPARE(panes.findToolBar(QStringLiteral("A")), c);
     delete c;
     QVERIFY(!panes.findToolBar(QStringLiteral("A")));
@@ -1357,6 +1470,8 @@ void TestHostModel::viewportSettings_data()
                           << "Ctrl+Shift+Middle Button" << true;
     QTest::newRow("keypad bit dropped") << int(Qt::LeftButton) << int(Qt::MetaModifier | Qt::KeypadModifier)
                                         << "Meta+Left Button" << true;
+    QTest::newRow("modifiers without a button") << int(Qt::NoButton) << int(Qt::ShiftModifier) << "Shift" << true;
+    QTest::newRow("no button, no modifier") << int(Qt::NoButton) << 0 << "None" << true;
 }
 
 void TestHostModel::viewportSettings()

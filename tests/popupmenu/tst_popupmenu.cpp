@@ -310,6 +310,18 @@ private slots:
         f.eval(QStringLiteral("log = []; m.setActiveItem(0)"));
         QCOMPARE(f.str(QStringLiteral("log.join()")), QStringLiteral("highlighted=0"));
         menu->close();
+
+        // Distinct ids: the first and the last item answer their own.
+        Fixture g;
+        g.eval(QStringLiteral("m.insertTextItem('a', 5); m.insertTextItem('b', 6); m.popup({x: 30, y: 30}, 0)"));
+        QMenu* other = g.menu();
+        QTRY_COMPARE(QApplication::activePopupWidget(), other);
+        for (int i = 0; i < 2; ++i) {
+            const QPoint c = other->actionGeometry(other->actions().at(i)).center();
+            QCOMPARE(g.str(QStringLiteral("m['idAt(QPoint)']({x: %1, y: %2})").arg(c.x()).arg(c.y())),
+                     QString::number(5 + i));
+        }
+        other->close();
     }
 
     // Text and pixmap items belong to the wrapper: they survive clear() and

@@ -5,6 +5,7 @@
 #include "vyscript.h"
 #include "vyscriptengine.h"
 #include "vysettings.h"
+#include "vytmpfs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -178,13 +179,14 @@ void TestVyAppServices::fileFilterToQt()
     filter.newFilter("Images");
     filter.addExtension("png");
     filter.addExtension("*.jpg");
+    filter.addExtension(".gif");
     filter.newFilter("Scripts");
     VyScript::addScriptOpenExtensionsToFilter(filter);
     filter.newFilter("Nothing given");
     filter.newFilter("All Files");
     filter.addExtension("*");
     QCOMPARE(filter.getNumFilters(), 5);
-    QCOMPARE(filter.toQtFilters(), QStringList({"*.txt", "Images (*.png *.jpg)", "Scripts (*.vja)",
+    QCOMPARE(filter.toQtFilters(), QStringList({"*.txt", "Images (*.png *.jpg *.gif)", "Scripts (*.vja)",
                                                 "Nothing given (*)", "All Files (*)"}));
     QCOMPARE(filter.getDefaultFilter(), 0);
     filter.setDefaultFilter(2);
@@ -206,6 +208,21 @@ void TestVyAppServices::scriptSavesLinesInOrder()
     QCOMPARE(file.readAll(), QByteArray("if( x )\n{\n\ty();\n}\n"));
     QVERIFY(!script.saveToFile(path, 7, QString()));                          // unknown mode
     QVERIFY(!script.saveToFile(m_root.path() + "/no/such/dir/x.vja", 0, QString()));
+
+    // On a full disk the save fails and the old script stays whole: its
+    // last buffered bytes fail only when they are flushed.
+    VyTmpfs disk(m_root.path() + "/full");
+    if (!disk.mounted())
+        QSKIP("needs root to mount a tmpfs");
+    const QString old = m_root.path() + "/full/loader.vja";
+    VyScript oldScript("");
+    oldScript.addLine("old();", 0);
+    QVERIFY(oldScript.saveToFile(old, 0, QString()));
+    QVERIFY(disk.set(VyTmpfs::Full, true));
+    QVERIFY(!script.saveToFile(old, 0, QString()));
+    QFile kept(old);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old();\n"));
 }
 
 void TestVyAppServices::registerConnectRecordsOnly()

@@ -1,8 +1,11 @@
 #include "vyapp.h"
+#include "vyelidedlabel.h"
 #include "vystyle.h"
 
+#include <QHelpEvent>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 class TestVyStyle : public QObject
@@ -17,6 +20,8 @@ private slots:
     void unknownNamesGiveMinusOne();
     void everyQtNameRoundTrips();
     void textStyleFonts();
+    void elidedLabel_data();
+    void elidedLabel();
 
 private:
     VyApp* m_app = nullptr;
@@ -132,4 +137,42 @@ void TestVyStyle::textStyleFonts()
 }
 
 QTEST_MAIN(TestVyStyle)
+// Only one-line plain text is cut: the label may then shrink to the
+// ellipsis, and a cut text shows whole as the tool tip (and only a cut one).
+void TestVyStyle::elidedLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shrinks");
+    QTest::addColumn<bool>("tip");
+    const QString longText = QStringLiteral("a text far too long for a label forty pixels wide");
+    QTest::newRow("one long line") << longText << true << true;
+    QTest::newRow("one short line") << QStringLiteral("a") << true << false;
+    QTest::newRow("two lines") << longText + QStringLiteral("\n") + longText << false << false;
+    QTest::newRow("rich text") << QStringLiteral("<b>") + longText + QStringLiteral("</b>") << false << false;
+}
+
+void TestVyStyle::elidedLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, shrinks);
+    QFETCH(bool, tip);
+    VyElidedLabel label;
+    label.setText(text);
+    QLabel plain;
+    plain.setText(text);
+    const int ellipsis = label.fontMetrics().horizontalAdvance(QStringLiteral("..."));
+    QCOMPARE(label.minimumSizeHint().width() <= ellipsis + 2 * label.margin() + 2, shrinks);
+    if (!shrinks)
+        QCOMPARE(label.minimumSizeHint(), plain.minimumSizeHint());
+
+    label.resize(40, 20);
+    label.show();
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), label.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&label, &help);
+    QCOMPARE(QToolTip::text(), tip ? text : QString());
+    QVERIFY(label.toolTip().isEmpty());   // the label's own stays unset
+    QToolTip::hideText();
+}
+
 #include "tst_vystyle.moc"

@@ -283,6 +283,10 @@ void TestViewportPage::fillsFromHost()
     mgr->setInvertMouseWheel(true);
     VyViewTool* select = mgr->findTool(QStringLiteral("Select"));
     modifierOfType(select, false, 1)->setModifier(Qt::AltModifier);
+    // One modifier is enough for a tab.
+    auto* single = new VyViewTool(QStringLiteral("Single"));
+    single->addMouseModifier(new VyMouseModifier(VyMouseModifier::WheelModifier, QStringLiteral("Zoom"), Qt::NoModifier));
+    mgr->addTool(single);
 
     PageView v;
     QCOMPARE(v.page.getLabel(), QStringLiteral("ViewShortcuts"));
@@ -291,7 +295,7 @@ void TestViewportPage::fillsFromHost()
     // Scale has no mouse modifiers and gets no tab.
     QCOMPARE(v.tabTexts(), (QStringList{QStringLiteral("View Controls"), QStringLiteral("Select"),
                                         QStringLiteral("Move"), QStringLiteral("Rotate"),
-                                        QStringLiteral("Orbit Camera")}));
+                                        QStringLiteral("Orbit Camera"), QStringLiteral("Single")}));
     QVERIFY(v.invert()->isChecked());
     QVERIFY(v.field()->isReadOnly());
 
