@@ -11,16 +11,6 @@ D* dropDown(QWidget* w)
     return qobject_cast<D*>(w);
 }
 
-template <class T>
-QObjectList toObjects(const QList<T*>& list)
-{
-    QObjectList objects;
-    objects.reserve(list.size());
-    for (T* t : list)
-        objects.append(t);
-    return objects;
-}
-
 // The elements of objects that are of class T, in order.
 template <class T>
 QList<T*> fromObjects(const QObjectList& objects)
@@ -54,7 +44,7 @@ void VyNodeSelectionComboBox::hidePopup() { VY_DROPDOWN_OR(VyNodeSelectionDropDo
 QObjectList VyNodeSelectionComboBox::getNodes() const
 {
     VY_DROPDOWN_OR(VyNodeSelectionDropDown, QObjectList());
-    return toObjects(dd->getNodes());
+    return vyToObjectList(dd->getNodes());
 }
 
 void VyNodeSelectionComboBox::setNodes(const QObjectList& nodes)
@@ -133,7 +123,7 @@ void VyPropertySelectionComboBox::hidePopup() { VY_DROPDOWN_OR(VyPropertySelecti
 QObjectList VyPropertySelectionComboBox::getNodes() const
 {
     VY_DROPDOWN_OR(VyPropertySelectionDropDown, QObjectList());
-    return toObjects(dd->getNodes());
+    return vyToObjectList(dd->getNodes());
 }
 
 void VyPropertySelectionComboBox::setNodes(const QObjectList& nodes)
@@ -157,7 +147,7 @@ void VyPropertySelectionComboBox::clearPropertySelection()
 QObjectList VyPropertySelectionComboBox::getExcludeList() const
 {
     VY_DROPDOWN_OR(VyPropertySelectionDropDown, QObjectList());
-    return toObjects(dd->getExcludeList());
+    return vyToObjectList(dd->getExcludeList());
 }
 
 void VyPropertySelectionComboBox::setExcludeList(const QObjectList& properties)
