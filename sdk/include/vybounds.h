@@ -3,8 +3,8 @@
 
 #include <QtGlobal>
 
-// The bounds the plug-in sets on what scripts may ask for, in one place so
-// that they agree with one another.
+// The bounds the host and the plug-in set on what scripts, forms and files
+// may ask for, in one place so that they agree with one another.
 namespace VyBounds {
 
 // A window (and so any single paint, which never exceeds its window) of at
