@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -115,11 +116,8 @@ public:
     bool dragAutoScroll = true;
     bool filling = false;
     bool restoring = false;
-    // Lazy sorting: the top level waits for a sort; some level below it
-    // does; a pass that sorts what waits is queued.
-    bool topUnsorted = false;
-    int topAppended = 0;   // as Q3ListViewItem::m_appended, for the top level
-    bool unsortedBelowTop = false;
+    // Lazy sorting: the top level's state; a pass that sorts what waits is queued.
+    Q3ListViewLevel top;
     bool sortQueued = false;
     bool settling = false;   // sortPending() is at work
     // Some level was sorted by sortChildItems() since the view last sorted
@@ -221,8 +219,7 @@ Q3ListViewItem::Q3ListViewItem(Q3ListViewItem *parent, Q3ListViewItem *after)
 Q3ListViewItem::~Q3ListViewItem()
 {
     // The order of the rows below does not matter any more.
-    m_childrenUnsorted = m_unsortedBelow = false;
-    m_appended = 0;
+    m_children.reset();
     leaveTree();
 }
 
@@ -234,8 +231,8 @@ void Q3ListViewItem::init()
 void Q3ListViewItem::leaveTree()
 {
     // Rows that wait for their view's sort get their places before they go.
-    if (m_childrenUnsorted || m_unsortedBelow)
-        sortPendingHere();
+    if (m_children.waits())
+        m_children.settle(this, listView());
     Q3ListViewItemIterator::itemLeaving(this);
     const int row = indexInParent();
     if (row < 0)
@@ -258,7 +255,7 @@ void Q3ListViewItem::placeAt(Q3ListViewItem *parent, Q3ListView *view, int index
     // where it looks for a row near the front through the whole level.
     if (index == 0 && lv && lv->sortsBy(lv->d->sortColumn)) {
         index = parent ? parent->QTreeWidgetItem::childCount() : view->topLevelItemCount();
-        ++(parent ? parent->m_appended : lv->d->topAppended);
+        ++lv->levelOf(parent).m_appended;
     }
     if (parent)
         parent->insertChild(index, this);
@@ -268,7 +265,7 @@ void Q3ListViewItem::placeAt(Q3ListViewItem *parent, Q3ListView *view, int index
     if (lv && lv->d->sortColumn >= 0) {
         const bool branch = QTreeWidgetItem::childCount() > 0;
         if (branch)
-            markSubtreeUnsorted();
+            m_children.markSubtree(this);
         lv->markUnsorted(parent, branch);
     }
     if (lv && (m_open || !m_visible || childCount())) {
@@ -684,21 +681,6 @@ void Q3ListViewItem::sortLevel(QTreeWidgetItem *owner, int column, bool ascendin
     explicitSortAscending = outerAscending;
 }
 
-// Sorts every level from this item's children down. A sort that settles
-// the levels (the view's own sort) also clears what waited for one.
-void Q3ListViewItem::sortSubtree(int column, bool ascending, bool settles)
-{
-    if (settles)
-        m_childrenUnsorted = m_unsortedBelow = false;
-    const int appended = m_appended;
-    m_appended = 0;
-    sortLevel(this, column, ascending, appended);
-    for (int i = 0; i < QTreeWidgetItem::childCount(); ++i) {
-        if (Q3ListViewItem *c = fromItem(child(i)))
-            c->sortSubtree(column, ascending, settles);
-    }
-}
-
 void Q3ListViewItem::sortChildItems(int column, bool ascending)
 {
     if (column < 0 || QTreeWidgetItem::childCount() < 2)
@@ -706,7 +688,7 @@ void Q3ListViewItem::sortChildItems(int column, bool ascending)
     if (treeWidget()) {
         if (Q3ListView *lv = listView())
             lv->d->customOrder = true;
-        sortSubtree(column, ascending, false);
+        m_children.sortSubtree(this, column, ascending, false);
         return;
     }
     // Detached: Qt 5 sorts only inside a view, so sort the children here.
@@ -729,21 +711,7 @@ void Q3ListViewItem::sortChildItems(int column, bool ascending)
 
 void Q3ListViewItem::sortChildrenIfNeeded() const
 {
-    Q3ListView *view = listView();
-    if (view && !view->d->settling) {
-        if (QTreeWidgetItem::childCount() > 0)
-            view->sortPending();   // every waiting level, this one among them
-        return;
-    }
-    if (!m_childrenUnsorted)
-        return;
-    m_childrenUnsorted = false;
-    const int appended = m_appended;
-    m_appended = 0;
-    Q3ListView *lv = listView();
-    const bool sorts = lv && lv->sortsBy(lv->d->sortColumn);
-    if (lv && (sorts || appended))
-        sortLevel(const_cast<Q3ListViewItem *>(this), sorts ? lv->d->sortColumn : -1, lv->d->ascending, appended);
+    m_children.sortOnEntry(const_cast<Q3ListViewItem *>(this), listView());
 }
 
 // The level this item stands in.
@@ -757,33 +725,6 @@ void Q3ListViewItem::sortLevelIfNeeded() const
     }
 }
 
-void Q3ListViewItem::sortPendingHere() const
-{
-    sortChildrenIfNeeded();
-    if (!m_unsortedBelow)
-        return;
-    m_unsortedBelow = false;
-    for (int i = 0; i < QTreeWidgetItem::childCount(); ++i) {
-        Q3ListViewItem *c = fromItem(child(i));
-        if (c && (c->m_childrenUnsorted || c->m_unsortedBelow))
-            c->sortPendingHere();
-    }
-}
-
-// A branch that comes into a sorting view: each of its levels waits.
-void Q3ListViewItem::markSubtreeUnsorted()
-{
-    const int n = QTreeWidgetItem::childCount();
-    if (n == 0)
-        return;
-    m_childrenUnsorted = true;
-    m_unsortedBelow = true;
-    for (int i = 0; i < n; ++i) {
-        if (Q3ListViewItem *c = fromItem(child(i)))
-            c->markSubtreeUnsorted();
-    }
-}
-
 // The sort-column data of this item changed in a sorted level: it moves to
 // the first place among its siblings where it is in order, or stays when
 // it would only move up past rows that compare equal.
@@ -792,7 +733,7 @@ void Q3ListViewItem::keepInOrder()
     Q3ListView *lv = listView();
     QTreeWidgetItem *p = QTreeWidgetItem::parent();
     Q3ListViewItem *parent = fromItem(p);
-    if (!lv || (p && !parent) || (parent ? parent->m_childrenUnsorted : lv->d->topUnsorted))
+    if (!lv || (p && !parent) || lv->levelOf(parent).m_unsorted)
         return;   // a level that waits for its sort anyway
     QTreeWidgetItem *owner = p ? p : lv->invisibleRootItem();
     const int n = owner->childCount();
@@ -918,7 +859,7 @@ void Q3ListViewItem::setData(int column, int role, const QVariant &value)
 {
     Q3ListView *lv = listView();
     Q3ListViewItem *parent = this->parent();
-    if (!lv || !lv->sortsBy(column) || (parent ? parent->m_childrenUnsorted : lv->d->topUnsorted)) {
+    if (!lv || !lv->sortsBy(column) || lv->levelOf(parent).m_unsorted) {
         QTreeWidgetItem::setData(column, role, value);   // a level that waits for its sort anyway
         return;
     }
@@ -926,6 +867,82 @@ void Q3ListViewItem::setData(int column, int role, const QVariant &value)
     QTreeWidgetItem::setData(column, role, value);
     if (QTreeWidgetItem::data(column, role) != before)
         keepInOrder();
+}
+
+// ---------------------------------------------------------------------------
+// Q3ListViewLevel
+
+Q3ListViewLevel *Q3ListViewLevel::of(QTreeWidgetItem *owner)
+{
+    Q3ListViewItem *item = Q3ListViewItem::fromItem(owner);
+    return item ? &item->m_children : nullptr;
+}
+
+void Q3ListViewLevel::markInsert(bool below)
+{
+    m_unsorted = true;
+    m_below = m_below || below;
+}
+
+// A branch that comes into a sorting view: each of its levels waits.
+void Q3ListViewLevel::markSubtree(QTreeWidgetItem *owner)
+{
+    const int n = owner->childCount();
+    if (n == 0)
+        return;
+    m_unsorted = m_below = true;
+    for (int i = 0; i < n; ++i) {
+        QTreeWidgetItem *c = owner->child(i);
+        if (Q3ListViewLevel *level = of(c))
+            level->markSubtree(c);
+    }
+}
+
+// Navigation enters this level. Outside the view's own settling pass that
+// settles every waiting level, this one among them.
+void Q3ListViewLevel::sortOnEntry(QTreeWidgetItem *owner, const Q3ListView *view)
+{
+    if (view && !view->d->settling) {
+        if (owner->childCount() > 0)
+            view->sortPending();
+        return;
+    }
+    if (!m_unsorted)
+        return;
+    m_unsorted = false;
+    const int appended = std::exchange(m_appended, 0);
+    const bool sorts = view && view->sortsBy(view->d->sortColumn);
+    if (view && (sorts || appended))
+        Q3ListViewItem::sortLevel(owner, sorts ? view->d->sortColumn : -1, view->d->ascending, appended);
+}
+
+// Sorts this level and every waiting level below it, and only those.
+void Q3ListViewLevel::settle(QTreeWidgetItem *owner, const Q3ListView *view)
+{
+    sortOnEntry(owner, view);
+    if (!m_below)
+        return;
+    m_below = false;
+    for (int i = 0; i < owner->childCount(); ++i) {
+        QTreeWidgetItem *c = owner->child(i);
+        Q3ListViewLevel *level = of(c);
+        if (level && level->waits())
+            level->settle(c, view);
+    }
+}
+
+// Sorts every level from this one down. A sort that settles the levels (the
+// view's own sort) also clears what waited for one.
+void Q3ListViewLevel::sortSubtree(QTreeWidgetItem *owner, int column, bool ascending, bool settles)
+{
+    if (settles)
+        m_unsorted = m_below = false;
+    Q3ListViewItem::sortLevel(owner, column, ascending, std::exchange(m_appended, 0));
+    for (int i = 0; i < owner->childCount(); ++i) {
+        QTreeWidgetItem *c = owner->child(i);
+        if (Q3ListViewLevel *level = of(c))
+            level->sortSubtree(c, column, ascending, settles);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -1540,14 +1557,19 @@ void Q3ListView::takeItem(Q3ListViewItem *item)
 
 void Q3ListView::clear()
 {
-    d->topUnsorted = d->unsortedBelowTop = false;
-    d->topAppended = 0;
+    d->top.reset();
     QTreeWidget::clear();
 }
 
 bool Q3ListView::sortsBy(int column) const
 {
     return d->sortColumn >= 0 && column == d->sortColumn && column < columnCount();
+}
+
+// The lazy sort's state of the level under parent (the top level when null).
+Q3ListViewLevel &Q3ListView::levelOf(const Q3ListViewItem *parent) const
+{
+    return parent ? parent->m_children : d->top;
 }
 
 // An insertion under parent (at the top level when null) in a sorting view;
@@ -1558,29 +1580,15 @@ void Q3ListView::markUnsorted(Q3ListViewItem *parent, bool below)
         // As in Qt3, a new row anywhere sorts the whole view again, undoing
         // orders that sortChildItems() gave to single levels.
         d->customOrder = false;
-        d->topUnsorted = d->unsortedBelowTop = true;
-        for (int i = 0; i < topLevelItemCount(); ++i) {
-            if (Q3ListViewItem *item = Q3ListViewItem::fromItem(topLevelItem(i)))
-                item->markSubtreeUnsorted();
-        }
+        d->top.markSubtree(invisibleRootItem());
     }
-    if (!parent) {
-        d->topUnsorted = true;
-        d->unsortedBelowTop = d->unsortedBelowTop || below;
-    } else {
-        parent->m_childrenUnsorted = true;
-        parent->m_unsortedBelow = parent->m_unsortedBelow || below;
-        for (Q3ListViewItem *i = parent;;) {
-            Q3ListViewItem *up = i->parent();
-            if (!up) {
-                d->unsortedBelowTop = true;
-                break;
-            }
-            if (up->m_unsortedBelow)
-                break;
-            up->m_unsortedBelow = true;
-            i = up;
-        }
+    levelOf(parent).markInsert(below);
+    // Every level above learns that one below it waits.
+    for (const Q3ListViewItem *i = parent; i; i = i->parent()) {
+        Q3ListViewLevel &up = levelOf(i->parent());
+        if (up.m_below)
+            break;
+        up.m_below = true;
     }
     if (!d->sortQueued) {
         d->sortQueued = true;
@@ -1593,19 +1601,7 @@ void Q3ListView::markUnsorted(Q3ListViewItem *parent, bool below)
 
 void Q3ListView::sortTopIfNeeded() const
 {
-    if (!d->settling) {
-        if (topLevelItemCount() > 0)
-            sortPending();
-        return;
-    }
-    if (!d->topUnsorted)
-        return;
-    d->topUnsorted = false;
-    const int appended = d->topAppended;
-    d->topAppended = 0;
-    const bool sorts = sortsBy(d->sortColumn);
-    if (sorts || appended)
-        Q3ListViewItem::sortLevel(invisibleRootItem(), sorts ? d->sortColumn : -1, d->ascending, appended);
+    d->top.sortOnEntry(invisibleRootItem(), this);
 }
 
 // Sorts every level that waits for a sort, and only those. Navigation into
@@ -1616,15 +1612,7 @@ void Q3ListView::sortPending() const
 {
     const bool outer = d->settling;
     d->settling = true;
-    sortTopIfNeeded();
-    if (d->unsortedBelowTop) {
-        d->unsortedBelowTop = false;
-        for (int i = 0; i < topLevelItemCount(); ++i) {
-            Q3ListViewItem *item = Q3ListViewItem::fromItem(topLevelItem(i));
-            if (item && (item->m_childrenUnsorted || item->m_unsortedBelow))
-                item->sortPendingHere();
-        }
-    }
+    d->top.settle(invisibleRootItem(), this);
     d->settling = outer;
 }
 
@@ -1634,14 +1622,8 @@ void Q3ListView::sortAll()
         sortPending();   // rows appended to be sorted still take their places
         return;
     }
-    d->topUnsorted = d->unsortedBelowTop = d->customOrder = false;
-    const int appended = d->topAppended;
-    d->topAppended = 0;
-    Q3ListViewItem::sortLevel(invisibleRootItem(), d->sortColumn, d->ascending, appended);
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        if (Q3ListViewItem *item = Q3ListViewItem::fromItem(topLevelItem(i)))
-            item->sortSubtree(d->sortColumn, d->ascending, true);
-    }
+    d->customOrder = false;
+    d->top.sortSubtree(invisibleRootItem(), d->sortColumn, d->ascending, true);
 }
 
 void Q3ListView::doItemsLayout()
