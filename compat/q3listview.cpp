@@ -393,16 +393,10 @@ void Q3ListView::sortTopIfNeeded() const
     d->top.sortOnEntry(invisibleRootItem(), this);
 }
 
-// Sorts every level that waits for a sort, and only those. Navigation into
-// any level that has rows settles them all: a level sorted alone would keep
-// rows that tie in a later sort column in their insertion order, where
-// sorting the whole tree gives them the order of the column sorted before.
+// Sorts every level that waits for a sort, and only those.
 void Q3ListView::sortPending() const
 {
-    const bool outer = d->settling;
-    d->settling = true;
     d->top.settle(invisibleRootItem(), this);
-    d->settling = outer;
 }
 
 void Q3ListView::sortAll()
@@ -554,6 +548,11 @@ void Q3ListView::setSorting(int column, bool ascending)
         sortPending();
         d->sortColumn = -1;
     } else {
+        // Levels that still wait are sorted the way they were filled first,
+        // as a sort after every change would have had them: rows that tie in
+        // the new sort keep the order of the one before.
+        if (column != d->sortColumn || ascending != d->ascending)
+            sortPending();
         d->sortColumn = column;
         d->ascending = ascending;
         d->header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);

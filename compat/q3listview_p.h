@@ -32,7 +32,6 @@ public:
     // Lazy sorting: the top level's state; a pass that sorts what waits is queued.
     Q3ListViewLevel top;
     bool sortQueued = false;
-    bool settling = false;   // sortPending() is at work
     // Some level was sorted by sortChildItems() since the view last sorted
     // every level; the next insertion sorts them all again.
     bool customOrder = false;

@@ -29,15 +29,12 @@ void Q3ListViewLevel::markSubtree(QTreeWidgetItem *owner)
     }
 }
 
-// Navigation enters this level. Outside the view's own settling pass that
-// settles every waiting level, this one among them.
+// Navigation enters this level: it is sorted if it waits, and only it.
+// Levels sorted one at a time end as a sort after every change would have
+// them while the sort stays the same; a change of sort first settles every
+// level (Q3ListView::setSorting).
 void Q3ListViewLevel::sortOnEntry(QTreeWidgetItem *owner, const Q3ListView *view)
 {
-    if (view && !view->d->settling) {
-        if (owner->childCount() > 0)
-            view->sortPending();
-        return;
-    }
     if (!m_unsorted)
         return;
     m_unsorted = false;
