@@ -152,6 +152,7 @@ private slots:
     void traversal_data();
     void traversal();
     void sorting();
+    void newSortColumnKeepsTiesOfTheOneBefore();
     void sortedOrder_data();
     void sortedOrder();
     void collation_data();
@@ -317,6 +318,29 @@ void TestQ3ListView::sorting()
 // Orders of sorted views as the layer has always given them: ties keep the
 // newest row first, rows placed after another land where that row stood once
 // sorted, every level sorts, and switching sorting off keeps the order reached.
+// A level filled under one sort column and left unvisited takes a new
+// column as if it had been sorted after every change: rows that tie in the
+// new column keep the order of the column before.
+void TestQ3ListView::newSortColumnKeepsTiesOfTheOneBefore()
+{
+    Q3ListView view;
+    for (const char *name : {"Name", "Second", "Empty"})
+        view.addColumn(name);
+    auto *p = new Q3ListViewItem(&view);
+    p->setText(0, "P");
+    auto *q = new Q3ListViewItem(&view);
+    q->setText(0, "Q");
+    (new Q3ListViewItem(q))->setText(0, "z");
+    (new Q3ListViewItem(p))->setText(0, "alpha");
+    (new Q3ListViewItem(p))->setText(0, "zeta");
+    QVERIFY(q->firstChild());          // a visit to Q's level only
+    view.setSorting(2, true);          // every row ties in column 2
+    QCOMPARE(p->firstChild()->text(0), QString("alpha"));
+    QCOMPARE(p->firstChild()->nextSibling()->text(0), QString("zeta"));
+    view.setSorting(2, false);         // the order alone changes: ties stay as they were
+    QCOMPARE(p->firstChild()->text(0), QString("alpha"));
+}
+
 void TestQ3ListView::sortedOrder_data()
 {
     QTest::addColumn<QString>("script");
