@@ -10,8 +10,8 @@
 namespace {
 // The list view's dynamic properties: the way back to its wrapper, and the
 // depth of current-row notifications under way.
-const char* const wrapperProperty = "vyListViewWrapper";
-const char* const changingCurrentProperty = "vyChangingCurrent";
+const char* const kWrapperProperty = "vyListViewWrapper";
+const char* const kChangingCurrentProperty = "vyChangingCurrent";
 } // namespace
 
 // Members with an item argument do nothing when the list view is gone, for a
@@ -27,7 +27,7 @@ VyListView::VyListView(VyWidget* parent) : VyScrollView(new Q3ListView(widgetOf(
     if (!view)
         return;
     // Items keep no link to this wrapper; they find it through their view.
-    view->setProperty(wrapperProperty, QVariant::fromValue(QPointer<VyListView>(this)));
+    view->setProperty(kWrapperProperty, QVariant::fromValue(QPointer<VyListView>(this)));
     connectListView(view);
 }
 
@@ -35,12 +35,12 @@ VyListView::~VyListView() = default;
 
 VyListView* VyListView::wrapperOf(Q3ListView* view)
 {
-    return view ? view->property(wrapperProperty).value<QPointer<VyListView>>().data() : nullptr;
+    return view ? view->property(kWrapperProperty).value<QPointer<VyListView>>().data() : nullptr;
 }
 
 bool VyListView::isChangingCurrent(Q3ListView* view)
 {
-    return view && view->property(changingCurrentProperty).toInt() > 0;
+    return view && view->property(kChangingCurrentProperty).toInt() > 0;
 }
 
 Q3ListView* VyListView::listView() const { return qobject_cast<Q3ListView*>(widget()); }
@@ -87,10 +87,10 @@ void VyListView::emitCurrentChanged(Q3ListViewItem* item)
 {
     QPointer<Q3ListView> view = listView();
     if (view)
-        view->setProperty(changingCurrentProperty, view->property(changingCurrentProperty).toInt() + 1);
+        view->setProperty(kChangingCurrentProperty, view->property(kChangingCurrentProperty).toInt() + 1);
     emit currentChanged(script(item));
     if (view)
-        view->setProperty(changingCurrentProperty, view->property(changingCurrentProperty).toInt() - 1);
+        view->setProperty(kChangingCurrentProperty, view->property(kChangingCurrentProperty).toInt() - 1);
 }
 void VyListView::emitClicked(Q3ListViewItem* item) { emit clicked(script(item)); }
 void VyListView::emitClicked(Q3ListViewItem* item, const QPoint& pos, int column) { emit clicked(script(item), pos, column); }

@@ -10,13 +10,13 @@
 
 namespace {
 
-const char* const idProperty = "_vy_id";
-const char* const checkableProperty = "checkable";
-const char* const triggeredSignal = "2triggered()";
+const char* const kIdProperty = "_vy_id";
+const char* const kCheckableProperty = "checkable";
+const char* const kTriggeredSignal = "2triggered()";
 
 int idOf(const QAction* action)
 {
-    return action ? action->property(idProperty).toInt() : -1;
+    return action ? action->property(kIdProperty).toInt() : -1;
 }
 
 QByteArray parameterName(int id)
@@ -70,8 +70,8 @@ VyPopupMenu::VyPopupMenu(VyWidget* parent) : VyWidget(new QMenu(widgetOf(parent)
 
 QMenu* VyPopupMenu::menu() const { return qobject_cast<QMenu*>(widget()); }
 
-bool VyPopupMenu::isCheckable() const { VY_GUARD_OR(popupMenu, menu(), false); return popupMenu->property(checkableProperty).toBool(); }
-void VyPopupMenu::setCheckable(bool on) { VY_GUARD_OR(popupMenu, menu(), ); popupMenu->setProperty(checkableProperty, on); }
+bool VyPopupMenu::isCheckable() const { VY_GUARD_OR(popupMenu, menu(), false); return popupMenu->property(kCheckableProperty).toBool(); }
+void VyPopupMenu::setCheckable(bool on) { VY_GUARD_OR(popupMenu, menu(), ); popupMenu->setProperty(kCheckableProperty, on); }
 bool VyPopupMenu::isTearOffEnabled() const { VY_GUARD_OR(popupMenu, menu(), false); return popupMenu->isTearOffEnabled(); }
 void VyPopupMenu::setTearOffEnabled(bool on) { VY_GUARD_OR(popupMenu, menu(), ); popupMenu->setTearOffEnabled(on); }
 
@@ -207,7 +207,7 @@ int VyPopupMenu::insert(const QPixmap& pixmap, const QString& text, QMenu* popup
         return -1;
     QAction* a = popup ? popup->menuAction() : new QAction(this);
     if (id != -1)
-        a->setProperty(idProperty, id);
+        a->setProperty(kIdProperty, id);
     if (!pixmap.isNull())
         a->setIcon(QIcon(pixmap));
     if (!text.isEmpty())
@@ -393,9 +393,9 @@ bool VyPopupMenu::connectItem(int id, const QScriptValue& thisObject, const QScr
     QScriptValue receiver, function;
     if (!resolveConnection(id, thisObject, functionRef, &a, &receiver, &function))
         return false;
-    if (!qScriptConnect(a, triggeredSignal, receiver, function))
+    if (!qScriptConnect(a, kTriggeredSignal, receiver, function))
         return false;
-    VyScriptEngine::registerConnect(a, QString::fromLatin1(triggeredSignal), receiver, function);
+    VyScriptEngine::registerConnect(a, QString::fromLatin1(kTriggeredSignal), receiver, function);
     return true;
 }
 
@@ -405,7 +405,7 @@ bool VyPopupMenu::disconnectItem(int id, const QScriptValue& thisObject, const Q
     QScriptValue receiver, function;
     if (!resolveConnection(id, thisObject, functionRef, &a, &receiver, &function))
         return false;
-    return qScriptDisconnect(a, triggeredSignal, receiver, function);
+    return qScriptDisconnect(a, kTriggeredSignal, receiver, function);
 }
 
 // ---------------------------------------------------------------------------

@@ -50,7 +50,7 @@ struct BoolOption
     void (V::*set)(bool);
 };
 
-const BoolOption<VyPathValidator> pathOptions[] = {
+const BoolOption<VyPathValidator> kPathOptions[] = {
     {&ValidatorKeys::noSpaces, &VyPathValidator::getDisallowWhitespace, &VyPathValidator::setDisallowWhitespace},
     {&ValidatorKeys::noMultiSpaces, &VyPathValidator::getDisallowConsecutiveWhitespace,
      &VyPathValidator::setDisallowConsecutiveWhitespace},
@@ -64,7 +64,7 @@ const BoolOption<VyPathValidator> pathOptions[] = {
      &VyPathValidator::setConsecutiveSlashIsIntermediate},
 };
 
-const BoolOption<VyFileNameValidator> fileNameOptions[] = {
+const BoolOption<VyFileNameValidator> kFileNameOptions[] = {
     {&ValidatorKeys::noDots, &VyFileNameValidator::getDisallowDots, &VyFileNameValidator::setDisallowDots},
     {&ValidatorKeys::noLeadingDot, &VyFileNameValidator::getDisallowLeadingDot,
      &VyFileNameValidator::setDisallowLeadingDot},
@@ -131,8 +131,8 @@ QValidator* buildRegExp(const VySettings* s)
 QValidator* buildPath(VyPathValidator* v, const VySettings* s)
 {
     if (auto* fileName = qobject_cast<VyFileNameValidator*>(v))
-        readOptions(fileName, s, fileNameOptions);
-    readOptions(v, s, pathOptions);
+        readOptions(fileName, s, kFileNameOptions);
+    readOptions(v, s, kPathOptions);
     if (s->hasKey(keys.illegalCharactersExpression))
         v->setIllegalCharactersExpression(
             s->getStringValue(keys.illegalCharactersExpression, v->getIllegalCharactersExpression()));
@@ -142,13 +142,13 @@ QValidator* buildPath(VyPathValidator* v, const VySettings* s)
 void describePath(const VyPathValidator* v, VySettings* s)
 {
     s->setStringValue(keys.validator, QStringLiteral("path"));
-    writeOptions(v, s, pathOptions);
+    writeOptions(v, s, kPathOptions);
     s->setStringValue(keys.illegalCharactersExpression, v->getIllegalCharactersExpression());
     if (as<VySubPathValidator>(v))
         s->setStringValue(keys.validator, QStringLiteral("subpath"));
     if (const auto* fileName = as<VyFileNameValidator>(v)) {
         s->setStringValue(keys.validator, QStringLiteral("filename"));
-        writeOptions(fileName, s, fileNameOptions);
+        writeOptions(fileName, s, kFileNameOptions);
     }
     if (as<VyNodeNameValidator>(v))
         s->setStringValue(keys.validator, QStringLiteral("nodename"));
@@ -213,7 +213,7 @@ const QValidator* validatorOf(QObject* widget)
 }
 
 // Marks the validators this unit made, which it may delete once replaced.
-const char* const madeHere = "vyValidatorMadeForWidget";
+const char* const kMadeHere = "vyValidatorMadeForWidget";
 
 } // namespace
 
@@ -298,10 +298,10 @@ void installValidator(W* widget, QValidator* validator)
     const QPointer<QValidator> old = const_cast<QValidator*>(currentValidator(widget));
     widget->setValidator(validator);
     if (validator) {
-        validator->setProperty(madeHere, true);
+        validator->setProperty(kMadeHere, true);
         QObject::connect(widget, &QObject::destroyed, validator, &QObject::deleteLater);
     }
-    if (old && old != validator && old->property(madeHere).toBool())
+    if (old && old != validator && old->property(kMadeHere).toBool())
         old->deleteLater();
 }
 
