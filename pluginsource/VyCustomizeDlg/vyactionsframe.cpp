@@ -417,6 +417,7 @@ void VyActionsFrame::changeIcon(Q3ListViewItem* item)
 
 void VyActionsFrame::createCustom()
 {
+    emit customActionsEdited();
     Q3ListViewItem* group = getGroup(QLatin1String(kCustomGroup));
     QList<Q3ListView*> lists{d->view};
     if (QWidget* dialog = window()) {
@@ -445,6 +446,7 @@ void VyActionsFrame::edit(Q3ListViewItem* item)
     VyUICustomActionItem* row = customActionRow(item);
     if (!row)
         return;
+    emit customActionsEdited();
     QPointer<VyActionsFrame> self(this);
     if (runEditor(this, row) == 1 && self)
         setModified(true);
@@ -465,6 +467,7 @@ void VyActionsFrame::removeCustomItem(Q3ListViewItem* item)
     VyUICustomActionItem* row = customActionRow(item);
     if (!row)
         return;
+    emit customActionsEdited();
     VyActionMgr* mgr = hostActionMgr();
     const int index = mgr ? mgr->findCustomAction(row->name()) : -1;
 

@@ -52,6 +52,12 @@ public slots:
     // The top-level group row named groupName (exact text), made when missing.
     Q3ListViewItem* getGroup(QString groupName);
 
+signals:
+    // A custom action is about to be created, edited or deleted here. Those
+    // edits reach the host at once, so the dialog must put them back on
+    // Cancel even when nothing was applied.
+    void customActionsEdited();
+
 private slots:
     void createCustom();
     void contextMenu(Q3ListViewItem* item, const QPoint& pnt, int col);

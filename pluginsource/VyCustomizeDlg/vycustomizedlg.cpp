@@ -2,6 +2,8 @@
 
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
+#include "vycustomizesnapshot.h"
+#include "vycustomizetransfer.h"
 #include "vymenusframe.h"
 #include "vytoolbarsframe.h"
 #include "vyviewportshortcutsframe.h"
@@ -11,15 +13,11 @@
 #include "vyappsettings.h"
 #include "vydynamicdividerwgt.h"
 #include "vyextendedtabwidget.h"
-#include "vyfilefilter.h"
-#include "vyinterfacefile.h"
 #include "vymainwindow.h"
 #include "vypanemgr.h"
 #include "vystyleinterface.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -33,44 +31,9 @@ namespace {
 
 const QString kName = QStringLiteral("CustomizeDlg");
 
-// The snapshot files, in the order Cancel reads the action manager's back,
-// with the part of the interface each one holds.
-enum Snapshot { ActionsSnapshot, MenusSnapshot, ToolbarsSnapshot, CustomActionsSnapshot, LayoutSnapshot, SnapshotCount };
-struct SnapshotFile
-{
-    const char* name;
-    const char* part;
-};
-const SnapshotFile kSnapshots[SnapshotCount] = {
-    {"tempactions.vjx", QT_TRANSLATE_NOOP("VyCustomizeDlg", "Actions")},
-    {"tempmenus.vjx", QT_TRANSLATE_NOOP("VyCustomizeDlg", "Menus")},
-    {"temptoolbars.vjx", QT_TRANSLATE_NOOP("VyCustomizeDlg", "Tool Bars")},
-    {"tempcustomactions.vjx", QT_TRANSLATE_NOOP("VyCustomizeDlg", "Custom Actions")},
-    {"templayout.vjx", QT_TRANSLATE_NOOP("VyCustomizeDlg", "Layout")},
-};
-
-// One arg() for both: a folder holding "%1" or "%2" stays as it is.
-QString inFolder(const QString& folder, const char* name)
-{
-    return QStringLiteral("%1/%2").arg(folder, QLatin1String(name));
-}
-
-// The kinds of interface file that Export and Import handle, by index.
-enum FileKind { LayoutKind = 0, ActionsKind = 1, MenusKind = 2, ToolbarsKind = 3 };
-
-// Where the host file dialog starts for each kind.
-const char* const kExportFolders[] = {"/user layouts", "/user layouts/actions", "/user layouts/menus",
-                                      "/user layouts/toolbars"};
-const char* const kImportFolders[] = {"%1/layouts", "%1/actions", "%1/menus", "%1/toolbars"};
-
 QString lastLayout()
 {
     return VyAppSettings().getStringValue(QStringLiteral("LastLayout"), QString(), nullptr);
-}
-
-bool exists(const QString& path)
-{
-    return !path.isEmpty() && QFile::exists(path);
 }
 
 // The busy cursor for one scope; every set has its clear.
@@ -92,18 +55,15 @@ public:
     VyToolbarsFrame* toolbarsPage = nullptr;
     VyViewportShortcutsFrame* viewportPage = nullptr;
     // Set by Apply, Import and Restore Defaults: the host no longer matches
-    // the snapshots, so Cancel must put them back.
+    // the snapshot, so Cancel must put all of it back.
     bool applied = false;
-    // The path of each snapshot written whole when the dialog opened; empty
-    // for one that could not be written.
-    QString snapshots[SnapshotCount];
-
-    // Whether Cancel can read the snapshot back. Without it Cancel leaves
-    // that part as it is rather than clear it.
-    bool hasSnapshot(int which) const
-    {
-        return !snapshots[which].isEmpty() && QFileInfo::exists(snapshots[which]);
-    }
+    // Set when the actions page edited custom actions: it sends those edits
+    // to the host at once, so Cancel must put them back even when nothing
+    // was applied.
+    bool customActionsTouched = false;
+    // The temporary folder the snapshot is made under, for the messages.
+    QString tempRoot;
+    VyCustomizeSnapshot snapshot;
 };
 
 VyCustomizeDlg::VyCustomizeDlg(QWidget* parent)
@@ -120,68 +80,75 @@ VyCustomizeDlg::~VyCustomizeDlg()
 
 void VyCustomizeDlg::buildPages()
 {
-    VyMainWindow* window = vyApp->getInterface();
     const int m = style()->pixelMetric(QStyle::PixelMetric(VyStyleInterface::PM_LayoutSpacing), nullptr, this);
-
-    const QString temp = vyApp->getTempPath();
+    d->tempRoot = vyApp->getTempPath();
     VyApp::setBusyCursor();
-
     // The opening state, for Cancel; written before any page is built.
-    QStringList unsaved;
-    const auto path = [&temp](int which) { return inFolder(temp, kSnapshots[which].name); };
-    const auto keep = [this, &path, &unsaved](int which, bool saved) {
-        if (saved)
-            d->snapshots[which] = path(which);
-        else
-            unsaved << tr(kSnapshots[which].part);
-    };
-    const VyInterfaceFile::ScratchWrites scratch;   // only this dialog reads them back
-    if (VyActionMgr* actions = window->getActionMgr()) {
-        keep(ActionsSnapshot, actions->saveActionsFile(path(ActionsSnapshot)));
-        keep(MenusSnapshot, actions->saveMenusFile(path(MenusSnapshot)));
-        keep(ToolbarsSnapshot, actions->saveToolBarsFile(path(ToolbarsSnapshot)));
-        keep(CustomActionsSnapshot, actions->saveCustomActionsFile(path(CustomActionsSnapshot)));
-    }
-    if (VyPaneMgr* panes = window->getPaneMgr())
-        keep(LayoutSnapshot, panes->saveLayout(path(LayoutSnapshot), QString()));
-    if (!unsaved.isEmpty())
-        reportUnsavedSnapshots(temp, unsaved);
+    takeSnapshot();
 
     setWindowTitle(tr("Customize %1").arg(VyApp::getAppName()));
-
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(m, m, m, m);
     layout->setSpacing(m);
-
     auto* baseLabel = new QLabel(tr("Base Layout : %1").arg(lastLayout()));
     baseLabel->setObjectName(kName + "BaseLayoutLbl");
     layout->addWidget(baseLabel);
+    layout->addWidget(buildPageTabs(m), 1);
+    layout->addWidget(buildViewportBox(), 0);
+    addLayout(layout, 0);
 
+    resize(QSize(600, 600).expandedTo(minimumSizeHint()));
+    setMinimumSize(600, 600);
+    addExtraButtons();
+
+    d->applied = false;
+    showApplyButton(true);
+    VyApp::clearBusyCursor();
+}
+
+void VyCustomizeDlg::takeSnapshot()
+{
+    VyMainWindow* window = vyApp->getInterface();
+    const VyCustomizeSnapshot::Parts unsaved =
+        d->snapshot.take(d->tempRoot, window->getActionMgr(), window->getPaneMgr());
+    if (unsaved)
+        reportParts(unsaved, false);
+}
+
+// The actions page in one tab widget and the activities, menus and toolbars
+// pages in another, joined by a divider.
+QWidget* VyCustomizeDlg::buildPageTabs(int spacing)
+{
     auto* actionTabs = new VyExtendedTabWidget(this, true);
     actionTabs->setObjectName(kName + "ActionTabWgt");
     d->actionsPage = new VyActionsFrame(actionTabs, QStringLiteral("ActionsTab"));
     d->actionsPage->setObjectName(kName + "ActionsFrame");
+    connect(d->actionsPage, &VyActionsFrame::customActionsEdited, this, [this] { d->customActionsTouched = true; });
     actionTabs->addTab(d->actionsPage, d->actionsPage->getLabel());
 
     d->tabWidget = new VyExtendedTabWidget(this, true);
     d->tabWidget->setObjectName(kName + "TabWgt");
+    const auto addPage = [this](VyOptionsFrame* page, const char* part) {
+        page->setObjectName(kName + QLatin1String(part));
+        d->tabWidget->addTab(page, page->getLabel());
+    };
     d->activitiesPage = new VyActivitiesFrame(d->tabWidget, QStringLiteral("ActivitiesTab"));
-    d->activitiesPage->setObjectName(kName + "ActivitiesFrame");
-    d->tabWidget->addTab(d->activitiesPage, d->activitiesPage->getLabel());
+    addPage(d->activitiesPage, "ActivitiesFrame");
     d->menusPage = new VyMenusFrame(d->tabWidget, QStringLiteral("MenusTab"));
-    d->menusPage->setObjectName(kName + "MenusFrame");
-    d->tabWidget->addTab(d->menusPage, d->menusPage->getLabel());
+    addPage(d->menusPage, "MenusFrame");
     d->toolbarsPage = new VyToolbarsFrame(d->tabWidget, QStringLiteral("ToolBarsTab"));
-    d->toolbarsPage->setObjectName(kName + "ToolBarsFrame");
-    d->tabWidget->addTab(d->toolbarsPage, d->toolbarsPage->getLabel());
+    addPage(d->toolbarsPage, "ToolBarsFrame");
 
     auto* divider = new VyDynamicDividerWgt(this, actionTabs, d->tabWidget, QString());
     divider->setDividerBar(Qt::Vertical, VyDynamicDividerWgt::ThinBar);
     divider->setObjectName(kName + "DividerWgt");
-    divider->setSpacing(m);
+    divider->setSpacing(spacing);
     divider->setToggleDirection(VyDynamicDividerWgt::NoWidget);
-    layout->addWidget(divider, 1);
+    return divider;
+}
 
+QWidget* VyCustomizeDlg::buildViewportBox()
+{
     auto* shortcutsBox = new QGroupBox(tr("Viewport Shortcuts :"), this);
     shortcutsBox->setObjectName(kName + "ShortcutsGrpBox");
     auto* boxLayout = new QVBoxLayout(shortcutsBox);
@@ -190,12 +157,11 @@ void VyCustomizeDlg::buildPages()
     d->viewportPage = new VyViewportShortcutsFrame(shortcutsBox, QStringLiteral("ViewToolShortcutsFrm"));
     d->viewportPage->setObjectName(kName + "ViewToolShortcutsFrm");
     boxLayout->addWidget(d->viewportPage);
-    layout->addWidget(shortcutsBox, 0);
-    addLayout(layout, 0);
+    return shortcutsBox;
+}
 
-    resize(QSize(600, 600).expandedTo(minimumSizeHint()));
-    setMinimumSize(600, 600);
-
+void VyCustomizeDlg::addExtraButtons()
+{
     struct Button { const char* part; QString text; void (VyCustomizeDlg::*run)(); int id; };
     const Button buttons[] = {
         {"RestoreBtn", tr("Defaults..."), &VyCustomizeDlg::doRestoreDefaults, 1},
@@ -208,15 +174,16 @@ void VyCustomizeDlg::buildPages()
         connect(button, &QPushButton::clicked, this, b.run);
         addButton(button, b.id);
     }
-
-    d->applied = false;
-    showApplyButton(true);
-    VyApp::clearBusyCursor();
 }
 
 VyActionsFrame* VyCustomizeDlg::getActionsFrame() const
 {
     return d->actionsPage;
+}
+
+QString VyCustomizeDlg::snapshotFolder() const
+{
+    return d->snapshot.folder();
 }
 
 Q3ListViewItem* VyCustomizeDlg::customActionGroup()
@@ -260,38 +227,54 @@ void VyCustomizeDlg::apply()
 void VyCustomizeDlg::reject()
 {
     endShortcutGrab();
-    const bool changed = d->applied || (d->activitiesPage && d->activitiesPage->isModified());
-    VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
-    if (changed && window) {
-        VyApp::setBusyCursor();
-        // Only from what was saved when the dialog opened: the custom actions
-        // go only when their snapshot is there to bring them back.
-        if (VyActionMgr* actions = window->getActionMgr()) {
-            if (d->hasSnapshot(CustomActionsSnapshot))
-                actions->removeAllCustomActions();
-            for (int which : {ActionsSnapshot, MenusSnapshot, ToolbarsSnapshot, CustomActionsSnapshot}) {
-                if (d->hasSnapshot(which))
-                    actions->loadInterfaceFile(d->snapshots[which], false);
-            }
-        }
-        VyPaneMgr* panes = window->getPaneMgr();
-        if (panes && d->hasSnapshot(LayoutSnapshot))
-            panes->restoreLayout(d->snapshots[LayoutSnapshot]);
-        QApplication::restoreOverrideCursor();
-    }
+    rollBack();
     VyBasicDialog::reject();
+}
+
+void VyCustomizeDlg::rollBack()
+{
+    VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
+    if (!window || !d->activitiesPage)
+        return;
+    VyActionMgr* actions = window->getActionMgr();
+    VyPaneMgr* panes = window->getPaneMgr();
+    using Snapshot = VyCustomizeSnapshot;
+    Snapshot::Parts parts = 0;
+    if (d->applied || d->activitiesPage->isModified())
+        parts = Snapshot::allParts();
+    else if (d->customActionsTouched && d->snapshot.differs(Snapshot::CustomActions, actions, panes))
+        parts = Snapshot::only(Snapshot::CustomActions);
+    if (!parts)
+        return;
+    Snapshot::Parts failed = 0;
+    {
+        BusyCursor busy;
+        failed = d->snapshot.restore(parts, actions, panes);
+    }
+    if (failed)
+        reportParts(failed, true);
 }
 
 void VyCustomizeDlg::showOptionsMenu()
 {
 }
 
-void VyCustomizeDlg::reportUnsavedSnapshots(const QString& folder, const QStringList& parts)
+void VyCustomizeDlg::reportParts(unsigned parts, bool unrestorable)
 {
+    const QString folder = d->snapshot.folder().isEmpty() ? d->tempRoot : d->snapshot.folder();
     const QString title = tr("Customize %1").arg(VyApp::getAppName());
+    const QString names = VyCustomizeSnapshot::partNames(parts);
+    if (unrestorable) {
+        // Cancel is closing the dialog: said now, over it.
+        VyApp::warnUser(this, title,
+                        tr("These parts of the interface could not be restored from the temporary folder \"%1\": "
+                           "%2. They stay as they are now.")
+                            .arg(QDir::toNativeSeparators(folder), names));
+        return;
+    }
     const QString text = tr("These parts of the interface could not be saved in the temporary folder \"%1\": %2. "
                             "Cancel cannot undo the changes made to them.")
-                             .arg(QDir::toNativeSeparators(folder), parts.join(QLatin1String(", ")));
+                             .arg(QDir::toNativeSeparators(folder), names);
     // Said once, when the dialog's loop first runs: a box shown from the
     // constructor would run a loop while the dialog is half built.
     QTimer::singleShot(0, this, [title, text] { VyApp::warnUser(nullptr, title, text); });
@@ -301,13 +284,13 @@ int VyCustomizeDlg::askFileKind(const QString& title, const QStringList& kinds)
 {
     // Preselect the kind that the page in front edits.
     QWidget* current = d->tabWidget ? d->tabWidget->currentWidget() : nullptr;
-    int preselect = ActionsKind;
+    int preselect = VyCustomizeTransfer::Actions;
     if (current && current == d->activitiesPage)
-        preselect = LayoutKind;
+        preselect = VyCustomizeTransfer::Layout;
     else if (current && current == d->menusPage)
-        preselect = MenusKind;
+        preselect = VyCustomizeTransfer::Menus;
     else if (current && current == d->toolbarsPage)
-        preselect = ToolbarsKind;
+        preselect = VyCustomizeTransfer::ToolBars;
 
     bool ok = false;
     const QString answer =
@@ -317,110 +300,48 @@ int VyCustomizeDlg::askFileKind(const QString& title, const QStringList& kinds)
 
 void VyCustomizeDlg::doExport()
 {
-    endShortcutGrab();
-    VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
-    if (!window || !window->getActionMgr() || !window->getPaneMgr())
-        return;
-    const int kind = askFileKind(tr("Export"), {tr("Layout"), tr("Actions"), tr("Menus"), tr("Tool Bars")});
-    if (kind < 0)
-        return;
-
-    VyFileFilter filter;
-    filter.newFilter(VyApp::getAppName() + tr(" UI Config"));
-    filter.addExtension(QStringLiteral("vjx"));
-    const QString folder = vyApp->getAppDataPath() + QLatin1String(kExportFolders[kind]);
-    QString file;
-    if (!window->doFileDialog(false, tr("Select a Configuration File to Export"), folder, filter, file, nullptr,
-                              nullptr))
-        return;
-
-    // The dialog may have lost its managers while the file dialog ran.
-    VyActionMgr* actions = window->getActionMgr();
-    VyPaneMgr* panes = window->getPaneMgr();
-    if (!actions || !panes)
-        return;
-    BusyCursor busy;
-    switch (kind) {
-    case LayoutKind:
-        // A layout holds the activities, which live in the page until written.
-        if (d->activitiesPage)
-            d->activitiesPage->applyChanges();
-        panes->saveLayout(file, QString());
-        break;
-    case ActionsKind: actions->saveActionsFile(file); break;
-    case MenusKind: actions->saveMenusFile(file); break;
-    case ToolbarsKind: actions->saveToolBarsFile(file); break;
-    }
+    transfer(VyCustomizeTransfer::Export);
 }
 
 void VyCustomizeDlg::doImport()
 {
-    endShortcutGrab();
-    VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
-    if (!window || !window->getActionMgr() || !window->getPaneMgr())
-        return;
-    const int kind = askFileKind(tr("Import"), {tr("Layouts"), tr("Actions"), tr("Menus"), tr("Tool Bars")});
-    if (kind < 0)
-        return;
-
-    VyFileFilter filter;
-    filter.newFilter(tr("%1 UI Config").arg(VyApp::getAppName()));
-    filter.addExtension(QStringLiteral("vjx"));
-    const QString folder = QString(QLatin1String(kImportFolders[kind])).arg(vyApp->getResourcesPath());
-    QString file;
-    if (!window->doFileDialog(true, tr("Select a Configuration File to Import"), folder, filter, file, nullptr,
-                              nullptr))
-        return;
-
-    VyActionMgr* actions = window->getActionMgr();
-    VyPaneMgr* panes = window->getPaneMgr();
-    if (!actions || !panes)
-        return;
-    BusyCursor busy;
-    // The host reads whatever the file holds; the kind only chose the folder.
-    if (kind == LayoutKind)
-        panes->restoreLayout(file, false);
-    else
-        actions->loadInterfaceFile(file, false);
-    refillListPages();
-    d->applied = true;
+    transfer(VyCustomizeTransfer::Import);
 }
 
-QString VyCustomizeDlg::defaultLayoutToRestore(const QString& layoutName) const
+void VyCustomizeDlg::transfer(int how)
 {
-    VyPaneMgr* panes = vyApp->getInterface()->getPaneMgr();
-    const int p = layoutName.isEmpty() ? -1 : panes->getDefaultLayoutNames().indexOf(layoutName);
-    const QString defaultLayout = panes->getDefaultLayout();
-    const QString simple = panes->getSimpleLayout();
-    const QString basic = panes->getBasicLayout();
-    const QString standard = panes->getStandardLayout();
-    const QString advanced = panes->getAdvancedLayout();
-    const QString pro = panes->getProLayout();
+    endShortcutGrab();
+    const auto direction = VyCustomizeTransfer::Direction(how);
+    const auto usableWindow = []() -> VyMainWindow* {
+        VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
+        return window && window->getActionMgr() && window->getPaneMgr() ? window : nullptr;
+    };
+    VyMainWindow* window = usableWindow();
+    if (!window)
+        return;
+    const bool isExport = direction == VyCustomizeTransfer::Export;
+    const int chosen = askFileKind(isExport ? tr("Export") : tr("Import"), VyCustomizeTransfer::kindTexts(direction));
+    if (chosen < 0)
+        return;
+    const auto kind = VyCustomizeTransfer::Kind(chosen);
+    QString file;
+    if (!VyCustomizeTransfer::askFile(window, direction, kind, file))
+        return;
+    // The dialog may have lost its managers while the file dialog ran.
+    window = usableWindow();
+    if (!window)
+        return;
 
-    // The layout that the name stands for.
-    QString first;
-    switch (p) {
-    case -1: first = vyApp->getAppDataPath() + "/user layouts/" + layoutName + ".vjx"; break;
-    case 0: first = simple; break;
-    case 1: first = basic; break;
-    case 2: first = standard; break;
-    case 3: first = exists(defaultLayout) ? defaultLayout : advanced; break;
-    case 4: first = pro; break;
-    default: break;
-    }
-    if (exists(first))
-        return first;
-
-    // Otherwise the first of the shipped layouts that exists.
-    if (exists(defaultLayout))
-        return defaultLayout;
-    if (panes->getUseWorkflowAssistance() && exists(simple))
-        return simple;
-    for (const QString& path : {basic, standard, advanced, pro}) {
-        if (exists(path))
-            return path;
-    }
-    return QString();
+    BusyCursor busy;
+    // A layout holds the activities, which live in the page until written.
+    if (isExport && kind == VyCustomizeTransfer::Layout && d->activitiesPage)
+        d->activitiesPage->applyChanges();
+    const bool done = VyCustomizeTransfer::run(window, direction, kind, file, this);
+    // A failed Import changed nothing: the pages keep their edits.
+    if (isExport || !done)
+        return;
+    refillListPages();
+    d->applied = true;
 }
 
 void VyCustomizeDlg::doRestoreDefaults()
@@ -447,7 +368,7 @@ void VyCustomizeDlg::doRestoreDefaults()
 
     BusyCursor busy;
     d->applied = true;
-    const QString path = defaultLayoutToRestore(name);
+    const QString path = window->getPaneMgr()->defaultLayoutFor(name, vyApp->getAppDataPath() + "/user layouts");
     if (path.isEmpty())
         window->getActionMgr()->buildDefaultInterface();
     else

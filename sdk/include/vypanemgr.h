@@ -87,6 +87,15 @@ public:
     QString getStandardLayout() const;
     QString getAdvancedLayout() const;
     QString getProLayout() const;
+    // The layout file that puts back the defaults of the layout named
+    // layoutName (one of getDefaultLayoutNames(), or a user layout saved as
+    // userLayoutsFolder/NAME.vjx), or empty when none of the candidates
+    // exists and only the built-in default interface is left:
+    // - the name's own shipped layout ("Advanced": the default layout
+    //   first), or the user layout for any other name, when it exists;
+    // - else the first that exists of the default layout, the simple one
+    //   (only with workflow assistance), basic, standard, advanced and pro.
+    QString defaultLayoutFor(const QString& layoutName, const QString& userLayoutsFolder) const;
     // Copies the shipped layout files into folder (default: getLayoutsPath())
     // where they are missing. Returns false when one could not be written.
     bool installDefaultLayoutFiles(const QString& folder = QString()) const;

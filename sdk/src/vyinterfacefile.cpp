@@ -788,17 +788,25 @@ private:
             const QStringRef n = a.name();
             if (n == plain) {
                 out = a.value().toString();
-                return true;
+                return filled(plain, out, required);
             }
             if (n.size() == plain.size() + 2 && n.startsWith(plain) && n.endsWith(QLatin1String(".x"))) {
                 if (!unescape(a.value(), out))
                     return fail(QStringLiteral("bad escape in \"%1\"").arg(n.toString()));
-                return true;
+                return filled(plain, out, required);
             }
         }
         out.clear();
-        if (required)
-            return fail(QStringLiteral("<%1> needs \"%2\"").arg(r.name().toString(), plain));
+        return filled(plain, out, required);
+    }
+
+    // A required attribute names an object (a class, an action, a toolbar,
+    // a pane, a script): an empty name is none, and a file that holds one
+    // would load only in part.
+    bool filled(QLatin1String name, const QString& value, bool required)
+    {
+        if (required && value.isEmpty())
+            return fail(QStringLiteral("<%1> needs \"%2\"").arg(r.name().toString(), name));
         return true;
     }
 
@@ -877,8 +885,6 @@ private:
                 || !text("description", c.description, false) || !shortcut(c.shortcut)
                 || !text("icon", c.icon, false) || !flag("showText", c.showText) || !flag("scriptFile", c.isFile))
                 return false;
-            if (c.name.isEmpty())
-                return fail(QStringLiteral("a custom action needs a name"));
             bool script = false;
             while (child()) {
                 if (r.name() != QLatin1String("Script") || script)
@@ -942,7 +948,11 @@ private:
             if (name == QLatin1String("Menu")) {
                 e.type = VyActionMenuItem::SubMenu;
                 if (!allowed({"label", "type", "default"}) || !text("label", e.label, false) || !number("type", e.menuType)
-                    || !flag("default", e.isDefault) || !entries(e.children, depth + 1))
+                    || !flag("default", e.isDefault))
+                    return false;
+                if (e.menuType < VyActionMenu::Normal || e.menuType > VyActionMenu::WindowList)
+                    return fail(QStringLiteral("unknown menu type %1").arg(e.menuType));
+                if (!entries(e.children, depth + 1))
                     return false;
                 out.append(e);
                 continue;

@@ -283,6 +283,41 @@ QString VyPaneMgr::getStandardLayout() const { return layoutPath(this, 3); }
 QString VyPaneMgr::getAdvancedLayout() const { return layoutPath(this, 4); }
 QString VyPaneMgr::getProLayout() const { return layoutPath(this, 5); }
 
+namespace {
+bool existingFile(const QString& path)
+{
+    return !path.isEmpty() && QFile::exists(path);
+}
+} // namespace
+
+QString VyPaneMgr::defaultLayoutFor(const QString& layoutName, const QString& userLayoutsFolder) const
+{
+    const QString defaultLayout = getDefaultLayout();
+    const QString simple = getSimpleLayout();
+    // The shipped layouts in the order of getDefaultLayoutNames(); for
+    // "Advanced" the default layout stands first.
+    const int p = layoutName.isEmpty() ? -1 : getDefaultLayoutNames().indexOf(layoutName);
+    QString first;
+    if (p < 0)
+        first = userLayoutsFolder + QLatin1Char('/') + layoutName + QStringLiteral(".vjx");
+    else if (p == 3 && existingFile(defaultLayout))
+        first = defaultLayout;
+    else
+        first = layoutPath(this, p + 1);
+    if (existingFile(first))
+        return first;
+
+    if (existingFile(defaultLayout))
+        return defaultLayout;
+    if (getUseWorkflowAssistance() && existingFile(simple))
+        return simple;
+    for (int which = 2; which < int(sizeof kLayoutFiles / sizeof *kLayoutFiles); ++which) {
+        if (existingFile(layoutPath(this, which)))
+            return layoutPath(this, which);
+    }
+    return QString();
+}
+
 bool VyPaneMgr::installDefaultLayoutFiles(const QString& folder) const
 {
     const QString target = folder.isEmpty() ? getLayoutsPath() : folder;

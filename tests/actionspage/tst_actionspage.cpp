@@ -5,6 +5,7 @@
 // once, an Apply without edits that leaves the host as it was, and when the
 // page counts as modified.
 
+#include "vytestsupport.h"
 #include "keyscript.h"
 #include "vyactionsframe.h"
 #include "vycustomactiondlg.h"
@@ -33,21 +34,7 @@
 
 namespace {
 
-// Acts on the next modal widget of type W as soon as it shows.
-template <class W>
-void whenModal(QObject* context, const std::function<void(W*)>& act)
-{
-    auto* timer = new QTimer(context);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
-        if (W* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
+using vytest::whenModal;
 
 QList<Q3ListViewItem*> rowsOf(Q3ListView* view, int rtti)
 {
@@ -107,12 +94,10 @@ class tst_ActionsPage : public QObject
 private slots:
     void initTestCase()
     {
-        m_app = new VyApp(this);
-        m_app->setDataRoot(m_data.path());
+        const vytest::Host host = vytest::startHost(this, m_data.path(), false);
+        m_app = host.app;
+        m_window = host.window;
         m_app->setResourcesPath(m_data.path() + QLatin1String("/res"));
-        m_window = new VyMainWindow;
-        m_app->setInterface(m_window);
-        m_window->setShowDialogs(false);
     }
     void cleanupTestCase()
     {

@@ -2,6 +2,7 @@
 // writing back exactly the rows, the context menu's edits, the activity bar
 // switch, and hosts without a pane manager.
 
+#include "vytestsupport.h"
 #include "vyactivitiesframe.h"
 #include "vyblockstack.h"
 #include "vycustomactivityitem.h"
@@ -173,9 +174,9 @@ private:
 
 void TestActivitiesPage::init()
 {
-    m_app = new VyApp;
-    m_window = new VyMainWindow;
-    m_app->setInterface(m_window);
+    const vytest::Host host = vytest::startHost(nullptr);
+    m_app = host.app;
+    m_window = host.window;
     m_owner = new QObject;
 }
 

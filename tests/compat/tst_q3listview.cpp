@@ -284,6 +284,21 @@ void TestQ3ListView::sorting()
         (new Q3ListViewItem(p))->setText(0, name);
     p->sortChildItems(0, true);
     QCOMPARE(Tree::dump(p->firstChild()), QString("x y z"));
+    // Two children sort as three do, in a view and detached from one.
+    Q3ListViewItem *two = p->nextSibling();
+    for (const char *name : { "q", "p" })
+        (new Q3ListViewItem(two))->setText(0, name);
+    two->sortChildItems(0, false);
+    QCOMPARE(Tree::dump(two->firstChild()), QString("q p"));
+    two->sortChildItems(0, true);
+    QCOMPARE(Tree::dump(two->firstChild()), QString("p q"));
+    Q3ListViewItem detached(static_cast<Q3ListViewItem *>(nullptr));
+    for (const char *name : { "s", "r" })
+        (new Q3ListViewItem(&detached))->setText(0, name);
+    detached.sortChildItems(0, false);
+    QCOMPARE(Tree::dump(detached.firstChild()), QString("s r"));
+    detached.sortChildItems(0, true);
+    QCOMPARE(Tree::dump(detached.firstChild()), QString("r s"));
 }
 
 // Orders of sorted views as the layer has always given them: ties keep the
@@ -294,6 +309,9 @@ void TestQ3ListView::sortedOrder_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("expected");
     QTest::newRow("top level") << "b c a" << "a b c";
+    QTest::newRow("two at the top level") << "a b" << "a b";
+    QTest::newRow("two children") << "P a<P b<P" << "P(a b)";
+    QTest::newRow("two, descending") << "desc b a" << "b a";
     QTest::newRow("every level") << "P b<P c<P a<P Q z<Q y<Q" << "P(a b c) Q(y z)";
     QTest::newRow("ties: newest first") << "a#1 b a#2 a#3" << "a#3 a#2 a#1 b";
     QTest::newRow("ties after a row") << "P a#1<P a#2>a#1 b<P a#3>b" << "P(a#1 a#2 a#3 b)";

@@ -1,6 +1,7 @@
 // The customize dialog's tree rows: type ids, the pre-order walk, the block
 // stack, and the write-back of whole pages to the host model.
 
+#include "vytestsupport.h"
 #include "vyblockstack.h"
 #include "vycustomactionitem.h"
 #include "vycustomactivityitem.h"
@@ -323,9 +324,9 @@ private:
 
 void TestCustomItems::init()
 {
-    m_app = new VyApp;
-    m_window = new VyMainWindow;
-    m_app->setInterface(m_window);
+    const vytest::Host host = vytest::startHost(nullptr);
+    m_app = host.app;
+    m_window = host.window;
     m_owner = new QObject;
 }
 

@@ -2,23 +2,28 @@
 // Cancel's rollback, Export, Import and Restore Defaults; and the customize
 // action that opens it from the event loop.
 
+#include "vytestsupport.h"
 #include "keyscript.h"
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
 #include "vymenusframe.h"
 #include "vytoolbarsframe.h"
+#include "vycustomactiondlg.h"
 #include "vycustomactionitem.h"
 #include "vycustomizeaction.h"
 #include "vycustomizedlg.h"
 #include "vycustomview.h"
 #include "vykeygrabber.h"
+#include "vytmpfs.h"
 
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
 #include "vyactivitylayout.h"
 #include "vyapp.h"
+#include "vyactivitylayout.h"
 #include "vyappsettings.h"
 #include "vydefaultinterface.h"
+#include "vyinterfacefile.h"
 #include "vyinterfacefixture.h"
 #include "vymainwindow.h"
 #include "vypanemgr.h"
@@ -28,36 +33,27 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
-// Acts on the next modal widget of type W as soon as it shows.
-template <class W>
-void whenModal(QObject* context, const std::function<void(W*)>& act)
-{
-    auto* timer = new QTimer(context);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
-        if (W* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
+using vytest::whenModal;
 
 // Answers the file kind chooser with the kind's text.
 void chooseKind(QObject* context, const QString& kind)
@@ -107,6 +103,57 @@ QString model(const VyInterfaceManagers& m)
     return VyInterfaceFixture::dump(m, false);
 }
 
+// The dump without the given sections, and one section of it.
+QRegularExpression sectionPattern(const QString& name)
+{
+    return QRegularExpression(QStringLiteral("<%1\\b[^>]*?(/>|>.*?</%1>)").arg(name),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+QString withoutSections(QString dump, const QStringList& sections)
+{
+    for (const QString& s : sections)
+        dump.remove(sectionPattern(s));
+    return dump;
+}
+QString section(const QString& dump, const QString& name)
+{
+    return sectionPattern(name).match(dump).captured(0);
+}
+
+// Damages a snapshot as another writer would: "truncated" (cut in half),
+// "foreign" (a whole file of its kind, written from another interface) or
+// "deleted".
+bool damageFile(const QString& path, const QString& damage)
+{
+    QFile file(path);
+    if (damage == QLatin1String("deleted"))
+        return file.remove();
+    if (damage == QLatin1String("truncated"))
+        return file.open(QIODevice::ReadWrite) && file.resize(file.size() / 2);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QString content = QString::fromUtf8(file.readAll());
+    file.close();
+    // Another interface's file of the same kind, no longer than ours (so
+    // only its bytes tell it apart): one custom action, or one toolbar, in
+    // place of all that ours holds.
+    const bool custom = content.contains(QLatin1String("<VyCustomActions"));
+    const QRegularExpression entries(custom ? QStringLiteral("<CustomAction\\b.*?</CustomAction>")
+                                            : QStringLiteral("<ToolBar\\b[^>]*?/>|<ToolBar\\b[^>]*[^/]>.*?</ToolBar>"),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    const QString marker = custom
+        ? QStringLiteral("<CustomAction name=\"Foreign\" text=\"Foreign\"><Script>1</Script></CustomAction>")
+        : QStringLiteral("<ToolBar name=\"Foreign Bar\"/>");
+    const QRegularExpressionMatch first = entries.match(content);
+    if (!first.hasMatch())
+        return false;
+    const int at = first.capturedStart();
+    content.remove(entries);
+    content.insert(at, marker);
+    const QByteArray bytes = content.toUtf8();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TestCustomizeDlg : public QObject
@@ -138,11 +185,9 @@ class TestCustomizeDlg : public QObject
 private slots:
     void initTestCase()
     {
-        m_app = new VyApp(this);
-        m_app->setDataRoot(m_data.path());
-        m_window = new VyMainWindow;
-        m_app->setInterface(m_window);
-        m_window->setShowDialogs(false);
+        const vytest::Host host = vytest::startHost(this, m_data.path(), false);
+        m_app = host.app;
+        m_window = host.window;
     }
     void cleanupTestCase() { delete m_window; }
 
@@ -166,7 +211,7 @@ private slots:
         const QString before = model(m_managers);
         VyCustomizeDlg dlg(m_window);
         for (const char* name : kSnapshots)
-            QVERIFY2(QFile::exists(m_app->getTempPath() + '/' + QLatin1String(name)), name);
+            QVERIFY2(QFile::exists(dlg.snapshotFolder() + '/' + QLatin1String(name)), name);
         QCOMPARE(model(m_managers), before);
 
         QCOMPARE(dlg.objectName(), QStringLiteral("CustomizeDlg"));
@@ -249,27 +294,24 @@ private slots:
 
     // Cancel rolls back only from the snapshots written when the dialog
     // opened, and never removes the custom actions when theirs is missing.
-    // A snapshot that cannot be written is said once, when the dialog opens.
-    // folder: the temporary folder; blocked: the snapshot that cannot be
-    // written there; unsaved: the parts the message names; prompts: the
-    // message is shown in a box rather than logged.
+    // A snapshot that cannot be written is said when the dialog opens, and
+    // again at Cancel, which cannot put those parts back. folder: the
+    // temporary folder; unsaved: the parts the messages name; prompts: the
+    // messages are shown in boxes rather than logged. (A single snapshot
+    // that is missing at Cancel: cancelReadsBackOnlyWhatItWrote.)
     void rollbackOnlyFromWhatWasSaved_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("blocked");
         QTest::addColumn<QString>("unsaved");
         QTest::addColumn<bool>("prompts");
         const QString all = QStringLiteral("Actions, Menus, Tool Bars, Custom Actions, Layout");
-        QTest::newRow("folder named with %1 and %2") << "t%1 %2" << "" << "" << false;
-        QTest::newRow("folder cannot be made") << "file/temp" << "" << all << false;
-        QTest::newRow("folder cannot be made, prompts shown") << "file/temp" << "" << all << true;
-        QTest::newRow("custom actions snapshot") << "temp" << "tempcustomactions.vjx" << "Custom Actions" << false;
-        QTest::newRow("actions snapshot") << "temp" << "tempactions.vjx" << "Actions" << false;
+        QTest::newRow("folder named with %1 and %2") << "t%1 %2" << "" << false;
+        QTest::newRow("folder cannot be made") << "file/temp" << all << false;
+        QTest::newRow("folder cannot be made, prompts shown") << "file/temp" << all << true;
     }
     void rollbackOnlyFromWhatWasSaved()
     {
         QFETCH(QString, folder);
-        QFETCH(QString, blocked);
         QFETCH(QString, unsaved);
         QFETCH(bool, prompts);
         const QString root = m_data.path() + QStringLiteral("/snapshots/");
@@ -279,9 +321,6 @@ private slots:
         file.close();
         const QString temp = root + folder;
         QDir().mkpath(temp);
-        // A folder in the snapshot's place: the file cannot be written there.
-        if (!blocked.isEmpty())
-            QVERIFY(QDir().mkpath(temp + '/' + blocked));
         const QString oldTemp = m_app->getTempPath();
         m_app->setTempPath(temp);
         m_app->setShowPrompts(prompts);
@@ -306,8 +345,11 @@ private slots:
         const QString opening = model(m_managers);
         VyCustomizeDlg dlg(m_window);
         const bool folderMade = QFileInfo(temp).isDir();
+        QCOMPARE(dlg.snapshotFolder().isEmpty(), !folderMade);
+        if (folderMade)
+            QVERIFY2(dlg.snapshotFolder().startsWith(temp + '/'), qPrintable(dlg.snapshotFolder()));
         for (const char* name : kSnapshots)
-            QCOMPARE(QFileInfo(temp + '/' + QLatin1String(name)).isFile(), folderMade && blocked != name);
+            QCOMPARE(QFileInfo(dlg.snapshotFolder() + '/' + QLatin1String(name)).isFile(), folderMade);
         QTest::qWait(20);
         QTest::qWait(20);
         for (const VyMessageBoxLogEntry& box : m_app->loggedMessageBoxes())
@@ -329,6 +371,13 @@ private slots:
         QVERIFY(dlg.getActionsFrame()->assignShortcut(row, edited));
         dlg.applyButton()->click();
         changeHost();
+        if (prompts) {
+            whenModal<QMessageBox>(this, [&said](QMessageBox* box) {
+                said << box->text();
+                box->accept();
+            });
+        }
+        m_app->clearLoggedMessageBoxes();
         dlg.reject();
 
         for (const QString& name : customActions)
@@ -340,8 +389,295 @@ private slots:
         if (allSaved)
             QCOMPARE(model(m_managers), opening);
         QTest::qWait(20);
-        QCOMPARE(m_app->loggedMessageBoxes().size(), prompts ? 0 : said.size());   // said once only
+        // The opening message said once only; Cancel's own names the same parts.
+        for (const VyMessageBoxLogEntry& box : m_app->loggedMessageBoxes())
+            said << box.text;
+        QCOMPARE(said.size(), allSaved ? 0 : 2);
+        if (!allSaved)
+            QVERIFY2(said.at(1).contains(": " + unsaved + ". They stay"), qPrintable(said.at(1)));
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Each dialog keeps its snapshot in a folder of its own under the
+    // temporary folder, open to this user only, and removes it when it goes:
+    // a second dialog opening meanwhile on another interface writes nothing
+    // the first one's Cancel reads, and takes nothing of it away.
+    void snapshotsAreTheDialogsOwn()
+    {
+        m_app->setShowPrompts(false);
+        m_app->clearLoggedMessageBoxes();
+        const auto prompts = qScopeGuard([this] { m_app->setShowPrompts(true); });
+        mgr()->getCustomAction(QStringLiteral("Mine"));
+        const QString opening = model(m_managers);
+        auto first = std::make_unique<VyCustomizeDlg>(m_window);
+        const QString folder = first->snapshotFolder();
+        QVERIFY2(folder.startsWith(m_app->getTempPath() + '/'), qPrintable(folder));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(int(QFileInfo(folder).permissions() & others), 0);
+
+        // Another interface, and a second dialog that opens on it and goes.
+        changeHost();
+        panes()->createToolBar(QStringLiteral("Theirs"));
+        mgr()->removeCustomAction(mgr()->findCustomAction(QStringLiteral("Mine")));
+        QString secondFolder;
+        {
+            VyCustomizeDlg second(m_window);
+            secondFolder = second.snapshotFolder();
+            QVERIFY(!secondFolder.isEmpty());
+            QVERIFY(secondFolder != folder);
+            second.applyButton()->click();
+            second.reject();
+        }
+        QVERIFY(!QFileInfo::exists(secondFolder));
+        QVERIFY(QFileInfo(folder).isDir());
+
+        first->applyButton()->click();
+        first->reject();
+        QCOMPARE(model(m_managers), opening);
+        QCOMPARE(m_app->loggedMessageBoxes().size(), 0);
+        first.reset();
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // A second dialog opening while the temporary folder is full (another
+    // instance, say) fails to write its snapshot and says so; the first
+    // dialog's snapshot stays whole and its Cancel gives back the opening
+    // interface. Needs a small file system of its own (root mounts one).
+    void fullDiskForTheOtherWriter()
+    {
+        const QString disk = m_data.path() + QStringLiteral("/small disk");
+        VyTmpfs tmpfs(disk);
+        if (!tmpfs.mounted())
+            QSKIP("cannot mount a small file system here");
+        const QString oldTemp = m_app->getTempPath();
+        m_app->setTempPath(disk);
+        m_app->setShowPrompts(false);
+        m_app->clearLoggedMessageBoxes();
+        const auto restore = qScopeGuard([this, oldTemp] {
+            m_app->setTempPath(oldTemp);
+            m_app->setShowPrompts(true);
+        });
+
+        const QString opening = model(m_managers);
+        VyCustomizeDlg first(m_window);
+        QVERIFY(!first.snapshotFolder().isEmpty());
+        QCOMPARE(m_app->loggedMessageBoxes().size(), 0);
+        QVERIFY(tmpfs.set(VyTmpfs::Full, true));
+
+        changeHost();
+        panes()->createToolBar(QStringLiteral("Theirs"));
+        {
+            VyCustomizeDlg second(m_window);
+            QTest::qWait(20);
+            second.reject();
+        }
+        const QList<VyMessageBoxLogEntry> opened = m_app->loggedMessageBoxes();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened.at(0).text.contains(QLatin1String("could not be saved")), qPrintable(opened.at(0).text));
+
+        m_app->clearLoggedMessageBoxes();
+        first.applyButton()->click();
+        first.reject();
+        QCOMPARE(model(m_managers), opening);
+        QCOMPARE(m_app->loggedMessageBoxes().size(), 0);
+    }
+
+    // Cancel reads a snapshot back only when it is exactly what this dialog
+    // wrote, and applies nothing before every file it needs has checked out:
+    // a truncated, foreign or deleted file leaves its part as it is now
+    // (custom actions included: none is removed for a file it cannot read),
+    // the other parts come back, and the warning names the part.
+    // file: the snapshot damaged ("" every one); sections: the dump sections
+    // that then stay as they are; part: the names the warning gives.
+    void cancelReadsBackOnlyWhatItWrote_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("sections");
+        QTest::addColumn<QString>("parts");
+        const QStringList custom{QStringLiteral("CustomActions")};
+        const QStringList activities{QStringLiteral("Activities")};
+        for (const char* damage : {"truncated", "foreign", "deleted"}) {
+            QTest::addRow("custom actions %s", damage) << "tempcustomactions.vjx" << damage << custom << "Custom Actions";
+            QTest::addRow("layout %s", damage) << "templayout.vjx" << damage << activities << "Layout";
+        }
+        QTest::newRow("tool bars foreign") << "temptoolbars.vjx" << "foreign" << QStringList() << "Tool Bars";
+        QTest::newRow("all deleted") << "" << "deleted" << QStringList(QStringLiteral("*"))
+                                    << "Actions, Menus, Tool Bars, Custom Actions, Layout";
+    }
+    void cancelReadsBackOnlyWhatItWrote()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, damage);
+        QFETCH(QStringList, sections);
+        QFETCH(QString, parts);
+        m_app->setShowPrompts(false);
+        m_app->clearLoggedMessageBoxes();
+        const auto prompts = qScopeGuard([this] { m_app->setShowPrompts(true); });
+        for (const QString& name : {QStringLiteral("Render \u2603 snow"), QStringLiteral("Export Scene")}) {
+            const int i = mgr()->getCustomAction(name);
+            mgr()->setCustomActionScript(i, QStringLiteral("print('%1')").arg(name), false);
+            mgr()->setCustomActionAccel(i, QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F%1").arg(i + 1)));
+        }
+        const QString opening = model(m_managers);
+        VyCustomizeDlg dlg(m_window);
+
+        // Changes that only a full rollback undoes.
+        VyUIActionItem* row = firstActionRow(dlg);
+        QVERIFY(dlg.getActionsFrame()->assignShortcut(row, QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F5"))));
+        dlg.applyButton()->click();
+        changeHost();
+        panes()->enableActivityBar(!panes()->isActivityBarEnabled());
+
+        const QStringList files = file.isEmpty() ? QStringList(std::begin(kSnapshots), std::end(kSnapshots))
+                                                 : QStringList(file);
+        for (const QString& name : files)
+            QVERIFY(damageFile(dlg.snapshotFolder() + '/' + name, damage));
+        const QString beforeCancel = model(m_managers);
+        dlg.reject();
+
+        const QString after = model(m_managers);
+        if (sections == QStringList(QStringLiteral("*"))) {
+            QCOMPARE(after, beforeCancel);
+        } else {
+            QCOMPARE(withoutSections(after, sections), withoutSections(opening, sections));
+            for (const QString& s : sections)
+                QCOMPARE(section(after, s), section(beforeCancel, s));
+        }
+        QVERIFY(mgr()->findCustomAction(QStringLiteral("Foreign")) < 0);
+        const QList<VyMessageBoxLogEntry> said = m_app->loggedMessageBoxes();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.at(0).text.contains(": " + parts + ". They stay"), qPrintable(said.at(0).text));
+        QVERIFY2(said.at(0).text.contains(QDir::toNativeSeparators(dlg.snapshotFolder())), qPrintable(said.at(0).text));
+    }
+
+    // Custom actions that the actions page deletes, edits or creates reach
+    // the host at once; Cancel without Apply puts them back as the dialog
+    // found them: the action, its text, script and script file, its
+    // shortcut, and the menu and toolbar entries that name it.
+    void cancelUndoesCustomActionEdits_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("rename") << "rename";
+        QTest::newRow("create with a script file") << "create";
+        QTest::newRow("delete, create, rename") << "delete create rename";
+    }
+    void cancelUndoesCustomActionEdits()
+    {
+        QFETCH(QString, edit);
+        VyInterfaceFixtureShape shape;
+        shape.actions = 12;
+        shape.customActions = 3;
+        m_managers = VyInterfaceFixture::build(m_window, shape);
+        m_managers.setOn(m_window);
+        const QString opening = model(m_managers);
+        QVERIFY2(opening.contains(QLatin1String("<CustomAction name=")), "custom actions in menus or toolbars");
+        VyCustomizeDlg dlg(m_window);
+        VyActionsFrame* page = dlg.getActionsFrame();
+        const auto customRow = [&dlg]() -> Q3ListViewItem* {
+            for (Q3ListViewItemIterator it(dlg.getActionsFrame()->listView()); *it; ++it) {
+                if ((*it)->rtti() == VyUICustomItem::CustomAction)
+                    return *it;
+            }
+            return nullptr;
+        };
+        const auto answerEditor = [this](bool withFile) {
+            whenModal<VyCustomActionDlg>(this, [withFile](VyCustomActionDlg* editor) {
+                editor->findChild<QLineEdit*>(QStringLiteral("CustomActionDlgMenuTextLEdit"))->setText("Renamed");
+                if (withFile) {
+                    editor->findChild<QGroupBox*>(QStringLiteral("CustomActionDlgFileGB"))->setChecked(true);
+                    editor->findChild<QLineEdit*>(QStringLiteral("CustomActionDlgFileLEdit"))
+                        ->setText(QStringLiteral("/scripts/chosen.vja"));
+                }
+                editor->acceptButton()->click();
+            });
+        };
+        for (const QString& step : edit.split(' ')) {
+            const int before = mgr()->getNumCustomActions();
+            if (step == QLatin1String("delete")) {
+                QVERIFY(QMetaObject::invokeMethod(page, "removeCustomItem", Q_ARG(Q3ListViewItem*, customRow())));
+                QCOMPARE(mgr()->getNumCustomActions(), before - 1);
+            } else if (step == QLatin1String("rename")) {
+                answerEditor(false);
+                QVERIFY(QMetaObject::invokeMethod(page, "edit", Q_ARG(Q3ListViewItem*, customRow())));
+            } else {
+                answerEditor(true);
+                QVERIFY(QMetaObject::invokeMethod(page, "createCustom"));
+                QCOMPARE(mgr()->getNumCustomActions(), before + 1);
+            }
+        }
+        QVERIFY(model(m_managers) != opening);
+        dlg.reject();
+        QCOMPARE(model(m_managers), opening);
+    }
+
+    // A failed Export (a missing folder, a file in the folder's place) or
+    // Import (a damaged file, a file of another kind, a missing file) tells
+    // the user why; a failed Import changes nothing: the host, the pages
+    // and their unapplied edits stay, and the dialog does not count as
+    // applied (Cancel then has nothing to roll back).
+    void failedTransferSaysWhyAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("file");      // under the data folder
+        QTest::addColumn<QByteArray>("bytes");  // the import file's content, if any
+        QTest::newRow("export into a missing folder") << "doExport" << "missing/folder/out.vjx" << QByteArray();
+        QTest::newRow("export where a file stands") << "doExport" << "plain file/out.vjx" << QByteArray();
+        QTest::newRow("import a damaged file") << "doImport" << "damaged.vjx" << QByteArray("cut");
+        QTest::newRow("import another kind of file")
+            << "doImport" << "other.vjx" << QByteArray("<?xml version=\"1.0\"?>\n<ui version=\"4.0\"/>\n");
+        QTest::newRow("import a missing file") << "doImport" << "not there.vjx" << QByteArray();
+    }
+    void failedTransferSaysWhyAndChangesNothing()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        const QString path = m_data.path() + '/' + file;
+        QFile plain(m_data.path() + QStringLiteral("/plain file"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        if (bytes == "cut") {
+            QVERIFY(panes()->saveLayout(path, QString()));
+            QVERIFY(damageFile(path, QStringLiteral("truncated")));
+        } else if (!bytes.isEmpty()) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+        m_app->setShowPrompts(false);
+        m_app->clearLoggedMessageBoxes();
+        const auto restore = qScopeGuard([this, path] {
+            m_app->setShowPrompts(true);
+            QFile::remove(path);
+        });
+        const QString opening = model(m_managers);
+        VyCustomizeDlg dlg(m_window);
+        const QKeySequence edit(QStringLiteral("Ctrl+Alt+Shift+F4"));
+        QVERIFY(dlg.getActionsFrame()->assignShortcut(firstActionRow(dlg), edit));
+        Q3ListView* menus = dlg.findChild<VyMenusFrame*>()->getListView();
+        new Q3ListViewItem(menus);   // a row the host does not have: a refill drops it
+
+        chooseKind(this, run == QLatin1String("doExport") ? QStringLiteral("Actions") : QStringLiteral("Layouts"));
+        m_window->queueDialogAnswer(true, path);
+        QMetaObject::invokeMethod(&dlg, qPrintable(run));
+
+        const QList<VyMessageBoxLogEntry> said = m_app->loggedMessageBoxes();
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.at(0).title, run == QLatin1String("doExport") ? QStringLiteral("Export") : QStringLiteral("Import"));
+        QVERIFY2(said.at(0).text.contains(QDir::toNativeSeparators(path)), qPrintable(said.at(0).text));
+        QVERIFY(!QFileInfo(path).isFile() || !bytes.isEmpty());
+        QCOMPARE(model(m_managers), opening);
+        bool strayThere = false;
+        for (Q3ListViewItemIterator it(menus); *it; ++it)
+            strayThere = strayThere || (*it)->rtti() == 0;
+        QVERIFY(strayThere);
+        QCOMPARE(firstActionRow(dlg)->accel(), edit);
+        changeHost();
+        dlg.reject();
+        QVERIFY(hostChanged());
     }
 
     // Apply writes the pages in a fixed order: the actions page (only while
@@ -584,7 +920,7 @@ private slots:
         // Export alone is no change: Cancel would not roll back. Import is.
         mgr()->setAccel(QString::fromLatin1(firstActionRow(dlg)->action()->metaObject()->className()),
                         QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F10")));
-        panes()->restoreLayout(m_app->getTempPath() + QStringLiteral("/templayout.vjx"));
+        panes()->restoreLayout(dlg.snapshotFolder() + QStringLiteral("/templayout.vjx"));
         chooseKind(this, importKind);
         m_window->queueDialogAnswer(true, file);
         QMetaObject::invokeMethod(&dlg, "doImport");
@@ -597,6 +933,62 @@ private slots:
         changeHost();
         dlg.reject();
         QVERIFY(!hostChanged());
+        QCOMPARE(model(m_managers), opening);
+    }
+
+    // Export writes the chosen kind and nothing else: the file has that
+    // kind's root and holds what the host holds, with the edits the
+    // activities page keeps until Apply. Imported into a host changed since,
+    // it brings the exported state back; Cancel then rolls all of it back.
+    void exportWritesTheChosenKind_data()
+    {
+        QTest::addColumn<QString>("exportKind");
+        QTest::addColumn<QString>("importKind");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("layout") << "Layout" << "Layouts" << int(VyInterfaceFile::Layout) << "VyLayout";
+        QTest::newRow("actions") << "Actions" << "Actions" << int(VyInterfaceFile::Actions) << "VyActions";
+        QTest::newRow("menus") << "Menus" << "Menus" << int(VyInterfaceFile::Menus) << "VyMenus";
+        QTest::newRow("toolbars") << "Tool Bars" << "Tool Bars" << int(VyInterfaceFile::ToolBars) << "VyToolBars";
+    }
+    void exportWritesTheChosenKind()
+    {
+        QFETCH(QString, exportKind);
+        QFETCH(QString, importKind);
+        QFETCH(int, kind);
+        QFETCH(QString, root);
+        const auto fileKind = VyInterfaceFile::Kind(kind);
+        const QString opening = model(m_managers);
+        const QString file = m_data.path() + QStringLiteral("/content.vjx");
+        QFile::remove(file);
+        VyCustomizeDlg dlg(m_window);
+        Q3ListViewItem* activity = dlg.findChild<VyActivitiesFrame*>()->view()->firstChild();
+        QVERIFY(activity);
+        activity->setText(0, QStringLiteral("Pending Activity"));
+
+        chooseKind(this, exportKind);
+        m_window->queueDialogAnswer(true, file);
+        QMetaObject::invokeMethod(&dlg, "doExport");
+        const QByteArray bytes = vytest::readFile(file);
+        QXmlStreamReader xml(bytes);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name().toString(), root);
+        QCOMPARE(bytes, VyInterfaceFile::write(fileKind, mgr(), panes()));
+        QCOMPARE(bytes.contains("Pending Activity"), fileKind == VyInterfaceFile::Layout);
+
+        // Change every part a file can hold, then read the export back.
+        mgr()->setAccel(QString::fromLatin1(firstActionRow(dlg)->action()->metaObject()->className()),
+                        QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F10")));
+        mgr()->getMenu()->clear();
+        panes()->removeAllToolBars();
+        panes()->addActivityLayout(new VyActivityLayout(QStringLiteral("Changed"), QString()));
+        QVERIFY(VyInterfaceFile::write(fileKind, mgr(), panes()) != bytes);
+        chooseKind(this, importKind);
+        m_window->queueDialogAnswer(true, file);
+        QMetaObject::invokeMethod(&dlg, "doImport");
+        QCOMPARE(VyInterfaceFile::write(fileKind, mgr(), panes()), bytes);
+
+        dlg.reject();
         QCOMPARE(model(m_managers), opening);
     }
 

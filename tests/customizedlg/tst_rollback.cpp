@@ -5,14 +5,19 @@
 // model dump must come out as the dialog promises:
 // - Cancel after Apply, Import or Restore Defaults, or with the activities
 //   page modified, gives back the model the dialog opened on.
-// - Any other Cancel leaves the model as it was but for what reaches the
-//   host at once: custom actions created, deleted or given a new text or
-//   description, and the activities an exported layout writes.
+// - Any other Cancel leaves the model as it was but for the activities an
+//   exported layout writes: custom actions created, deleted or given a new
+//   text or description reach the host at once, and Cancel puts them back.
+// - With the transfer edits on, a run also exports files to import later in
+//   the same dialog, and other writers put snapshot-named files into the
+//   temporary folder and open a dialog of their own meanwhile; Cancel still
+//   gives back the opening model and says nothing about snapshots.
 // - A second Apply of a reopened dialog changes nothing (an entry that one
 //   menu or toolbar lists twice the reopened pages show, and write, once).
 // Every run builds its own fixture from its seed, so a failing seed repeats
 // alone; a failure names the seed, the edits and the first differing lines.
 
+#include "vytestsupport.h"
 #include "dropevents.h"
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
@@ -33,6 +38,7 @@
 #include "vymainwindow.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMap>
@@ -72,36 +78,6 @@ QString withoutSections(QString dump, const QStringList& sections)
         dump.remove(re);
     }
     return dump;
-}
-
-// Each custom action of the dump without its text and description, by
-// name: the only parts an edit on the actions page writes to the host at
-// once.
-QMap<QString, QString> customActionsBesidesTexts(const QString& dump)
-{
-    static const QRegularExpression action(
-        QStringLiteral("<CustomAction name=\"([^\"]*)\" text=\"[^\"]*\" description=\"[^\"]*\"([^>]*?)(/>|>.*?</CustomAction>)"),
-        QRegularExpression::DotMatchesEverythingOption);
-    QMap<QString, QString> actions;
-    QRegularExpressionMatchIterator it = action.globalMatch(dump);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        actions.insert(m.captured(1), m.captured(2) + m.captured(3));
-    }
-    return actions;
-}
-
-// "" when the custom actions both dumps hold are alike but for their texts
-// and descriptions, else the first that is not.
-QString customActionChanged(const QString& before, const QString& after)
-{
-    const QMap<QString, QString> a = customActionsBesidesTexts(before);
-    const QMap<QString, QString> b = customActionsBesidesTexts(after);
-    for (auto it = a.cbegin(); it != a.cend(); ++it) {
-        if (b.contains(it.key()) && b.value(it.key()) != it.value())
-            return QStringLiteral("custom action \"%1\": %2 became %3").arg(it.key(), it.value(), b.value(it.key()));
-    }
-    return QString();
 }
 
 // The dump as the pages show it: an action or custom action that one menu
@@ -252,6 +228,7 @@ public:
     bool rollbackPromised = false;   // Apply, Import or Restore Defaults ran
     bool dropsOnToolPane = false;    // edits include drops on a tool pane's rows
     bool layoutExported = false;
+    bool transferEdits = false;      // the edits of transferEdit() join in
 
     int below(int n) { return n > 0 ? int(m_rng() % quint32(n)) : 0; }
     bool chance(int percent) { return below(100) < percent; }
@@ -392,6 +369,11 @@ private:
     {
         if (dropsOnToolPane && chance(40)) {
             toolPaneDrop();
+            afterEdit();
+            return;
+        }
+        if (transferEdits && chance(30)) {
+            transferEdit();
             afterEdit();
             return;
         }
@@ -666,6 +648,66 @@ private:
         exportFile(m_folder + QStringLiteral("/exported only.vjx"));
     }
 
+    // Files exported earlier in this dialog, for a later Import.
+    QStringList m_exported;
+
+    void transferEdit()
+    {
+        switch (below(4)) {
+        case 0: exportForLater(); break;
+        case 1: importEarlier(); break;
+        case 2: otherWriters(); break;
+        case 3: deleteCustom(); break;
+        }
+    }
+
+    void exportForLater()
+    {
+        const QString file = m_folder + QStringLiteral("/earlier %1.vjx").arg(m_exported.size());
+        QFile::remove(file);
+        log << QStringLiteral("Export for later: %1").arg(file);
+        exportFile(file);
+        if (QFile::exists(file))
+            m_exported << file;
+    }
+
+    void importEarlier()
+    {
+        const QString file = pick(m_exported);
+        if (file.isEmpty())
+            return;
+        log << QStringLiteral("Import earlier export: %1").arg(file);
+        const bool before = layoutExported;
+        m_window->queueDialogAnswer(true, file);
+        answering([this] { QMetaObject::invokeMethod(m_dlg, "doImport"); });
+        layoutExported = before;
+        rollbackPromised = true;
+    }
+
+    // Another writer of the same user: snapshot-named files in the shared
+    // temporary folder, cut short or of another interface, then a second
+    // dialog that opens on the host as it is now and goes.
+    void otherWriters()
+    {
+        static const char* const names[] = {"tempactions.vjx", "tempmenus.vjx", "temptoolbars.vjx",
+                                            "tempcustomactions.vjx", "templayout.vjx"};
+        const QString temp = vyApp->getTempPath();
+        QDir().mkpath(temp);
+        const bool cut = chance(50);
+        log << QStringLiteral("other writers: %1 snapshot files, a second dialog").arg(cut ? "truncated" : "foreign");
+        for (const char* name : names) {
+            QFile file(temp + QLatin1Char('/') + QLatin1String(name));
+            if (!file.open(QIODevice::WriteOnly))
+                continue;
+            file.write(cut ? QByteArray("<?xml version=\"1.0\"?>\n<VyLay")
+                           : QByteArray("<?xml version=\"1.0\"?>\n<VyCustomActions version=\"1\"/>\n"));
+        }
+        answering([this] {
+            VyCustomizeDlg second(m_window);
+            second.reject();
+        });
+    }
+
     void restoreDefaults()
     {
         log << QStringLiteral("Restore Defaults");
@@ -712,12 +754,10 @@ private slots:
     void initTestCase()
     {
         previousHandler = qInstallMessageHandler(dropPlatformNotes);
-        m_app = new VyApp(this);
-        m_app->setDataRoot(m_data.path());
+        const vytest::Host host = vytest::startHost(this, m_data.path(), false);
+        m_app = host.app;
+        m_window = host.window;
         m_app->setShowPrompts(false);
-        m_window = new VyMainWindow;
-        m_app->setInterface(m_window);
-        m_window->setShowDialogs(false);
     }
     void cleanupTestCase() { delete m_window; }
 
@@ -743,23 +783,48 @@ private slots:
         QFETCH(int, runs);
         QFETCH(QString, tempFolder);
         m_app->setTempPath(m_data.path() + QLatin1Char('/') + tempFolder);
-        // One seed alone: VY_ROLLBACK_SEED=n runs just that one. A longer
-        // hunt: VY_ROLLBACK_RUNS=n runs n seeds per mode.
+        runSeeds(Mode(mode), firstSeed, runs, false);
+    }
+
+    // The same runs with the transfer edits joined in: Import of a file
+    // exported earlier in the dialog, other writers' snapshot files and
+    // dialogs, custom actions deleted.
+    void randomRunsWithTransfers_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<quint32>("firstSeed");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("cancel") << int(CancelMode) << quint32(2000000) << kRuns;
+        QTest::newRow("apply, reopen, apply") << int(ReapplyMode) << quint32(3000000) << kRuns / 2;
+    }
+    void randomRunsWithTransfers()
+    {
+        QFETCH(int, mode);
+        QFETCH(quint32, firstSeed);
+        QFETCH(int, runs);
+        m_app->setTempPath(m_data.path() + QStringLiteral("/temp"));
+        runSeeds(Mode(mode), firstSeed, runs, true);
+    }
+
+private:
+    // One seed alone: VY_ROLLBACK_SEED=n runs just that one. A longer hunt:
+    // VY_ROLLBACK_RUNS=n runs n seeds per mode.
+    void runSeeds(Mode mode, quint32 firstSeed, int runs, bool transferEdits)
+    {
         const QByteArray only = qgetenv("VY_ROLLBACK_SEED");
         if (qEnvironmentVariableIsSet("VY_ROLLBACK_RUNS"))
             runs = qEnvironmentVariableIntValue("VY_ROLLBACK_RUNS");
         const quint32 from = only.isEmpty() ? firstSeed : only.toUInt();
         const quint32 to = only.isEmpty() ? firstSeed + quint32(runs) : from + 1;
         for (quint32 seed = from; seed < to; ++seed) {
-            const QString failure = runOnce(Mode(mode), seed);
+            const QString failure = runOnce(mode, seed, transferEdits);
             if (!failure.isEmpty())
                 QFAIL(qPrintable(failure));
         }
     }
 
-private:
     // Empty when the run kept the promise, else what went wrong.
-    QString runOnce(Mode mode, quint32 seed)
+    QString runOnce(Mode mode, quint32 seed, bool transferEdits = false)
     {
         QObject owner;
         const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, shape());
@@ -769,6 +834,8 @@ private:
         VyAppSettings(QStringLiteral("VyCustomActionDlg")).setStringValue(QStringLiteral("LastActionIconDirectory"), QString());
         Run run(seed, m_window, m_data.path());
         run.dropsOnToolPane = mode == ToolPaneDropMode;
+        run.transferEdits = transferEdits;
+        m_app->clearLoggedMessageBoxes();
         const QString opening = dumpOf(m);
         QString expected;
         QString actual;
@@ -783,13 +850,14 @@ private:
                 run.answering([&dlg] { dlg->reject(); });
                 actual = dumpOf(m);
                 expected = opening;
-                if (!rollsBack) {
-                    QStringList direct{QStringLiteral("CustomActions")};
-                    if (run.layoutExported)
-                        direct << QStringLiteral("Activities");
-                    const QString changed = customActionChanged(opening, actual);
+                if (!rollsBack && run.layoutExported) {
+                    const QStringList direct{QStringLiteral("Activities")};
                     expected = withoutSections(opening, direct);
-                    actual = withoutSections(actual, direct) + changed;
+                    actual = withoutSections(actual, direct);
+                }
+                for (const VyMessageBoxLogEntry& box : m_app->loggedMessageBoxes()) {
+                    if (box.text.contains(QLatin1String("could not be restored")))
+                        actual += QStringLiteral("\nwarned at Cancel: ") + box.text;
                 }
             } else {
                 run.log << QStringLiteral("Apply, OK");

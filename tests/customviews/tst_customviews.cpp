@@ -3,6 +3,7 @@
 // toolbars views, and drops whose payload names no row of the view.
 // Drags are synthetic QDragEnter/Move/Drop events sent to the viewport.
 
+#include "vytestsupport.h"
 #include "vyblockstack.h"
 #include "vycustomactionitem.h"
 #include "vycustomactivityitem.h"
@@ -244,9 +245,9 @@ private:
 
 void TestCustomViews::init()
 {
-    m_app = new VyApp;
-    m_window = new VyMainWindow;
-    m_app->setInterface(m_window);
+    const vytest::Host host = vytest::startHost(nullptr);
+    m_app = host.app;
+    m_window = host.window;
     m_owner = new QObject;
     m_managers = VyInterfaceFixture::build(m_owner);
     m_window->setActionMgr(m_managers.actionMgr);

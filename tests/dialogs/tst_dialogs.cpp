@@ -1,6 +1,7 @@
 // Script dialogs: the modal run, the extension area and its wrapper's
 // lifetime, and the host dialog frame's slots, driven from scripts.
 
+#include "vytestsupport.h"
 #include "vyscripttest.h"
 
 #include "vyapp.h"
@@ -27,19 +28,7 @@ public:
     QSize m_hint;
 };
 
-// Runs action on the modal dialog once its loop runs; a dialog left open
-// is rejected after a while so a failing test cannot hang.
-template <class F>
-void inModalLoop(F action)
-{
-    QTimer::singleShot(20, [action] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        QTimer::singleShot(3000, dialog, [dialog] { dialog->reject(); });
-        action(dialog);
-    });
-}
+using vytest::inModalLoop;
 
 QPushButton* buttonNamed(QDialog* dialog, const char* name)
 {

@@ -184,6 +184,9 @@ private slots:
                                                        " return [e['hasSelectedText()'](), e['selectedText()'](), e.hasSelectedText].join()"
                                                     << "true,abc,true;";
         QTest::newRow("echo mode") << "e.echoMode = e.Password; e.echoMode = 17; return e.echoMode" << "2;";
+        QTest::newRow("echo mode at its ends") << "e.echoMode = e.PasswordEchoOnEdit; var a = [e.echoMode];"
+                                                  " e.echoMode = e.Normal; a.push(e.echoMode); return a.join()"
+                                               << "3,0;";
         QTest::newRow("clearModified") << "e.modified = true; e.clearModified(); return e.modified" << "false;";
         QTest::newRow("int validator") << "e.setIntValidator(0, 10); e.text = '11'; return e.acceptableInput" << "false;";
         QTest::newRow("regexp validator, case-sensitive by default") << "e.setRegExValidator('ab+'); e.text = 'ABB';"
@@ -260,6 +263,11 @@ private slots:
                                               << "b;currentIndexChanged=1,currentIndexChanged=b,textChanged=b";
         QTest::newRow("currentText picks a matching item") << fill + "c.currentText = 'c'; return c.currentItem"
                                                            << "2;currentIndexChanged=2,currentIndexChanged=c,textChanged=c";
+        QTest::newRow("currentText picks item 0") << fill + "c.currentItem = 2; log = []; c.currentText = 'a';"
+                                                   " return [c.currentItem, c.itemText(2), c.count].join()"
+                                                << "0,c,3;currentIndexChanged=0,currentIndexChanged=a,textChanged=a";
+        QTest::newRow("currentText picks the last item") << fill + "c.currentText = 'c'; return [c.currentItem, c.itemText(0)].join()"
+                                                         << "2,a;currentIndexChanged=2,currentIndexChanged=c,textChanged=c";
         QTest::newRow("currentText renames the current item") << fill + "c.currentText = 'z'; return c.itemText(0) + c.count"
                                                               << "z3;";
         QTest::newRow("insert at index") << fill + "c.insertItem(1, 'm', 'u'); c.insertItems(0, ['p', 'q']);"

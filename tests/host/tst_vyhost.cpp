@@ -2,6 +2,7 @@
 // the service globals, custom toolbar widgets, the interface kept across
 // runs, runs without a display and the class reference.
 
+#include "vytestsupport.h"
 #include "vyhostinterface.h"
 #include "vyhostplugin.h"
 #include "vyhostscript.h"
@@ -39,12 +40,7 @@ QByteArray colouredForm(const QString& colour)
                "</property></widget></ui>\n").arg(colour).toUtf8();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
-    f.write(bytes);
-}
+using vytest::writeFile;
 
 int pixelsOf(const QImage& image, QRgb colour)
 {

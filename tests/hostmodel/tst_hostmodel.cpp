@@ -1,6 +1,7 @@
 // The host interface model: actions by class name, custom actions, menus,
 // toolbars, activity layouts, the interface files and their round trip.
 
+#include "vytestsupport.h"
 #include "vyaction.h"
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
@@ -60,18 +61,9 @@ struct Snapshot
 
 QString dumpOf(const VyInterfaceManagers& m) { return VyInterfaceFixture::dump(m, false); }
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vytest::readFile;
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using vytest::writeFile;
 
 // The five savers of the managers, each writing one kind to a path.
 QVector<std::function<bool(const QString&)>> saversOf(const VyInterfaceManagers& m)
@@ -574,6 +566,44 @@ void TestHostModel::textsRoundTrip()
     QCOMPARE(am->getAction(0)->getIconFile(), text);
 }
 
+namespace {
+
+// A value that parses but cannot describe the model: the first match of
+// pattern in a saved file of kind (and in a layout file when inLayout) is
+// replaced by replacement, in which "%count" stands for the number of
+// activities the file holds.
+struct Inconsistency
+{
+    const char* name;
+    int kind;
+    bool inLayout;
+    const char* pattern;
+    const char* replacement;
+};
+
+const Inconsistency kInconsistencies[] = {
+    {"action class empty", 0, true, "<Action class=\"[^\"]+\"", "<Action class=\"\""},
+    {"menu type one past the last", 1, true, " type=\"0\"", " type=\"3\""},
+    {"menu type below the first", 1, true, " type=\"0\"", " type=\"-1\""},
+    {"menu entry class empty", 1, false, "<Action class=\"[^\"]+\" default", "<Action class=\"\" default"},
+    {"menu entry custom action name empty", 1, false, "<CustomAction name=\"[^\"]+\" default",
+     "<CustomAction name=\"\" default"},
+    {"pane menu pane empty", 1, true, "<PaneMenu pane=\"[^\"]+\"", "<PaneMenu pane=\"\""},
+    {"persistent menu name empty", 1, true, "<PersistentMenu name=\"[^\"]+\"", "<PersistentMenu name=\"\""},
+    {"tool menu tool empty", 1, true, "<ToolMenu tool=\"[^\"]+\"", "<ToolMenu tool=\"\""},
+    {"toolbar name empty", 2, true, "<ToolBar name=\"[^\"]+\">", "<ToolBar name=\"\">"},
+    {"toolbar action class empty", 2, false, "<Action class=\"[^\"]+\"/>", "<Action class=\"\"/>"},
+    {"toolbar custom action name empty", 2, false, "<CustomAction name=\"[^\"]+\"/>", "<CustomAction name=\"\"/>"},
+    {"toolbar custom widget script empty", 2, true, "<CustomWidget script=\"[^\"]+\"", "<CustomWidget script=\"\""},
+    {"custom action name empty", 3, false, "<CustomAction name=\"[^\"]+\" text", "<CustomAction name=\"\" text"},
+    {"current activity one past the end", 4, false, " current=\"[0-9-]+\"", " current=\"%count\""},
+    {"current activity below none", 4, false, " current=\"[0-9-]+\"", " current=\"-2\""},
+    {"activity toolbar name empty", 4, false, "<ToolBar name=\"[^\"]+\" enabled", "<ToolBar name=\"\" enabled"},
+    {"activity pane name empty", 4, false, "<Pane name=\"[^\"]+\"", "<Pane name=\"\""},
+};
+
+} // namespace
+
 void TestHostModel::badFilesChangeNothing_data()
 {
     QTest::addColumn<int>("kind"); // 0 actions, 1 menus, 2 toolbars, 3 custom actions, 4 layout
@@ -591,6 +621,12 @@ void TestHostModel::badFilesChangeNothing_data()
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kinds[k]), QLatin1String(dmg))))
                 << k << QString::fromLatin1(dmg);
         }
+        // Well-formed files whose values contradict the model they describe.
+        for (const Inconsistency& i : kInconsistencies) {
+            if (i.kind == k || (i.inLayout && k == 4))
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kinds[k]), QLatin1String(i.name))))
+                    << k << QString::fromLatin1(i.name);
+        }
     }
 }
 
@@ -603,6 +639,8 @@ void TestHostModel::badFilesChangeNothing()
     VyInterfaceFixtureShape shape;
     shape.actions = 40;
     const VyInterfaceManagers m = VyInterfaceFixture::build(&owner, shape);
+    // A memorized pane, so that the layout holds every element kind.
+    m.paneMgr->getActivityLayout(0)->memorizePaneVisible(QStringLiteral("FixturePaneA"), true);
     const Snapshot snap(dir.path());
     QVERIFY(snap.save(m));
     const QString paths[] = {snap.actions, snap.menus, snap.toolBars, snap.customActions, snap.layout};
@@ -669,6 +707,17 @@ void TestHostModel::badFilesChangeNothing()
         bytes.replace("version=\"1\"", "version=\" 1\"");
     else if (damage == "version with sign")
         bytes.replace("version=\"1\"", "version=\"+1\"");
+    for (const Inconsistency& i : kInconsistencies) {
+        if (damage != QLatin1String(i.name))
+            continue;
+        QString text = QString::fromUtf8(bytes);
+        const QRegularExpressionMatch match = QRegularExpression(QString::fromLatin1(i.pattern)).match(text);
+        QVERIFY2(match.hasMatch(), i.pattern);
+        QString replacement = QString::fromLatin1(i.replacement);
+        replacement.replace(QLatin1String("%count"), QString::number(text.count(QLatin1String("<Activity "))));
+        text.replace(match.capturedStart(), match.capturedLength(), replacement);
+        bytes = text.toUtf8();
+    }
     if (damage != "missing")
         writeFile(path, bytes);
 
@@ -978,7 +1027,7 @@ void TestHostModel::customActionLookup()
 
 // Custom actions and toolbars are found by name: an empty one would make an
 // object nothing can name again. The managers refuse it with a warning, and
-// a stored file that holds a nameless toolbar still loads the rest.
+// a stored file that holds a nameless toolbar is refused whole.
 void TestHostModel::emptyNamesAreRefused()
 {
     QObject owner;
@@ -1003,13 +1052,11 @@ void TestHostModel::emptyNamesAreRefused()
                             "<ToolBar name=\"\"><Separator/></ToolBar>"
                             "<ToolBar name=\"Kept\"><Action class=\"VyUndoAction\"/></ToolBar>"
                             "</VyToolBars>";
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("createToolBar: a toolbar needs a name"));
-    QVERIFY(VyInterfaceFile::loadData(file, QStringLiteral("test.vjx"), m.actionMgr, m.paneMgr));
-    QCOMPARE(m.paneMgr->getNumToolBars(), 1);
-    VyToolBar* kept = m.paneMgr->findToolBar(QStringLiteral("Kept"));
-    QVERIFY(kept);
-    QCOMPARE(kept->getNumItems(), 1);
-    QCOMPARE(kept->getItem(0)->getAction(), QStringLiteral("VyUndoAction"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("test.vjx.*<ToolBar> needs \"name\""));
+    QVERIFY(!VyInterfaceFile::loadData(file, QStringLiteral("test.vjx"), m.actionMgr, m.paneMgr));
+    QCOMPARE(m.paneMgr->getNumToolBars(), bars);
+    QVERIFY(!m.paneMgr->findToolBar(QStringLiteral("Kept")));
+    QCOMPARE(barsChanged.count(), 0);
 }
 
 // Toolbars and custom actions are found by name without a search of the

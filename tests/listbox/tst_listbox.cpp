@@ -38,6 +38,14 @@ private slots:
         QTest::newRow("sort is ascending") << "lb.sort(); rows()" << "Alpha,beta,gamma";
         QTest::newRow("sort descending") << "lb.sort(false); rows()" << "gamma,beta,Alpha";
         QTest::newRow("remove") << "lb.removeItem(0); lb.removeItem(9); rows()" << "Alpha,gamma";
+        QTest::newRow("remove the last row") << "lb.removeItem(2); lb.removeItem(3); rows()" << "beta,Alpha";
+        QTest::newRow("text at both ends and past them") << "[lb.text(0), lb.text(2), lb.text(3), lb.text(-1)].join('|')"
+                                                         << "beta|gamma||";
+        QTest::newRow("sort of two rows") << "lb.removeItem(2); lb.sort(); rows()" << "Alpha,beta";
+        QTest::newRow("sort of two rows descending") << "lb.removeItem(1); lb.sort(false); rows()" << "gamma,beta";
+        QTest::newRow("currentText matching row 0") << "lb.currentItem = 2; lb.currentText = 'BE'; [lb.currentItem, lb.currentText].join()"
+                                                    << "0,beta";
+        QTest::newRow("currentText matching the last row") << "lb.currentText = 'gam'; lb.currentItem" << "2";
         QTest::newRow("clear") << "lb.clear(); [lb.count, lb.currentItem, lb.selected].join()" << "0,-1,-1";
         QTest::newRow("currentText by prefix, any case") << "lb.currentText = 'ALP'; [lb.currentItem, lb.currentText].join()"
                                                          << "1,Alpha";

@@ -1,6 +1,7 @@
 // The customize dialog's "Menus" page: filling the tree from the host, the
 // round trip through Apply, the edits of its context menu and its drops.
 
+#include "vytestsupport.h"
 #include "vyblockstack.h"
 #include "dropevents.h"
 #include "vycustomdrag.h"
@@ -173,9 +174,9 @@ private:
 
 void TestMenusPage::init()
 {
-    m_app = new VyApp;
-    m_window = new VyMainWindow;
-    m_app->setInterface(m_window);
+    const vytest::Host host = vytest::startHost(nullptr);
+    m_app = host.app;
+    m_window = host.window;
     m_owner = new QObject;
 }
 

@@ -157,6 +157,51 @@ private slots:
         delete got.data();
     }
 
+    // Every class kind a script can make: the object a script drops and the
+    // engine collects goes when the script owns it and lives when Qt does;
+    // the widget a wrapper stands for never goes with the wrapper.
+    void droppedObjectsFollowTheirOwnership_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("goes"); // what goes with the collected script object
+        QTest::newRow("widget") << "new VyWidget(w)" << "wrapper";
+        QTest::newRow("widget kind with an alias") << "new VyColorWgt(w)" << "wrapper";
+        QTest::newRow("widget kind with its own factory") << "new VyComboEdit(w)" << "wrapper";
+        QTest::newRow("asset view") << "new VyAssetListView(w)" << "wrapper";
+        QTest::newRow("node selection combo box") << "new VyNodeSelectionComboBox(w)" << "wrapper";
+        QTest::newRow("dynamic divider") << "new VyDynamicDividerWgt(w)" << "wrapper";
+        QTest::newRow("layout") << "new VyVBoxLayout(w)" << "wrapper";
+        // A dialog a script makes is its own: it goes with the script object.
+        QTest::newRow("basic dialog") << "new VyBasicDialog()" << "wrapper and widget";
+        QTest::newRow("dialog") << "new VyDialog()" << "wrapper and widget";
+        QTest::newRow("desktop") << "new VyDesktopWidget()" << "wrapper";
+        QTest::newRow("clipboard") << "new VyClipboard()" << "wrapper";
+        QTest::newRow("process") << "new VyProcess('/bin/true')" << "wrapper";
+        QTest::newRow("ui loader") << "new VyUiLoader()" << "wrapper";
+        QTest::newRow("list view item") << "new VyListViewItem(new VyListView(w))" << "wrapper";
+        QTest::newRow("check list item") << "new VyCheckListItem(new VyListView(w))" << "wrapper";
+        QTest::newRow("customize action") << "new VyCustomizeAction()" << "";
+    }
+    void droppedObjectsFollowTheirOwnership()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, goes);
+        Fixture f;
+        f.eval(QStringLiteral("var w = new VyWidget(q);"));
+        QPointer<QObject> made = f.eval(QStringLiteral("var made = %1; made").arg(code)).toQObject();
+        QVERIFY2(made, qPrintable(f.lastError));
+        QWidget* widget = nullptr;
+        if (made->metaObject()->indexOfMethod("getWidget()") >= 0)
+            QMetaObject::invokeMethod(made, "getWidget", Q_RETURN_ARG(QWidget*, widget));
+        const QPointer<QWidget> wrapped(widget);
+        f.eval(QStringLiteral("made = null;"));
+        f.collect();
+        QCOMPARE(made.isNull(), goes.startsWith(QLatin1String("wrapper")));
+        if (widget)
+            QCOMPARE(wrapped.isNull(), goes.endsWith(QLatin1String("widget")));
+        delete made.data();   // the widgets stay with q (the desktop with the application)
+    }
+
 private:
     static QStringList globalNames(QScriptEngine* engine)
     {

@@ -96,6 +96,35 @@ private slots:
         QCOMPARE(w->maximumHeight(), 90);
     }
 
+    // The value objects scripts pass may leave fields out: a colour without
+    // a is opaque, a point's or a size's missing field is 0.
+    void valueTypesWithFieldsLeftOut_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("expected");
+        const QString colour = QStringLiteral("w.paletteForegroundColor = %1; w.paletteForegroundColor");
+        QTest::newRow("colour without a") << colour.arg("{r: 1, g: 2, b: 3}") << "#010203";
+        QTest::newRow("colour with a at 0") << colour.arg("{r: 1, g: 2, b: 3, a: 0}") << "#00010203";
+        QTest::newRow("colour with a at 255") << colour.arg("{r: 1, g: 2, b: 3, a: 255}") << "#010203";
+        QTest::newRow("colour of channels only r") << colour.arg("{r: 255}") << "#ff0000";
+        const QString point = QStringLiteral("w.x = 5; w.y = 9; var p = w.mapToParent(%1); [p.x, p.y].join()");
+        QTest::newRow("point without y") << point.arg("{x: 3}") << "8,9";
+        QTest::newRow("point without x") << point.arg("{y: 3}") << "5,12";
+        QTest::newRow("point without fields") << point.arg("{}") << "5,9";
+        const QString size = QStringLiteral("var b = new VyPushButton(w); b.iconSize = %1; [b.iconSize.width, b.iconSize.height].join()");
+        QTest::newRow("size without height") << size.arg("{width: 20}") << "20,0";
+        QTest::newRow("size without width") << size.arg("{height: 7}") << "0,7";
+        QTest::newRow("size with both") << size.arg("{width: 20, height: 7}") << "20,7";
+    }
+    void valueTypesWithFieldsLeftOut()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, expected);
+        Fixture f;
+        f.eval(QStringLiteral("var w = new VyWidget(q);"));
+        QCOMPARE(f.str(code), expected);
+    }
+
     void paletteAndChildren()
     {
         Fixture f;

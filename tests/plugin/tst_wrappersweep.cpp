@@ -81,6 +81,74 @@ private slots:
         QFETCH(QString, className);
         VyScriptFixture f;
         auto* top = new QWidget;
+        QObject* object = makeInstance(f, top, className);
+        QVERIFY2(object, "no instance of the class can be made");
+        QPointer<QObject> guard(object);
+        const QStringList blocking{QStringLiteral("exec")};
+        QVERIFY(vySweepObject(object, blocking) >= 0);
+        delete top;              // the wrapped widgets go with their parent
+        QCoreApplication::processEvents();
+        if (guard) {
+            QWidget* left = wrappedWidget(guard);
+            if (left && left != QApplication::desktop())
+                delete left;
+            vySweepObject(guard, QStringList());
+        }
+        f.collect();
+    }
+
+    // Every property a script sets from one of the class's enumerations
+    // (property echoMode, enumeration EchoMode) takes its first and its last
+    // value, each after the other: a range check that is one short at either
+    // end drops a value scripts may use.
+    void enumerationBoundaries_data() { sweep_data(); }
+    void enumerationBoundaries()
+    {
+        QFETCH(QString, className);
+        VyScriptFixture f;
+        QWidget top;
+        QObject* object = makeInstance(f, &top, className);
+        QVERIFY2(object, "no instance of the class can be made");
+        const QMetaObject* mo = object->metaObject();
+        QStringList faults;
+        int checked = 0;
+        for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
+            QMetaProperty p = mo->property(i);
+            if (!p.isWritable() || p.userType() != QMetaType::Int)
+                continue;
+            QByteArray enumName = p.name();
+            enumName[0] = QChar::toUpper(enumName.at(0));
+            const int e = mo->indexOfEnumerator(enumName.constData());
+            if (e < 0 || mo->enumerator(e).isFlag() || mo->enumerator(e).keyCount() < 2)
+                continue;
+            const QMetaEnum en = mo->enumerator(e);
+            int low = en.value(0);
+            int high = en.value(0);
+            for (int k = 1; k < en.keyCount(); ++k) {
+                low = qMin(low, en.value(k));
+                high = qMax(high, en.value(k));
+            }
+            auto expect = [&](int written, int read, const char* what) {
+                p.write(object, written);
+                if (p.read(object).toInt() != read)
+                    faults << QStringLiteral("%1 = %2 (%3) reads %4").arg(QLatin1String(p.name())).arg(written)
+                                  .arg(QLatin1String(what)).arg(p.read(object).toInt());
+            };
+            expect(high, high, "last");
+            expect(low, low, "first");
+            expect(high, high, "last again");
+            ++checked;
+        }
+        if (!checked)
+            QSKIP("no property set from an enumeration");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+private:
+    // An instance of the class made the way scripts make or receive one;
+    // widgets go under top.
+    QObject* makeInstance(VyScriptFixture& f, QWidget* top, const QString& className)
+    {
         f.engine->globalObject().setProperty(QStringLiteral("q"), f.engine->newQObject(top));
         // Try the constructor forms scripts use: a widget parent, a layout
         // parent, none.
@@ -100,23 +168,13 @@ private slots:
             for (VyClassFactory* factory : VyScriptFixture::plugin().factories())
                 if (QString::fromLatin1(factory->className()) == className)
                     object = factory->createDefaultInstance();
-            QVERIFY2(object, "no instance of the class can be made");
-            f.engine->globalObject().setProperty(QStringLiteral("swept"), f.engine->newQObject(object, QScriptEngine::ScriptOwnership));
+            if (object)
+                f.engine->globalObject().setProperty(QStringLiteral("swept"),
+                                                     f.engine->newQObject(object, QScriptEngine::ScriptOwnership));
         } else {
             f.engine->globalObject().setProperty(QStringLiteral("swept"), f.engine->newQObject(object));
         }
-        QPointer<QObject> guard(object);
-        const QStringList blocking{QStringLiteral("exec")};
-        QVERIFY(vySweepObject(object, blocking) >= 0);
-        delete top;              // the wrapped widgets go with their parent
-        QCoreApplication::processEvents();
-        if (guard) {
-            QWidget* left = wrappedWidget(guard);
-            if (left && left != QApplication::desktop())
-                delete left;
-            vySweepObject(guard, QStringList());
-        }
-        f.collect();
+        return object;
     }
 };
 

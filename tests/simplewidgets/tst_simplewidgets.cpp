@@ -132,7 +132,18 @@ private slots:
         QTest::newRow("date limits") << "de.min = new Date(2000, 0, 1); de.max = new Date(2000, 11, 31); de.date = new Date(2010, 5, 5);"
                                         "[de.dateMax.getFullYear(), de.date.getFullYear()].join()"
                                      << "2000,2000";
+        QTest::newRow("date at both limits") << "de.min = new Date(2000, 0, 1); de.max = new Date(2000, 11, 31);"
+                                                " de.date = new Date(2000, 11, 31); var a = [de.date.getMonth(), de.date.getDate()];"
+                                                " de.date = new Date(2000, 0, 1); a.push(de.date.getMonth(), de.date.getDate()); a.join()"
+                                             << "11,31,0,1";
+        QTest::newRow("date below the lower limit") << "de.min = new Date(2000, 0, 1); de.date = new Date(1999, 11, 31);"
+                                                       "[de.date.getFullYear(), de.date.getMonth(), de.date.getDate()].join()"
+                                                    << "2000,0,1";
         QTest::newRow("time from text") << "te.time = '10:11:12'; te.time.toString()" << "10:11:12.000";
+        QTest::newRow("time from text without seconds") << "te.time = '10:11'; te.time.toString()" << "10:11:00.000";
+        QTest::newRow("time from text with milliseconds") << "te.time = '10:11:12.345'; te.time.toString()" << "10:11:12.345";
+        QTest::newRow("time at the last millisecond") << "te.time = '23:59:59.999'; te.time.toString()" << "23:59:59.999";
+        QTest::newRow("time at midnight") << "te.time = '10:00'; te.time = '00:00'; te.time.toString()" << "00:00:00.000";
         QTest::newRow("time from Date") << "te.time = new Date(2001, 1, 3, 4, 5, 6); te.time.toString()" << "04:05:06.000";
         QTest::newRow("time round trip, limits") << "te.time = '12:00'; te.min = te.time; te.time = '08:00'; [te.timeMin, te.time].join()"
                                                  << "12:00:00.000,12:00:00.000";

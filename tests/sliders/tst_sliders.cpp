@@ -39,6 +39,18 @@ private slots:
             << "var s = new VjIntSlider(w); s.min = 0; s.max = 10; s.value = 20; var a = s.value;"
                "s.clamped = false; s.value = 20; [a, s.value, s.text].join()"
             << "10,20,20";
+        QTest::newRow("int at both ends of its range")
+            << "var s = new VjIntSlider(w); s.min = -5; s.max = 10; s.value = 10; var a = [s.value]; s.value = -5; a.push(s.value);"
+               "s.value = -6; a.push(s.value); s.value = 11; a.push(s.value); a.join()"
+            << "10,-5,-5,10";
+        QTest::newRow("float at both ends of its range")
+            << "var f = new VjFloatSlider(w); f.min = -0.5; f.max = 2; f.value = 2; var a = [f.value]; f.value = -0.5; a.push(f.value);"
+               "f.value = -1; a.push(f.value); f.value = 3; a.push(f.value); a.join()"
+            << "2,-0.5,-0.5,2";
+        QTest::newRow("enum at its first and last item")
+            << "var e = new VjEnumSlider(w); ['Low', 'Mid', 'High'].forEach(function(t) { e.addItem(t); });"
+               "e.value = 2; var a = [e.value, e.getItem(2)]; e.value = 0; a.push(e.value, e.getItem(0)); a.join()"
+            << "2,High,0,Low";
         QTest::newRow("int signal once per change")
             << "var s = new VjIntSlider(w); var got = []; s.valueChanged.connect(function(v) { got.push(v); });"
                "s.value = 5; s.value = 5; s.value = 7; got.join()"

@@ -2,6 +2,7 @@
 // menu's edits, the custom widget file chooser with its loader script, and
 // the write-back on Apply.
 
+#include "vytestsupport.h"
 #include "vycustomitem.h"
 #include "vytoolbarsframe.h"
 
@@ -165,18 +166,9 @@ const char* const kLoaderScript =
     "\tlytMain.addWidget( wUiLoaderWgt );\n"
     "}\n";
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using vytest::readFile;
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using vytest::writeFile;
 
 } // namespace
 

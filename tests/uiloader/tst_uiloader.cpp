@@ -2,6 +2,7 @@
 // layouts built by class name, the lifetime of what it builds, and what a
 // form can reach (no designer plug-ins, no folder change).
 
+#include "vytestsupport.h"
 #include "vyscripttest.h"
 
 #include "vyapp.h"
@@ -320,11 +321,7 @@ private slots:
         g_printed.clear();
         f.engine->globalObject().setProperty(QStringLiteral("print"), f.engine->newFunction(collectPrint));
         bool okWasDisabled = false;
-        QTimer::singleShot(20, [&okWasDisabled] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            QTimer::singleShot(3000, dialog, [dialog] { dialog->reject(); });
+        vytest::inModalLoop([&okWasDisabled](QDialog* dialog) {
             QPushButton* ok = nullptr;
             for (QPushButton* b : dialog->findChildren<QPushButton*>())
                 if (b->text() == QLatin1String("OK"))

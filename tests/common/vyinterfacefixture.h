@@ -6,8 +6,9 @@
 
 class QObject;
 
-// Synthetic interfaces for tests and benchmarks.
-struct VYCORE_EXPORT VyInterfaceFixtureShape
+// Synthetic interfaces for tests and benchmarks (test support, not part of
+// vycore).
+struct VyInterfaceFixtureShape
 {
     int actions = 50;        // distinct action classes "VyFixtureAction00000", ...
     int menus = 10;          // submenus, spread over the main menu (nested up to three deep)
@@ -16,7 +17,7 @@ struct VYCORE_EXPORT VyInterfaceFixtureShape
     int customActions = -1;  // -1: one per ten actions
 };
 
-class VYCORE_EXPORT VyInterfaceFixture
+class VyInterfaceFixture
 {
 public:
     // Builds the managers (Qt children of owner) with the given numbers of
