@@ -63,6 +63,27 @@ bool platformHasDisplay()
     return true;
 }
 
+void printNoDisplay()
+{
+    printLine(stderr, QStringLiteral("vyhost: no display found; running offscreen (windows are not shown)"));
+}
+
+// The platform list Qt tries in turn: the one asked for (or Qt's default for
+// the display that is set), then offscreen. A display that is set but dead
+// (no server behind DISPLAY, or WAYLAND_DISPLAY without the wayland plug-in)
+// made QApplication abort.
+QByteArray withOffscreenFallback(const QByteArray& platform)
+{
+    if (platform.split(';').contains("offscreen"))
+        return platform;
+    if (!platform.isEmpty())
+        return platform + ";offscreen";
+    const bool wayland = !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    const bool x11 = !qgetenv("DISPLAY").isEmpty();
+    const bool waylandSession = qgetenv("XDG_SESSION_TYPE") == "wayland";
+    return (wayland && (!x11 || waylandSession)) ? "wayland;xcb;offscreen" : "xcb;offscreen";
+}
+
 // Options QApplication must not see or must be applied before it exists:
 // the platform (--offscreen, or no display), and --plugin, which Qt itself
 // would take as its own platform-plugin option. Returns the remaining
@@ -95,11 +116,52 @@ std::vector<char*> takeEarlyOptions(int argc, char** argv, QString* pluginPath)
     if (!offscreen && !platformHasDisplay()) {
         offscreen = true;
         if (!windowless)
-            printLine(stderr, QStringLiteral("vyhost: no display found; running offscreen (windows are not shown)"));
+            printNoDisplay();
     }
     if (offscreen || windowless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        qputenv("QT_QPA_PLATFORM", withOffscreenFallback(qgetenv("QT_QPA_PLATFORM")));
     return rest;
+}
+
+// While QApplication connects to the display, Qt's platform messages are
+// held back: when the display is dead and Qt falls back to offscreen, the
+// user gets the one line above in place of Qt's reasons; otherwise they are
+// passed on as they came.
+struct HeldMessage
+{
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+std::vector<HeldMessage> g_held;
+QtMessageHandler g_passOn = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    g_held.push_back({type, QString::fromLatin1(context.category ? context.category : ""), text});
+}
+
+void holdPlatformMessages() { g_passOn = qInstallMessageHandler(holdMessage); }
+
+void releasePlatformMessages(bool fellBack)
+{
+    qInstallMessageHandler(g_passOn);
+    std::vector<HeldMessage> held;
+    held.swap(g_held);
+    if (fellBack) {
+        printNoDisplay();
+        return;
+    }
+    for (const HeldMessage& m : held) {
+        const QByteArray category = m.category.toLatin1();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        if (g_passOn)
+            g_passOn(m.type, context, m.text);
+        else
+            printLine(stderr, m.text);
+    }
 }
 
 QString defaultPluginPath()
@@ -131,7 +193,10 @@ int main(int argc, char** argv)
     QString pluginPath;
     std::vector<char*> args = takeEarlyOptions(argc, argv, &pluginPath);
     int appArgc = int(args.size()) - 1;
+    const bool offscreenAsked = qgetenv("QT_QPA_PLATFORM").split(';').first() == "offscreen";
+    holdPlatformMessages();
     QApplication app(appArgc, args.data());
+    releasePlatformMessages(!offscreenAsked && QGuiApplication::platformName() == QLatin1String("offscreen"));
     QApplication::setApplicationName(QStringLiteral("vyhost"));
 
     QCommandLineParser parser;

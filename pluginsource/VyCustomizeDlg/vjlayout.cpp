@@ -338,20 +338,6 @@ VyGridLayout::VyGridLayout(VyWidget* parent) : VyLayout(gridOnWidget(widgetOf(pa
 
 QGridLayout* VyGridLayout::gridLayout() const { return qobject_cast<QGridLayout*>(layout()); }
 
-// QGridLayout grows to the highest row or column it is given and overflows
-// on indices near INT_MAX; cells beyond this bound are refused.
-namespace {
-
-constexpr qint64 MaxGridCells = 1 << 16;
-
-// A negative span reaches to the last row or column, as in QGridLayout.
-bool cellInGrid(qint64 first, qint64 span = 1)
-{
-    return first >= 0 && first < MaxGridCells && span > -MaxGridCells && span <= MaxGridCells - first;
-}
-
-} // namespace
-
 void VyGridLayout::setRowStretch(int row, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(row)) l->setRowStretch(row, boundedStretch(stretch)); }
 int VyGridLayout::rowStretch(int row) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return row >= 0 && row < l->rowCount() ? l->rowStretch(row) : 0; }
 void VyGridLayout::setColStretch(int col, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(col)) l->setColumnStretch(col, boundedStretch(stretch)); }

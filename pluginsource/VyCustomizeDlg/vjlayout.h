@@ -138,6 +138,16 @@ public:
     explicit VyGridLayout(VyLayout* parent);
     explicit VyGridLayout(VyWidget* parent);
 
+    // QGridLayout grows to the highest row or column it is given and
+    // overflows on indices near INT_MAX; cells beyond this bound are refused
+    // (from scripts and in forms). A negative span reaches to the last row
+    // or column, as in QGridLayout.
+    static constexpr qint64 MaxGridCells = 1 << 16;
+    static bool cellInGrid(qint64 first, qint64 span = 1)
+    {
+        return first >= 0 && first < MaxGridCells && span > -MaxGridCells && span <= MaxGridCells - first;
+    }
+
 public slots:
     void setRowStretch(int row, int stretch);
     int rowStretch(int row) const;

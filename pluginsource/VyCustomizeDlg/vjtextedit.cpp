@@ -1,5 +1,7 @@
 #include "vjtextedit.h"
 
+#include "vyresource.h"
+
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -16,6 +18,28 @@ namespace {
 const char* const richTextFlag = "_vy_richText";
 
 void setRichText(QTextEdit* e, bool rich) { e->setProperty(richTextFlag, rich); }
+
+// The editors scripts make. Their documents' pictures, style sheets and
+// pages come through the host's resource loader: Qt's own opens whatever a
+// script's HTML or source names (a pipe blocks for ever, /dev/zero is read
+// until memory runs out) and decodes pictures of any size. The class names
+// stay Qt's.
+class ResourceTextEdit : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+    QVariant loadResource(int type, const QUrl& name) override { return VyResource::documentResource(type, name); }
+};
+
+class ResourceTextBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        return VyResource::documentResource(type, name, searchPaths());
+    }
+};
 
 // Qt breaks a word too wide for its line one character at a time and looks
 // for the word's end again for every line, so laying out a word of n
@@ -121,7 +145,7 @@ private:
     if (!e) \
         return fallback
 
-VyTextEdit::VyTextEdit(VyWidget* parent) : VyWidget(new QTextEdit(widgetOf(parent)))
+VyTextEdit::VyTextEdit(VyWidget* parent) : VyWidget(new ResourceTextEdit(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("TextEdit"));
     connectTextEditSignals();
@@ -424,7 +448,7 @@ int VyTextEdit::selectionIndexEnd() const { return columnOf(selectionEnd()); }
     if (!b) \
         return fallback
 
-VyTextBrowser::VyTextBrowser(VyWidget* parent) : VyTextEdit(new QTextBrowser(widgetOf(parent)))
+VyTextBrowser::VyTextBrowser(VyWidget* parent) : VyTextEdit(new ResourceTextBrowser(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("TextBrowser"));
     QTextBrowser* b = browser();

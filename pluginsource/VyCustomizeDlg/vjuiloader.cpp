@@ -1,8 +1,11 @@
 #include "vjuiloader.h"
 #include "vjlayout.h"
+#include "vjuiloadercheck.h"
 #include "vywarn.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLayout>
 #include <QUiLoader>
@@ -34,11 +37,18 @@ VyWidget* VyUiLoader::load(const QString& filename, VyWidget* parentWidget)
     // the script meant to give it.
     if (parentWidget && !parent)
         return nullptr;
-    QFile file(filename);
-    // QUiLoader reports a file it cannot read as no form.
-    file.open(QIODevice::ReadOnly);
-    QWidget* built = m_loader->load(&file, parent);
-    file.close();
+    // A folder holds no form; QUiLoader says so without a word.
+    if (QFileInfo(filename).isDir())
+        return nullptr;
+    QByteArray form;
+    QString why;
+    if (!VyUiFormCheck::read(filename, m_loader->workingDirectory(), form, &why)) {
+        VY_WARN(QStringLiteral("Form %1 not loaded: %2").arg(filename, why));
+        return nullptr;
+    }
+    QBuffer buffer(&form);
+    buffer.open(QIODevice::ReadOnly);
+    QWidget* built = m_loader->load(&buffer, parent);
     return built ? new VyUiWidget(built) : nullptr;
 }
 

@@ -31,7 +31,8 @@ public:
 public slots:
     // The form in filename, built under parentWidget's widget (parentless
     // when parentWidget is null); null when the file is missing or holds no
-    // form, or when parentWidget's widget is gone.
+    // form, or when parentWidget's widget is gone. A form the checks refuse
+    // (see VyUiFormCheck) gives null with a warning naming the file.
     VyWidget* load(const QString& filename, VyWidget* parentWidget);
     VyWidget* load(const QString& filename) { return load(filename, nullptr); }
 

@@ -4,6 +4,7 @@
 
 #include "vyaction.h"
 #include "vyactionmgr.h"
+#include "vyresource.h"
 
 #include <QObject>
 #include <QPixmap>
@@ -70,10 +71,7 @@ QString VyUIActionBaseItem::iconFile() const
 void VyUIActionBaseItem::setIconFile(const QString& iconFile)
 {
     d->iconFile = iconFile;
-    QPixmap pixmap;
-    if (!iconFile.isEmpty())
-        pixmap.load(VyAction::resolveIconFile(iconFile));
-    setPixmap(0, pixmap);
+    setPixmap(0, iconFile.isEmpty() ? QPixmap() : VyResource::pixmap(VyAction::resolveIconFile(iconFile)));
 }
 
 void VyUIActionBaseItem::keepIconFile(const QString& iconFile)

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPersistentModelIndex>
+#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <QStyle>
@@ -33,10 +34,12 @@ const char kUIDefinitionDirKey[] = "UIDefinitionDir";
 
 // The script written beside a chosen .ui file. It reads the .ui path at run
 // time from its own file name (same folder, same base name), so the script
-// holds no path and any folder or file name is safe.
+// holds no path and any folder or file name is safe. The path is joined, not
+// built with arg(): chained arg() calls took a "%2" in the folder's name for
+// the second marker, so "with%2x/form.vja" loaded "withformx/form.ui".
 const char* const kUiLoaderScriptLines[] = {
     "var oFile = new VyFile( getScriptFileName() );",
-    "var sFile = String( \"%1/%2.ui\" ).arg( oFile.path() ).arg( oFile.baseName() );",
+    "var sFile = oFile.path() + \"/\" + oFile.baseName() + \".ui\";",
     "var oUiFile = new VyFileInfo( sFile );",
     "if( oUiFile.exists() )",
     "{",
@@ -50,6 +53,20 @@ const char* const kUiLoaderScriptLines[] = {
     "\tlytMain.addWidget( wUiLoaderWgt );",
     "}",
 };
+
+// The path line of the loader scripts written before, which is the only
+// line they differ in. Such a script is ours: it is brought up to date when
+// its .ui file is chosen again, and runs as it did until then.
+const int kUiLoaderPathLine = 1;
+const char kEarlierUiLoaderPathLine[] = "var sFile = String( \"%1/%2.ui\" ).arg( oFile.path() ).arg( oFile.baseName() );";
+
+QByteArray uiLoaderScriptText(const char* pathLine = nullptr)
+{
+    VyScript script{QString()};
+    for (int i = 0; i < int(sizeof kUiLoaderScriptLines / sizeof *kUiLoaderScriptLines); ++i)
+        script.addLine(QString::fromLatin1(i == kUiLoaderPathLine && pathLine ? pathLine : kUiLoaderScriptLines[i]), 0);
+    return (script.getText() + QLatin1Char('\n')).toUtf8();
+}
 
 VyMainWindow* mainWindow()
 {
@@ -108,10 +125,7 @@ QString writeUiLoaderScript(const QString& uiPath)
     if (!problem.isEmpty())
         return refuse(problem);
 
-    VyScript script{QString()};
-    for (const char* line : kUiLoaderScriptLines)
-        script.addLine(QString::fromLatin1(line), 0);
-    const QByteArray text = (script.getText() + QLatin1Char('\n')).toUtf8();
+    const QByteArray text = uiLoaderScriptText();
 
     const QFileInfo existing(scriptPath);
     if (existing.isSymLink())
@@ -120,8 +134,13 @@ QString writeUiLoaderScript(const QString& uiPath)
         QByteArray old;
         if (!existing.isFile() || !VyFileIO::readRegularFile(scriptPath, old))
             return refuse(QStringLiteral("%1 is not a regular file").arg(scriptPath));
-        if (old != text)
+        if (old == uiLoaderScriptText(kEarlierUiLoaderPathLine)) {
+            QSaveFile update(scriptPath);
+            if (!update.open(QIODevice::WriteOnly) || update.write(text) != text.size() || !update.commit())
+                return refuse(QStringLiteral("cannot write %1: %2").arg(scriptPath, update.errorString()));
+        } else if (old != text) {
             VY_WARN(QStringLiteral("kept the existing script %1; no loader script written").arg(scriptPath));
+        }
         return scriptPath;
     }
     QFile file(scriptPath);

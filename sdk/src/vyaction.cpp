@@ -1,5 +1,6 @@
 #include "vyaction.h"
 #include "vyapp.h"
+#include "vyresource.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,13 +99,13 @@ QString VyAction::resolveIconFile(const QString& iconFile)
 
 void VyAction::applyIcon()
 {
-    // A name no file system can hold gives no icon (and no warning).
+    // A name no file system can hold gives no icon (and no warning). The
+    // file is read through the resource loader: an interface file or a
+    // script may name a pipe, a device or a huge picture.
     if (d->iconFile.isEmpty())
         QAction::setIcon(d->defaultIcon);
-    else if (d->iconFile.contains(QChar(0)))
-        QAction::setIcon(QIcon());
     else
-        QAction::setIcon(QIcon(resolveIconFile(d->iconFile)));
+        QAction::setIcon(VyResource::icon(resolveIconFile(d->iconFile)));
 }
 
 // ---------------------------------------------------------------------------

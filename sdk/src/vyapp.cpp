@@ -1,4 +1,5 @@
 #include "vyapp.h"
+#include "vyresource.h"
 #include "vymainwindow.h"
 #include "vystyle.h"
 
@@ -74,6 +75,7 @@ VyApp::VyApp(QObject* parent) : QObject(parent), d(new Private)
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         d->style = new VyStyle(QStyleFactory::create(platformStyleName()));
         QApplication::setStyle(d->style);   // the application owns it from here
+        VyResource::guardRichText();
     }
     vyApp = this;
 }

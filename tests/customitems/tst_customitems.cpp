@@ -22,11 +22,14 @@
 #include "vyviewportmgr.h"
 #include "vyviewtool.h"
 
+#include "vyhostilefiles.h"
+
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -304,6 +307,8 @@ private slots:
     void nestedMenuOutOfMemory();
 
     void rowsReadTheHost();
+    void rowIcons_data();
+    void rowIcons();
     void customActionRows();
     void activityRows();
     void moves_data();
@@ -938,6 +943,46 @@ void TestCustomItems::rowsReadTheHost()
     later->setShowTextWithIcon(true);
     VyUICustomItem::applyTree(&actions);
     QVERIFY(m.actionMgr->getAction(1)->getShowTextWithIcon());
+}
+
+// An action row shows its icon file's picture; a file that cannot be one
+// (a named pipe, a device, a picture too large to decode) shows none, at
+// once, with a warning naming it.
+void TestCustomItems::rowIcons_data()
+{
+    QTest::addColumn<QString>("icon");     // in the test's folder unless absolute
+    QTest::addColumn<QSize>("shown");      // the row's pixmap
+    QTest::addColumn<QString>("warning");  // after the path; empty: none
+    QTest::newRow("small picture") << "dot.png" << QSize(3, 2) << "";
+    QTest::newRow("named pipe") << "pipe" << QSize() << " not loaded: not a regular file";
+    QTest::newRow("device") << "/dev/zero" << QSize() << " not loaded: not a regular file";
+    QTest::newRow("huge picture") << "huge.png" << QSize() << " not loaded: a picture of 9000 x 8000 pixels";
+}
+
+void TestCustomItems::rowIcons()
+{
+    QFETCH(QString, icon);
+    QFETCH(QSize, shown);
+    QFETCH(QString, warning);
+    QTemporaryDir dir;
+    QVERIFY(vyMakePipe(dir.filePath(QStringLiteral("pipe"))));
+    vytest::writeFile(dir.filePath(QStringLiteral("huge.png")), vyHugePng(9000, 8000));
+    QImage dot(3, 2, QImage::Format_RGB32);
+    dot.fill(Qt::blue);
+    QVERIFY(dot.save(dir.filePath(QStringLiteral("dot.png"))));
+    const QString path = QDir::isAbsolutePath(icon) ? icon : dir.filePath(icon);
+
+    const VyInterfaceManagers m = useFixture();
+    PageView view;
+    auto* row = new VyUIActionItem(m.actionMgr->getAction(1), &view);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(path + warning)));
+    PipeUnblocker unblocker(dir.filePath(QStringLiteral("pipe")));
+    row->setIconFile(path);
+    QVERIFY2(!unblocker.blocked(), "the row opened the pipe and waited for a writer");
+    QCOMPARE(row->iconFile(), path);
+    const QList<QSize> sizes = row->icon(0).availableSizes();
+    QCOMPARE(sizes.value(0), shown);
 }
 
 void TestCustomItems::customActionRows()

@@ -7,7 +7,8 @@
 // wrapped widgets and collecting garbage. Then every member is called with
 // the extremes of each int argument (0, -1, 1, INT_MIN, INT_MAX), and every
 // min/max property pair is set to a range of one value before the members
-// are called again. Nothing may crash, hang or trip the sanitizers.
+// are called again. Nothing may crash, hang or trip the sanitizers. Text
+// arguments include a named pipe and device paths, as files to load.
 //
 // VY_FUZZ_SEED sets the seed, VY_FUZZ_ROUNDS the passes per instance and
 // VY_FUZZ_TRACE=1 prints every call before it is made. A row that crashes,
@@ -15,6 +16,7 @@
 // its seed and last calls to stderr (from a signal handler, the sanitizer's
 // death callback or a watchdog thread, which adds the main thread's stack).
 
+#include "vyhostilefiles.h"
 #include "vyscripttest.h"
 
 #include "vyapp.h"
@@ -303,6 +305,10 @@ class TestScriptFuzz : public QObject
             {Text, "''"}, {Text, "Array(100001).join('x')"}, {Text, "'%1 %2 \\u0000 tail%'"},
             {Text, "'\\u00e9\\u4e2d\\ud83d\\ude00\\u202e'"}, {Text, "'a'"}, {Text, "'1'"}, {Text, "'#ff0000'"},
             {Text, "'/nonexistent/path/x.ui'"}, {Text, "'&Fx'"},
+            // Paths that must never be opened as files: a named pipe with
+            // no writer, devices without end or without data.
+            {Text, "fuzzPipe"}, {Text, "'/dev/zero'"}, {Text, "'/dev/stdin'"},
+            {Text, "'<img src=\"' + fuzzPipe + '\"><table background=\"/dev/zero\"><tr><td>x</td></tr></table>'"},
             {Boolean, "true"}, {Boolean, "false"},
             {Any, "null"}, {Any, "undefined"}, {Any, "(function(){})"},
             {Object, "({x:1, y:2, width:3, height:4})"}, {Object, "({x:NaN, y:1e300, width:-1, height:-2147483648})"},
@@ -571,6 +577,7 @@ class TestScriptFuzz : public QObject
         m_f->engine->globalObject().setProperty(QStringLiteral("q"), m_f->engine->newQObject(top));
         auto* doomed = new QWidget;
         m_f->engine->globalObject().setProperty(QStringLiteral("doomed"), m_f->engine->newQObject(doomed));
+        m_f->engine->globalObject().setProperty(QStringLiteral("fuzzPipe"), m_dataRoot + QStringLiteral("/pipe"));
         buildPool();
         delete doomed;  // the pool's "doomed" wrappers now guard nothing
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -607,6 +614,8 @@ private slots:
         m_app->setShowPrompts(false);
         m_dataRoot = QDir::tempPath() + QStringLiteral("/tst_scriptfuzz-%1").arg(QCoreApplication::applicationPid());
         m_app->setDataRoot(m_dataRoot);
+        QVERIFY(QDir().mkpath(m_dataRoot));
+        QVERIFY(vyMakePipe(m_dataRoot + QStringLiteral("/pipe")));
         // Watchdog: modal loops and popups that a call opens are closed
         // every 20 ms, so exec() and friends cannot hang the suite.
         // A dialog moved under a widget runs exec() without being a modal

@@ -1,7 +1,9 @@
 // vyhost as a user runs it: options, script errors and refused libraries,
 // the service globals, custom toolbar widgets, the interface kept across
-// runs, runs without a display and the class reference.
+// runs, runs without a display or with a dead one, action icons that
+// cannot load, and the class reference.
 
+#include "vyhostilefiles.h"
 #include "vytestsupport.h"
 #include "vyhostinterface.h"
 #include "vyhostplugin.h"
@@ -297,6 +299,20 @@ private slots:
         }
         // A decoy beside the dotted name: the loader of my.form must not take it.
         writeFile(forms + QStringLiteral("/my.ui"), colouredForm(QStringLiteral("#00ff00")));
+        // A folder whose name holds an arg() marker, and the decoy its path
+        // would become if the marker were filled in.
+        const QRgb percentColour = qRgb(255, 128, 0);
+        QVERIFY(QDir().mkpath(forms + QStringLiteral("/with%2x")));
+        QVERIFY(QDir().mkpath(forms + QStringLiteral("/withformx")));
+        files << forms + QStringLiteral("/with%2x/form.ui");
+        writeFile(files.last(), colouredForm(QColor(percentColour).name()));
+        writeFile(forms + QStringLiteral("/withformx/form.ui"), colouredForm(QStringLiteral("#00ff00")));
+        // A form the loader refuses: its widget stays empty, the rest show.
+        const QString hostile = forms + QStringLiteral("/loop.ui");
+        files << hostile;
+        writeFile(hostile, "<ui version=\"4.0\"><class>Form</class><widget class=\"Loop\" name=\"Swatch\"/>"
+                           "<customwidgets><customwidget><class>Loop</class><extends>Loop</extends></customwidget>"
+                           "</customwidgets></ui>\n");
         const QString probe = forms + QStringLiteral("/probe.vja");
         writeFile(probe, "var f = new VyFile(getScriptFileName());\n"
                          "function later() { return getWidget() === getWidget(); }\n"
@@ -308,7 +324,8 @@ private slots:
         writeFile(failing, "var w = new VyUiLoader().load(String('%1/my.ui').arg(new VyFile(getScriptFileName()).path()), getWidget());\n"
                            "new VyVBoxLayout(getWidget()).addWidget(w);\nnoSuchFunction();\n");
         files << failing << probe;
-        QCOMPARE(addCustomWidgetsOnTheToolbarsPage(data.path(), files, names.size()), names.size());
+        const int shown = names.size() + 1;
+        QCOMPARE(addCustomWidgetsOnTheToolbarsPage(data.path(), files, shown), shown);
         QFile saved(data.filePath(QStringLiteral("data/interface/toolbars.vjx")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QVERIFY(saved.readAll().contains("my.form.vja"));
@@ -320,10 +337,12 @@ private slots:
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QCOMPARE(r.out, QStringLiteral("probe probe true function true true false\n"));
         QVERIFY2(r.err.contains(failing + QStringLiteral(":3: ReferenceError: Can't find variable: noSuchFunction")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("Form %1 not loaded: custom widget Loop extends itself").arg(hostile)), qPrintable(r.err));
         const QImage image(shot);
         QVERIFY(!image.isNull());
         for (const auto& n : names)
             QVERIFY2(pixelsOf(image, n.second) >= 200, qPrintable(n.first));
+        QVERIFY(pixelsOf(image, percentColour) >= 200);
         QCOMPARE(pixelsOf(image, qRgb(0, 255, 0)), 0);
     }
 
@@ -434,13 +453,24 @@ private slots:
         QTest::addColumn<QString>("platform");   // QT_QPA_PLATFORM, unset when empty
         QTest::addColumn<QString>("output");
         QTest::addColumn<bool>("notice");
+        QTest::addColumn<QStringList>("display");  // NAME=value entries: a display that is set but dead
         const QStringList window{QStringLiteral("--quit-after"), QStringLiteral("300")};
-        QTest::newRow("info") << QStringList{QStringLiteral("--info")} << "" << "Name: Tailorex\n" << false;
-        QTest::newRow("list classes") << QStringList{QStringLiteral("--list-classes")} << "" << "VyWidget " << false;
-        QTest::newRow("describe") << QStringList{QStringLiteral("--describe"), QStringLiteral("VyLabel")} << "" << "VyLabel\n" << false;
-        QTest::newRow("info on X11") << QStringList{QStringLiteral("--info")} << "xcb" << "Name: Tailorex\n" << false;
-        QTest::newRow("main window") << window << "" << "" << true;
-        QTest::newRow("main window on X11") << window << "xcb" << "" << true;
+        const QStringList none;
+        QTest::newRow("info") << QStringList{QStringLiteral("--info")} << "" << "Name: Tailorex\n" << false << none;
+        QTest::newRow("list classes") << QStringList{QStringLiteral("--list-classes")} << "" << "VyWidget " << false << none;
+        QTest::newRow("describe") << QStringList{QStringLiteral("--describe"), QStringLiteral("VyLabel")} << "" << "VyLabel\n" << false << none;
+        QTest::newRow("info on X11") << QStringList{QStringLiteral("--info")} << "xcb" << "Name: Tailorex\n" << false << none;
+        QTest::newRow("main window") << window << "" << "" << true << none;
+        QTest::newRow("main window on X11") << window << "xcb" << "" << true << none;
+        // No server answers on display 87 (xvfb-run -a counts down from 99).
+        const QStringList deadX{QStringLiteral("DISPLAY=:87")};
+        const QStringList deadWayland{QStringLiteral("WAYLAND_DISPLAY=vy-no-such-display-87")};
+        QTest::newRow("dead X display") << window << "" << "" << true << deadX;
+        QTest::newRow("dead X display, X11 asked for") << window << "xcb" << "" << true << deadX;
+        QTest::newRow("Wayland display without its plug-in") << window << "" << "" << true << deadWayland;
+        QTest::newRow("dead X display, a script that shows nothing")
+            << QStringList{script(QStringLiteral("quiet.vja"), QStringLiteral("print('ran');"))} << "" << "ran\n" << true << deadX;
+        QTest::newRow("dead X display, info") << QStringList{QStringLiteral("--info")} << "" << "Name: Tailorex\n" << false << deadX;
     }
     void withoutDisplay()
     {
@@ -448,16 +478,66 @@ private slots:
         QFETCH(QString, platform);
         QFETCH(QString, output);
         QFETCH(bool, notice);
+        QFETCH(QStringList, display);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QLatin1String(name));
         if (!platform.isEmpty())
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-        const Run r = run(QStringList{QStringLiteral("--data-dir"), m_dir.path()} + args, env);
+        for (const QString& entry : display)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        const Run r = run(QStringList{QStringLiteral("--data-dir"), m_dir.path()} + args, env, 20000);
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QVERIFY2(r.out.contains(output), qPrintable(r.out));
         const QString line = QStringLiteral("vyhost: no display found; running offscreen (windows are not shown)\n");
         QCOMPARE(r.err.count(line), notice ? 1 : 0);
+        // The one line, in place of Qt's reasons for giving the display up.
+        QVERIFY2(!r.err.contains(QStringLiteral("qt.qpa")) && !r.err.contains(QStringLiteral("platform plugin")), qPrintable(r.err));
+    }
+
+    // An action icon that cannot load (a named pipe, a device, a picture too
+    // large to decode), set as a script sets an action's iconFile and saved
+    // in the interface folder, neither hangs the setter nor any later start:
+    // the action has no icon and the start warns, naming the file.
+    void unloadableActionIcons_data()
+    {
+        QTest::addColumn<QString>("icon");     // in the data folder unless absolute
+        QTest::addColumn<QString>("warning");  // after the icon's path
+        QTest::newRow("named pipe") << "pipe" << " not loaded: not a regular file";
+        QTest::newRow("device") << "/dev/zero" << " not loaded: not a regular file";
+        QTest::newRow("huge picture") << "huge.png" << " not loaded: a picture of 9000 x 8000 pixels is larger than";
+    }
+    void unloadableActionIcons()
+    {
+        QFETCH(QString, icon);
+        QFETCH(QString, warning);
+        QTemporaryDir data;
+        QVERIFY(vyMakePipe(data.filePath(QStringLiteral("pipe"))));
+        writeFile(data.filePath(QStringLiteral("huge.png")), vyHugePng(9000, 8000));
+        const QString path = QDir::isAbsolutePath(icon) ? icon : data.filePath(icon);
+        PipeUnblocker unblocker(data.filePath(QStringLiteral("pipe")));
+        {
+            VyApp app;
+            app.setDataRoot(data.path());
+            VyMainWindow window;
+            vyInstallHostInterface(&window);
+            VyHostInterfaceStore store(&window, VyHostInterfaceStore::defaultFolder());
+            store.load();
+            VyAction* action = window.getActionMgr()->getAction(0);
+            QVERIFY(action);
+            action->setProperty("iconFile", path);
+            QVERIFY(action->icon().isNull());
+            QVERIFY(store.saveNow());
+        }
+        QVERIFY2(!unblocker.blocked(), "setting the icon opened the pipe and waited for a writer");
+        QFile saved(data.filePath(QStringLiteral("data/interface/actions.vjx")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains(QFile::encodeName(path)));
+        const Run r = run({QStringLiteral("--offscreen"), QStringLiteral("--data-dir"), data.path(), QStringLiteral("--quit-after"),
+                           QStringLiteral("500")},
+                          QProcessEnvironment::systemEnvironment(), 20000);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.err.contains(path + warning), qPrintable(r.err));
     }
 
     // The class reference: constructor forms found from the factories,

@@ -1,13 +1,20 @@
 // Text edits and text browsers as scripts see them: font flags, cursor moves
 // and edits with and without mark, the selection as paragraph and column,
-// paging, find flags, forwarded signals, and the browser's history lookups,
-// URL signals and navigation.
+// paging, find flags, forwarded signals, the browser's history lookups,
+// URL signals and navigation, and what rich text may load (in editors,
+// browsers and labels): no pipe, device or huge picture.
 
 #include "vyscripttest.h"
 
+#include "vyhostilefiles.h"
+#include "vytestsupport.h"
+
 #include "vyapp.h"
+#include "vyresource.h"
 
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -31,6 +38,36 @@ class TestTextEdit : public QObject
     };
 
     QTemporaryDir m_dir;
+    QString m_hugeData;
+
+    static QStringList* s_warnings;
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (s_warnings && type == QtWarningMsg)
+            s_warnings->append(message);
+    }
+
+    // The sizes of the pictures that the documents under top hold (each
+    // image a text names, as the document serves it), and their pages'
+    // backgrounds.
+    static QVector<QSize> pictureSizes(QWidget* top)
+    {
+        QVector<QSize> sizes;
+        for (QTextDocument* doc : top->findChildren<QTextDocument*>()) {
+            for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextCharFormat format = it.fragment().charFormat();
+                    if (format.isImageFormat()) {
+                        const QVariant v = doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+                        sizes << (v.canConvert<QImage>() ? qvariant_cast<QImage>(v).size() : QSize());
+                    }
+                    if (format.background().style() == Qt::TexturePattern)
+                        sizes << format.background().texture().size();
+                }
+            }
+        }
+        return sizes;
+    }
 
     QString writePage(const QString& name, const QString& title, const QString& body)
     {
@@ -46,6 +83,104 @@ private slots:
     {
         new VyApp(this);
         QVERIFY(m_dir.isValid());
+        QVERIFY(vyMakePipe(m_dir.filePath(QStringLiteral("pipe"))));
+        // Just beyond the bound: 72 million pixels (288 MB once shown).
+        const QByteArray huge = vyHugePng(9000, 8000);
+        vytest::writeFile(m_dir.filePath(QStringLiteral("huge.png")), huge);
+        m_hugeData = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(huge.toBase64());
+        QImage dot(3, 2, QImage::Format_RGB32);
+        dot.fill(Qt::red);
+        QVERIFY(dot.save(m_dir.filePath(QStringLiteral("dot.png"))));
+    }
+
+    // Rich text that names a named pipe, a device or a picture too large to
+    // decode, wherever Qt shows rich text (editors, browsers, labels, host
+    // widgets' labels, tool tips): the text shows (a broken-picture sign in place of what it could
+    // not have) and the host goes on; each refusal is a warning naming what
+    // was refused. `pipe`, `huge`, `hugeData` (a data: url) and `dot` (a
+    // small picture that loads) are paths in the suite's folder.
+    void hostileResources_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("refused");  // the warning's start; empty: none
+        const QString pipeWarning = m_dir.filePath(QStringLiteral("pipe")) + QStringLiteral(" not loaded: not a regular file");
+        const QString huge = m_dir.filePath(QStringLiteral("huge.png"));
+        const QString hugeWarning = QStringLiteral(" not loaded: a picture of 9000 x 8000 pixels is larger than");
+        QTest::newRow("pipe in an editor's rich text") << "e.text = '<p>a<img src=\"' + pipe + '\"></p>'" << pipeWarning;
+        QTest::newRow("pipe in an editor's html") << "e.html = '<img src=\"' + pipe + '\">'" << pipeWarning;
+        QTest::newRow("pipe as an editor's background")
+            << "e.html = '<table background=\"' + pipe + '\"><tr><td>a</td></tr></table>'" << pipeWarning;
+        QTest::newRow("pipe as a style sheet in html")
+            << "e.html = '<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"' + pipe + '\"></head><body>a</body></html>'"
+            << pipeWarning;
+        QTest::newRow("pipe in a browser's html") << "b.html = '<img src=\"' + pipe + '\">'" << pipeWarning;
+        QTest::newRow("pipe found in a browser's search path")
+            << "b.searchPaths = ['/nonexistent', folder]; b.html = '<img src=\"pipe\">'" << pipeWarning;
+        QTest::newRow("pipe as a browser's source") << "b.source = pipe" << pipeWarning;
+        QTest::newRow("device as a browser's source") << "b.source = '/dev/zero'" << "/dev/zero not loaded: not a regular file";
+        QTest::newRow("pipe in a label's rich text") << "var l = new VyLabel(w); l.text = '<img src=\"' + pipe + '\">'"
+                                                     << pipeWarning;
+        QTest::newRow("pipe in a label's text, written as entities")
+            << "var l = new VyLabel(w); l.text = '<img src=\"' + pipe.replace(/\\//g, '&#47;') + '\">'" << pipeWarning;
+        QTest::newRow("pipe as a label's background")
+            << "var l = new VyLabel(w); l.text = '<p style=\"background-image: url(' + pipe + ')\">a</p>'" << pipeWarning;
+        QTest::newRow("label made rich after its text")
+            << "var l = new VyLabel(w); l.textFormat = VyLabel.PlainText; l.text = '<img src=\"' + pipe + '\">';"
+               "l.textFormat = VyLabel.RichText"
+            << pipeWarning;
+        QTest::newRow("pipe in a markdown label")
+            << "var l = new VyLabel(w); l.textFormat = 3; l.text = '![x](' + pipe + ')'" << pipeWarning;
+        QTest::newRow("pipe in a host slider's label")
+            << "var s = new VjIntSlider(w); s.label = '<img src=\"' + pipe + '\">'; s.labelVisible = true" << pipeWarning;
+        QTest::newRow("pipe in a tool tip") << "w.toolTip = '<img src=\"' + pipe + '\">'" << pipeWarning;
+        QTest::newRow("huge picture in an editor") << "e.html = '<img src=\"' + huge + '\">'" << huge + hugeWarning;
+        QTest::newRow("huge picture in a browser") << "b.html = '<img src=\"' + huge + '\">'" << huge + hugeWarning;
+        QTest::newRow("huge picture in a label") << "var l = new VyLabel(w); l.text = '<img src=\"' + huge + '\">'"
+                                                 << huge + hugeWarning;
+        QTest::newRow("huge picture as a data url") << "e.html = '<img src=\"' + hugeData + '\">'" << m_hugeData.left(30);
+        QTest::newRow("small picture loads") << "e.html = '<img src=\"' + dot + '\">'" << "";
+    }
+
+    void hostileResources()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, refused);
+        const QString pipe = m_dir.filePath(QStringLiteral("pipe"));
+        PipeUnblocker unblocker(pipe);
+        QStringList warnings;
+        {
+            Fixture f;
+            QScriptValue global = f.engine->globalObject();
+            global.setProperty(QStringLiteral("pipe"), pipe);
+            global.setProperty(QStringLiteral("folder"), m_dir.path());
+            global.setProperty(QStringLiteral("huge"), m_dir.filePath(QStringLiteral("huge.png")));
+            global.setProperty(QStringLiteral("hugeData"), m_hugeData);
+            global.setProperty(QStringLiteral("dot"), m_dir.filePath(QStringLiteral("dot.png")));
+            QtMessageHandler previous = qInstallMessageHandler(collect);
+            s_warnings = &warnings;
+            f.eval(code);
+            // Shown and painted: pictures load when the text is laid out.
+            f.top.resize(400, 300);
+            f.top.show();
+            f.top.grab();
+            if (!f.top.toolTip().isEmpty())
+                QToolTip::showText(f.top.mapToGlobal(QPoint(5, 5)), f.top.toolTip(), &f.top);
+            const QVector<QSize> sizes = pictureSizes(&f.top);
+            qInstallMessageHandler(previous);
+            s_warnings = nullptr;
+            QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
+            for (const QSize& size : sizes)
+                QVERIFY2(qint64(size.width()) * size.height() <= VyResource::MaxImageArea,
+                         qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+            if (refused.isEmpty())
+                QCOMPARE(sizes, QVector<QSize>{QSize(3, 2)});
+        }
+        QVERIFY2(!unblocker.blocked(), "a loader opened the pipe and waited for a writer");
+        const QStringList matching = warnings.filter(QStringLiteral(" not loaded: "));
+        if (refused.isEmpty())
+            QVERIFY2(matching.isEmpty(), qPrintable(matching.join(QLatin1Char('\n'))));
+        else
+            QVERIFY2(!matching.isEmpty() && matching.first().startsWith(refused), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
     void construction_data()
@@ -411,6 +546,8 @@ private slots:
         QCOMPARE(f.str(QStringLiteral("log.join('|')")), QStringLiteral("over:") + url);
     }
 };
+
+QStringList* TestTextEdit::s_warnings = nullptr;
 
 QTEST_MAIN(TestTextEdit)
 #include "tst_textedit.moc"

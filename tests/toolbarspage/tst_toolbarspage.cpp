@@ -152,7 +152,7 @@ QStringList menuTexts(Q3ListView* view, Q3ListViewItem* row)
 
 const char* const kLoaderScript =
     "var oFile = new VyFile( getScriptFileName() );\n"
-    "var sFile = String( \"%1/%2.ui\" ).arg( oFile.path() ).arg( oFile.baseName() );\n"
+    "var sFile = oFile.path() + \"/\" + oFile.baseName() + \".ui\";\n"
     "var oUiFile = new VyFileInfo( sFile );\n"
     "if( oUiFile.exists() )\n"
     "{\n"
@@ -410,9 +410,15 @@ void TestToolbarsPage::customWidget_data()
     QTest::addColumn<QByteArray>("written");   // the script file afterwards; empty: none
 
     const QByteArray loader(kLoaderScript);
+    // Written by earlier versions: the path built with chained arg() calls.
+    QByteArray earlier = loader;
+    earlier.replace("oFile.path() + \"/\" + oFile.baseName() + \".ui\"",
+                    "String( \"%1/%2.ui\" ).arg( oFile.path() ).arg( oFile.baseName() )");
     QTest::newRow("ui file gets a loader script") << true << "form.ui" << QByteArray() << "form.vja" << loader;
     QTest::newRow("loader script rewritten unchanged")
         << true << "form.ui" << loader << "form.vja" << loader;
+    QTest::newRow("earlier loader script brought up to date")
+        << true << "form.ui" << earlier << "form.vja" << loader;
     QTest::newRow("existing script beside the ui file is kept")
         << true << "form.ui" << QByteArray("// mine\n") << "form.vja" << QByteArray("// mine\n");
     QTest::newRow("script file used itself") << true << "tool.vja" << QByteArray() << "tool.vja" << QByteArray();

@@ -1,7 +1,9 @@
 // The .ui loader as scripts use it: forms loaded from files, widgets and
 // layouts built by class name, the lifetime of what it builds, and what a
-// form can reach (no designer plug-ins, no folder change).
+// form can reach (no designer plug-ins, no folder change, no form or picture
+// that hangs, overflows or exhausts the host).
 
+#include "vyhostilefiles.h"
 #include "vytestsupport.h"
 #include "vyscripttest.h"
 
@@ -54,6 +56,68 @@ struct WarningLog
 };
 
 const QString fixtures = QStringLiteral(VY_UI_FIXTURES);
+// Hostile forms, made by the suite: see makeHostileForms().
+QString g_hostile;
+
+QByteArray form(const QByteArray& widgets, const QByteArray& customWidgets = QByteArray())
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\">\n<class>Form</class>\n" + widgets
+           + (customWidgets.isEmpty() ? QByteArray() : "<customwidgets>" + customWidgets + "</customwidgets>")
+           + "\n</ui>\n";
+}
+
+QByteArray customWidget(const char* name, const char* base)
+{
+    return QByteArray("<customwidget><class>") + name + "</class><extends>" + base + "</extends></customwidget>";
+}
+
+QByteArray labelWith(const QByteArray& property)
+{
+    return "<widget class=\"QLabel\" name=\"Form\">" + property + "</widget>";
+}
+
+// A grid with one label, at the item's attributes.
+QByteArray gridItem(const QByteArray& item, const QByteArray& layout = QByteArray())
+{
+    return "<widget class=\"QWidget\" name=\"Form\"><layout class=\"QGridLayout\" name=\"grid\" " + layout + "><item "
+           + item + "><widget class=\"QLabel\" name=\"cell\"/></item></layout></widget>";
+}
+
+// Each file of the hostile folder with its form.
+void makeHostileForms()
+{
+    const QDir dir(g_hostile);
+    vyMakePipe(dir.filePath(QStringLiteral("pipe")));
+    vyMakePipe(dir.filePath(QStringLiteral("pipe.ui")));
+    vytest::writeFile(dir.filePath(QStringLiteral("huge.png")), vyHugePng(9000, 8000));
+    QByteArray deep;
+    for (int i = 0; i < 50000; ++i)
+        deep += "<widget class=\"QWidget\" name=\"w" + QByteArray::number(i) + "\">";
+    for (int i = 0; i < 50000; ++i)
+        deep += "</widget>";
+    const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("pipe")));
+    const struct { const char* name; QByteArray text; } forms[] = {
+        {"deep.ui", form(deep)},
+        {"selfextends.ui", form("<widget class=\"Loop\" name=\"Form\"/>", customWidget("Loop", "Loop"))},
+        {"cycle.ui", form("<widget class=\"Ping\" name=\"Form\"/>", customWidget("Ping", "Pong") + customWidget("Pong", "Ping"))},
+        {"chain.ui", form("<widget class=\"A\" name=\"Form\"/>",
+                          customWidget("A", "B") + customWidget("B", "C") + customWidget("C", "QLabel"))},
+        {"farrow.ui", form(gridItem("row=\"2147483647\" column=\"0\""))},
+        {"farcolumn.ui", form(gridItem("row=\"1\" column=\"65536\""))},
+        {"widespan.ui", form(gridItem("row=\"3\" column=\"0\" rowspan=\"2147483647\""))},
+        {"stretches.ui", form(gridItem("row=\"0\" column=\"0\"", "rowstretch=\"" + QByteArray(70000, ',') + "\""))},
+        {"grid.ui", form(gridItem("row=\"65535\" column=\"2\" colspan=\"-1\""))},
+        {"pixmappipe.ui", form(labelWith("<property name=\"pixmap\"><pixmap>pipe</pixmap></property>"))},
+        {"iconpipe.ui", form("<widget class=\"QPushButton\" name=\"Form\"><property name=\"icon\"><iconset>"
+                             "<normaloff>pipe</normaloff></iconset></property></widget>")},
+        {"stylepipe.ui", form(labelWith("<property name=\"styleSheet\"><string>QLabel { background-image: url(\""
+                                        + pipe + "\"); }</string></property>"))},
+        {"richpipe.ui", form(labelWith("<property name=\"text\"><string>&lt;img src=\"" + pipe + "\"&gt;</string></property>"))},
+        {"hugepixmap.ui", form(labelWith("<property name=\"pixmap\"><pixmap>huge.png</pixmap></property>"))},
+    };
+    for (const auto& f : forms)
+        vytest::writeFile(dir.filePath(QLatin1String(f.name)), f.text);
+}
 
 // The lines a script prints.
 QStringList g_printed;
@@ -69,6 +133,7 @@ class TestUiLoader : public QObject
 {
     Q_OBJECT
     VyApp* m_app = nullptr;
+    QTemporaryDir m_hostileDir;
 
     // An engine with a loader, a host widget wrapper `host` on a top-level
     // widget, a wrapper `dead` whose widget is gone, and the fixture folder
@@ -78,6 +143,7 @@ class TestUiLoader : public QObject
         Fixture()
         {
             engine->globalObject().setProperty(QStringLiteral("dir"), fixtures);
+            engine->globalObject().setProperty(QStringLiteral("hostile"), g_hostile);
             auto* gone = new QWidget;
             engine->globalObject().setProperty(QStringLiteral("g"), engine->newQObject(gone));
             eval(QStringLiteral("var loader = new VyUiLoader(); var host = new VyWidget(q); var dead = new VyWidget(g);"));
@@ -103,20 +169,29 @@ class TestUiLoader : public QObject
         }
     }
 
+    // The columns of runCase's tables.
+    static void caseColumns()
+    {
+        QTest::addColumn<QString>("setup");  // sets r
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("warning");
+    }
+
 private slots:
     void initTestCase()
     {
         m_app = new VyApp(this);
         m_app->setOpenURLs(false);
         m_app->setShowPrompts(false);
+        QVERIFY(m_hostileDir.isValid());
+        g_hostile = m_hostileDir.path();
+        makeHostileForms();
     }
 
     void load_data()
     {
-        QTest::addColumn<QString>("setup");      // sets r
-        QTest::addColumn<QString>("check");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("warning");
+        caseColumns();
         const QString isNull = QStringLiteral("r === null");
         QTest::newRow("missing file") << "var r = loader.load(dir + '/missing.ui');" << isNull << "true"
                                       << "File: " + fixtures + "/missing.ui does not exist";
@@ -144,15 +219,53 @@ private slots:
         QFETCH(QString, check);
         QFETCH(QString, expected);
         QFETCH(QString, warning);
+        PipeUnblocker unblocker(g_hostile + QStringLiteral("/pipe"));
+        PipeUnblocker formUnblocker(g_hostile + QStringLiteral("/pipe.ui"));
         runCase(setup, check, expected, warning);
+        QVERIFY2(!unblocker.blocked() && !formUnblocker.blocked(), "the loader opened a pipe and waited for a writer");
     }
+
+    // Forms that QUiLoader would hang, overflow or exhaust the host on are
+    // refused whole, with a warning naming the form and why; the script gets
+    // null. Pictures resolve against the loader's working directory, set to
+    // the hostile folder first.
+    void hostileForms_data()
+    {
+        caseColumns();
+        const QString isNull = QStringLiteral("r === null");
+        const QString pipe = g_hostile + QStringLiteral("/pipe");
+        auto row = [&](const char* tag, const QString& file, const QString& why) {
+            QTest::newRow(tag) << "loader.setWorkingDirectory(hostile); var r = loader.load(hostile + '/" + file + "');"
+                               << isNull << "true"
+                               << QStringLiteral("Form %1/%2 not loaded: %3").arg(g_hostile, file, why);
+        };
+        const QString outside = QStringLiteral(" lies outside the 65536 rows and columns a grid may have");
+        row("named pipe", "pipe.ui", "not a regular file");
+        row("50,000 nested widgets", "deep.ui", "elements are nested deeper than 256");
+        row("custom widget extending itself", "selfextends.ui", "custom widget Loop extends itself (Loop -> Loop)");
+        row("custom widgets extending each other", "cycle.ui", "custom widget Ping extends itself (Ping -> Pong -> Ping)");
+        row("grid row 2147483647", "farrow.ui", "a layout item at row 2147483647, column 0 (spanning 1 x 1)" + outside);
+        row("grid column beyond the bound", "farcolumn.ui", "a layout item at row 1, column 65536 (spanning 1 x 1)" + outside);
+        row("grid span 2147483647", "widespan.ui", "a layout item at row 3, column 0 (spanning 2147483647 x 1)" + outside);
+        row("grid stretches for 70,001 rows", "stretches.ui", "a grid's rowstretch lists more than 65536 rows or columns");
+        row("pipe as a pixmap", "pixmappipe.ui", "picture " + pipe + ": not a regular file");
+        row("pipe as an icon", "iconpipe.ui", "picture " + pipe + ": not a regular file");
+        row("pipe as a style-sheet image", "stylepipe.ui", "picture " + pipe + ": not a regular file");
+        row("pipe in rich text", "richpipe.ui", "picture " + pipe + ": not a regular file");
+        row("huge pixmap", "hugepixmap.ui", "picture " + g_hostile + "/huge.png: a picture of 9000 x 8000 pixels is larger "
+                                            "than 32768 pixels a side or 67108864 in all");
+        // Within the bounds: built as QUiLoader builds them.
+        QTest::newRow("custom widgets extending a chain")
+            << "var r = loader.load(hostile + '/chain.ui');" << "r.name" << "Form" << "";
+        QTest::newRow("grid at its last row, spanning to the end")
+            << "var r = loader.load(hostile + '/grid.ui');" << "r.findChildOfWidget('cell') !== null" << "true" << "";
+    }
+
+    void hostileForms() { load(); }
 
     void create_data()
     {
-        QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("check");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("warning");
+        caseColumns();
         const QString isNull = QStringLiteral("r === null");
         const QString widgetWarning = QStringLiteral("Invalid parent handed to VyUiLoader::createWidget()");
         const QString layoutWarning = QStringLiteral("Invalid parent handed to VyUiLoader::createLayout()");
