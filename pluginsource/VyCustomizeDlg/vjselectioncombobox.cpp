@@ -11,16 +11,6 @@ D* dropDown(QWidget* w)
     return qobject_cast<D*>(w);
 }
 
-template <class T>
-QObjectList toObjects(const QList<T*>& list)
-{
-    QObjectList objects;
-    objects.reserve(list.size());
-    for (T* t : list)
-        objects.append(t);
-    return objects;
-}
-
 // The elements of objects that are of class T, in order.
 template <class T>
 QList<T*> fromObjects(const QObjectList& objects)
@@ -48,7 +38,7 @@ void VyNodeSelectionComboBox::hidePopup() { VY_GUARD_OR(nodeDropDown, dropDown<V
 QObjectList VyNodeSelectionComboBox::getNodes() const
 {
     VY_GUARD_OR(nodeDropDown, dropDown<VyNodeSelectionDropDown>(widget()), QObjectList());
-    return toObjects(nodeDropDown->getNodes());
+    return vyToObjectList(nodeDropDown->getNodes());
 }
 
 void VyNodeSelectionComboBox::setNodes(const QObjectList& nodes)
@@ -127,7 +117,7 @@ void VyPropertySelectionComboBox::hidePopup() { VY_GUARD_OR(propertyDropDown, dr
 QObjectList VyPropertySelectionComboBox::getNodes() const
 {
     VY_GUARD_OR(propertyDropDown, dropDown<VyPropertySelectionDropDown>(widget()), QObjectList());
-    return toObjects(propertyDropDown->getNodes());
+    return vyToObjectList(propertyDropDown->getNodes());
 }
 
 void VyPropertySelectionComboBox::setNodes(const QObjectList& nodes)
@@ -151,7 +141,7 @@ void VyPropertySelectionComboBox::clearPropertySelection()
 QObjectList VyPropertySelectionComboBox::getExcludeList() const
 {
     VY_GUARD_OR(propertyDropDown, dropDown<VyPropertySelectionDropDown>(widget()), QObjectList());
-    return toObjects(propertyDropDown->getExcludeList());
+    return vyToObjectList(propertyDropDown->getExcludeList());
 }
 
 void VyPropertySelectionComboBox::setExcludeList(const QObjectList& properties)

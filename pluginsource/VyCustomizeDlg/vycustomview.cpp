@@ -328,7 +328,8 @@ void VyCustomizeUIView::handleEntryDragMove(QDragMoveEvent* e)
 }
 
 VyCustomizeUIView::DroppedRow VyCustomizeUIView::droppedRow(QDropEvent* e, Q3ListViewItem* target,
-                                                            EntryFactory makeAction, EntryFactory makeCustom) const
+                                                            EntryFactory makeAction, EntryFactory makeCustom,
+                                                            const char* where) const
 {
     DroppedRow dropped;
     const QMimeData* mime = e->mimeData();
@@ -337,24 +338,36 @@ VyCustomizeUIView::DroppedRow VyCustomizeUIView::droppedRow(QDropEvent* e, Q3Lis
         // belong to another view.
         Q3ListViewItem* row = ownRow(VyUIMenuItemDrag::decodeMenuItemPtr(mime));
         dropped.row = dynamic_cast<VyUIDraggableItem*>(VyUICustomItem::customItem(row));
-        return dropped;
+    } else {
+        const QString encoding = VyUIActionItemDrag::decodeMenuItemPtr(mime);
+        const int code = encoding.left(1).toInt();   // not a digit: 0, a host action
+        const QString name = encoding.right(encoding.length() - 1);
+        if (code != 0 && code != 1) {
+            VY_WARN(QStringLiteral("Invalid action encoding in %1").arg(QLatin1String(where)));
+            return dropped;
+        }
+        dropped.row = (code == 0 ? makeAction : makeCustom)(name, target);
+        dropped.isNew = true;
     }
-    const QString encoding = VyUIActionItemDrag::decodeMenuItemPtr(mime);
-    const int code = encoding.left(1).toInt();   // not a digit: 0, a host action
-    const QString name = encoding.right(encoding.length() - 1);
-    switch (code) {
-    case 0:
-        dropped.row = makeAction(name, target);
-        break;
-    case 1:
-        dropped.row = makeCustom(name, target);
-        break;
-    default:
-        dropped.invalidCode = true;
-        return dropped;
-    }
-    dropped.isNew = true;
+    if (!dropped.row)
+        VY_WARN(QStringLiteral("Null pointer in %1").arg(QLatin1String(where)));
     return dropped;
+}
+
+void VyCustomizeUIView::moveInAsFirst(Q3ListViewItem* row, Q3ListViewItem* container)
+{
+    if (Q3ListViewItem* parent = row->parent())
+        parent->takeItem(row);
+    container->insertItem(row);
+    container->setOpen(true);
+}
+
+void VyCustomizeUIView::placeBeside(VyUIDraggableItem* row, Q3ListViewItem* target, const QPoint& pos) const
+{
+    if (inUpperHalf(target, pos))
+        row->moveBefore(target);
+    else
+        row->moveAfter(target);
 }
 
 // ---------------------------------------------------------------------------
@@ -452,16 +465,10 @@ void VyMenusUIView::dropEvent(QDropEvent* e)
         e->ignore();
         return;
     }
-    const DroppedRow dropped = droppedRow(e, target, newMenuAction, newMenuCustomAction);
-    if (dropped.invalidCode) {
-        VY_WARN(QStringLiteral("Invalid action encoding in VyMenusUIView::dropEvent()"));
+    VyUIDraggableItem* row =
+        droppedRow(e, target, newMenuAction, newMenuCustomAction, "VyMenusUIView::dropEvent()").row;
+    if (!row)
         return;
-    }
-    VyUIDraggableItem* row = dropped.row;
-    if (!row) {
-        VY_WARN(QStringLiteral("Null pointer in VyMenusUIView::dropEvent()"));
-        return;
-    }
     const int type = target->rtti();
     if ((type == VyUICustomItem::MenuSubmenu || type == VyUICustomItem::TopLevelMenu)
             && provides(e->mimeData(), VyUIActionItemDrag::mimeType())) {
@@ -473,16 +480,10 @@ void VyMenusUIView::dropEvent(QDropEvent* e)
     if (isToolRow(target)) {
         // Beside a tool's row is no menu: an existing entry goes where a new
         // one goes, first in the tool's menu, whichever half.
-        if (Q3ListViewItem* parent = row->parent())
-            parent->takeItem(row);
-        target->insertItem(row);
-        target->setOpen(true);
+        moveInAsFirst(row, target);
         return;
     }
-    if (inUpperHalf(target, e->pos()))
-        row->moveBefore(target);
-    else
-        row->moveAfter(target);
+    placeBeside(row, target, e->pos());
 }
 
 // ---------------------------------------------------------------------------
@@ -525,36 +526,26 @@ void VyToolbarsUIView::dropEvent(QDropEvent* e)
         e->ignore();
         return;
     }
-    const DroppedRow dropped = droppedRow(e, target, newToolbarAction, newToolbarCustomAction);
-    if (dropped.invalidCode) {
-        VY_WARN(QStringLiteral("Invalid action encoding in VyToolbarsUIView::dropEvent()"));
-        return;
-    }
+    const DroppedRow dropped =
+        droppedRow(e, target, newToolbarAction, newToolbarCustomAction, "VyToolbarsUIView::dropEvent()");
     VyUIDraggableItem* row = dropped.row;
-    if (!row) {
-        VY_WARN(QStringLiteral("Null pointer in VyToolbarsUIView::dropEvent()"));
+    if (!row)
         return;
-    }
     repaintItem(target);
     if (rowIsAncestorOf(row, target))
         return;
     if (target->rtti() == VyUICustomItem::Toolbar && row->rtti() != VyUICustomItem::Toolbar) {
         // A new entry was made as the toolbar's first; an existing entry
         // dropped on a toolbar row goes to the same place.
-        if (!dropped.isNew) {
-            if (Q3ListViewItem* parent = row->parent())
-                parent->takeItem(row);
-            target->insertItem(row);
-        }
-        target->setOpen(true);
+        if (dropped.isNew)
+            target->setOpen(true);
+        else
+            moveInAsFirst(row, target);
         return;
     }
     // Toolbars use their own moves (they stay top-level rows), entries the
     // generic ones.
-    if (inUpperHalf(target, e->pos()))
-        row->moveBefore(target);
-    else
-        row->moveAfter(target);
+    placeBeside(row, target, e->pos());
 }
 
 // ---------------------------------------------------------------------------

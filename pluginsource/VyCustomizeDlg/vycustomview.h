@@ -84,14 +84,19 @@ protected:
     {
         VyUIDraggableItem* row = nullptr;
         bool isNew = false;
-        bool invalidCode = false;
     };
     using EntryFactory = VyUIDraggableItem* (*)(const QString& name, Q3ListViewItem* parent);
     // The dragged row of a drop onto target: the row the payload names, when
     // it is a draggable row of this view, or a new entry under target made
-    // by makeAction (code 0) or makeCustom (code 1).
+    // by makeAction (code 0) or makeCustom (code 1). A payload that names no
+    // row is warned about as a fault of `where` (the view's drop handler),
+    // and the result's row is null.
     DroppedRow droppedRow(QDropEvent* e, Q3ListViewItem* target, EntryFactory makeAction,
-                          EntryFactory makeCustom) const;
+                          EntryFactory makeCustom, const char* where) const;
+    // row moved in as the first child of container, which opens.
+    static void moveInAsFirst(Q3ListViewItem* row, Q3ListViewItem* container);
+    // row moved before target, or after it when pos is in target's lower half.
+    void placeBeside(VyUIDraggableItem* row, Q3ListViewItem* target, const QPoint& pos) const;
 
 private:
     void checkRename(Q3ListViewItem* row, int column, const QString& text);

@@ -7,6 +7,17 @@
 #include <QObjectList>
 #include <QString>
 
+// The scene's lists as scripts see them: plain object lists, in order.
+template <class T>
+QObjectList vyToObjectList(const QList<T*>& list)
+{
+    QObjectList objects;
+    objects.reserve(list.size());
+    for (T* t : list)
+        objects.append(t);
+    return objects;
+}
+
 class QScriptEngine;
 class VyMorph;
 class VyNode;

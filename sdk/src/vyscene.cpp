@@ -30,16 +30,6 @@ QList<T*> childrenOf(const QObject* parent)
 }
 
 template <class T>
-QObjectList toObjectList(const QList<T*>& list)
-{
-    QObjectList objects;
-    objects.reserve(list.size());
-    for (T* t : list)
-        objects.append(t);
-    return objects;
-}
-
-template <class T>
 T* findByName(const QList<T*>& list, const QString& name)
 {
     for (T* t : list)
@@ -81,7 +71,7 @@ void VyScene::clear()
 }
 
 QList<VyNode*> VyScene::nodes() const { return childrenOf<VyNode>(this); }
-QObjectList VyScene::getNodes() const { return toObjectList(nodes()); }
+QObjectList VyScene::getNodes() const { return vyToObjectList(nodes()); }
 int VyScene::getNumNodes() const { return nodes().size(); }
 VyNode* VyScene::findNode(const QString& name) const { return findByName(nodes(), name); }
 
@@ -109,7 +99,7 @@ void VyNode::removeProperty(VyProperty* property)
 }
 
 QList<VyProperty*> VyNode::properties() const { return childrenOf<VyProperty>(this); }
-QObjectList VyNode::getProperties() const { return toObjectList(properties()); }
+QObjectList VyNode::getProperties() const { return vyToObjectList(properties()); }
 int VyNode::getNumProperties() const { return properties().size(); }
 VyProperty* VyNode::findProperty(const QString& name) const { return findByName(properties(), name); }
 
