@@ -1,11 +1,12 @@
 #include "vyactionsframe.h"
 
-#include "q3header.h"
 #include "q3listview.h"
 #include "vycustomactiondlg.h"
 #include "vycustomactionitem.h"
+#include "vyblockstack.h"
 #include "vycustomview.h"
 #include "vykeygrabber.h"
+#include "vypagehelpers.h"
 
 #include "vyaction.h"
 #include "vyactionmgr.h"
@@ -31,12 +32,6 @@ const char kCustomGroup[] = "Custom";
 const char kNewCustomAction[] = "New Custom Action";
 const char kSettingsGroup[] = "VyCustomActionDlg";
 const char kIconDirectoryKey[] = "LastActionIconDirectory";
-
-VyActionMgr* hostActionMgr()
-{
-    VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
-    return window ? window->getActionMgr() : nullptr;
-}
 
 QWidget* dialogParent()
 {
@@ -120,10 +115,6 @@ struct VyActionsFrame::Private
     // frees them once.
     QPointer<VyKeyGrabber> grabber;
     QPointer<VyCustomActionDlg> editor;
-    // Counts the refills and the rows deleted: a row made later may take
-    // the address of a deleted one, so a grab that outlived a change writes
-    // into no row.
-    quint64 generation = 0;
 };
 
 VyActionsFrame::VyActionsFrame(QWidget* parent, const QString& name)
@@ -136,9 +127,7 @@ VyActionsFrame::VyActionsFrame(QWidget* parent, const QString& name)
 
     d->view = new VyActionsUIView(this);
     d->view->setObjectName(QStringLiteral("ActionsFrameActionListView"));
-    d->view->setAllColumnsShowFocus(true);
-    d->view->setResizeMode(Q3ListView::LastColumn);
-    d->view->header()->setClickEnabled(false, -1);
+    vySetUpPageList(d->view, Q3ListView::LastColumn);
     connect(d->view, &Q3ListView::contextMenuRequested, this, &VyActionsFrame::contextMenu);
     layout->addWidget(d->view, 0);
 
@@ -171,7 +160,6 @@ void VyActionsFrame::applyChanges()
 void VyActionsFrame::resetOptions()
 {
     d->view->clear();
-    ++d->generation;
     fillList();
 }
 
@@ -186,12 +174,11 @@ Q3ListViewItem* VyActionsFrame::getGroup(QString groupName)
 
 void VyActionsFrame::fillList()
 {
-    VyActionMgr* mgr = hostActionMgr();
+    VyActionMgr* mgr = vyCustomizeActionMgr();
     if (!mgr)
         return;
 
     d->view->clear();
-    ++d->generation;
     d->view->setSorting(0, true);
     // An action without a group name goes under the group of the action
     // handled before it (at the top level when it comes first).
@@ -218,17 +205,6 @@ void VyActionsFrame::fillList()
     Q3ListViewItem* custom = getGroup(QLatin1String(kCustomGroup));
     for (int i = mgr->getNumCustomActions() - 1; i >= 0; --i)
         new VyUICustomActionItem(mgr->getCustomActionName(i), custom);
-}
-
-bool VyActionsFrame::holdsItem(const Q3ListViewItem* item) const
-{
-    if (!item)
-        return false;
-    for (Q3ListViewItemIterator it(d->view); *it; ++it) {
-        if (*it == item)
-            return true;
-    }
-    return false;
 }
 
 void VyActionsFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*col*/)
@@ -283,9 +259,10 @@ void VyActionsFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*
     }
 
     QPointer<VyActionsFrame> self(this);
+    const VyRowGuard kept(d->view, item);
     QAction* chosen = menu.exec(pnt);
     // The menu's loop may have cleared the list or closed the page.
-    if (!chosen || !self || !holdsItem(item))
+    if (!chosen || !self || !kept.rowIsThere())
         return;
 
     if (chosen == create) {
@@ -325,14 +302,14 @@ void VyActionsFrame::changeShortcut(Q3ListViewItem* item)
     d->grabber = grabber;
     row->setText(1, tr("Press a key sequence"));
     QPointer<VyActionsFrame> self(this);
-    const quint64 generation = d->generation;
+    const VyRowGuard kept(d->view, item);
     const QKeySequence sequence = grabber->grabKeySequence();
     // The grab runs an event loop: the page or its row may be gone now. A
     // grab ended from outside (its grabber deleted) returned no keys.
     if (!self)
         return;
     delete grabber.data();
-    if (d->generation != generation || !holdsItem(item))
+    if (!kept.rowIsThere())
         return;
     if (!assignShortcut(item, sequence))
         row->setAccel(row->accel());
@@ -348,12 +325,13 @@ bool VyActionsFrame::assignShortcut(Q3ListViewItem* item, const QKeySequence& se
         return false;
     if (!owner.isEmpty()) {
         QPointer<VyActionsFrame> self(this);
+        const VyRowGuard kept(d->view, item);
         const QMessageBox::StandardButton answer = QMessageBox::warning(
             dialogParent(), tr("Shortcut Conflict"),
             tr("\"%1\" is already being used by the \"%2\" action. Would you like to assign it to this action instead?")
                 .arg(sequence.toString(QKeySequence::NativeText), owner),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
-        if (answer == QMessageBox::Cancel || !self || !holdsItem(item))
+        if (answer == QMessageBox::Cancel || !self || !kept.rowIsThere())
             return false;
     }
     if (sequence.isEmpty())
@@ -390,7 +368,7 @@ void VyActionsFrame::changeIcon(Q3ListViewItem* item)
     VyUIActionBaseItem* row = actionRow(item);
     if (!row)
         return;
-    VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
+    VyMainWindow* window = vyCustomizeMainWindow();
     const QString imagesFolder = (vyApp ? vyApp->getResourcesPath() : QString()) + QLatin1String("/images/");
     VyAppSettings settings{QLatin1String(kSettingsGroup)};
     const QString startDirectory = settings.getStringValue(QLatin1String(kIconDirectoryKey), imagesFolder);
@@ -402,11 +380,12 @@ void VyActionsFrame::changeIcon(Q3ListViewItem* item)
 
     QString path;
     QPointer<VyActionsFrame> self(this);
+    const VyRowGuard kept(d->view, item);
     const bool accepted = window
         && window->doFileDialog(true, tr("Select an Image for the Icon"), startDirectory, filter, path, nullptr, nullptr);
     if (!self)
         return;
-    if (accepted && holdsItem(item)) {
+    if (accepted && kept.rowIsThere()) {
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         row->setIconFile(iconFileForHost(path, imagesFolder));
         // The folder of the file itself, so the next choice starts there.
@@ -424,13 +403,14 @@ void VyActionsFrame::createCustom()
         lists << dialog->findChild<VyMenusUIView*>() << dialog->findChild<VyToolbarsUIView*>();
         lists.removeAll(nullptr);
     }
-    auto* item = new VyUICustomActionItem(freeCustomActionName(hostActionMgr(), lists), group);
+    auto* item = new VyUICustomActionItem(freeCustomActionName(vyCustomizeActionMgr(), lists), group);
 
     QPointer<VyActionsFrame> self(this);
+    const VyRowGuard kept(d->view, item);
     const int result = runEditor(dialogParent(), item);
     if (!self)
         return;
-    if (holdsItem(item)) {
+    if (kept.rowIsThere()) {
         if (result != 0) {
             group->setOpen(true);
             d->view->setCurrentItem(item);
@@ -468,7 +448,7 @@ void VyActionsFrame::removeCustomItem(Q3ListViewItem* item)
     if (!row)
         return;
     emit customActionsEdited();
-    VyActionMgr* mgr = hostActionMgr();
+    VyActionMgr* mgr = vyCustomizeActionMgr();
     const int index = mgr ? mgr->findCustomAction(row->name()) : -1;
 
     // The menus and toolbars pages of the same dialog drop their entries
@@ -481,7 +461,6 @@ void VyActionsFrame::removeCustomItem(Q3ListViewItem* item)
     }
 
     delete item;
-    ++d->generation;
     if (mgr && index >= 0)
         mgr->removeCustomAction(index);
     setModified(true);

@@ -68,7 +68,6 @@ private slots:
     void changeIcon(Q3ListViewItem* item);
 
 private:
-    bool holdsItem(const Q3ListViewItem* item) const;
     int runEditor(QWidget* parent, VyUICustomActionItem* row);
     struct Private;
     const std::unique_ptr<Private> d;

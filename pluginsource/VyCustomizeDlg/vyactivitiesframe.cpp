@@ -3,17 +3,14 @@
 #include "vyblockstack.h"
 #include "vycustomactivityitem.h"
 #include "vycustomview.h"
+#include "vypagehelpers.h"
 
-#include "q3header.h"
 #include "vyactivitylayout.h"
-#include "vyapp.h"
 #include "vypanemgr.h"
 #include "vystyleinterface.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,15 +19,6 @@ namespace {
 // stands, like the host's own layout names.
 const char kNewActivityName[] = "New Activity Layout";
 
-// The host style's layout spacing; 0 when no style answers.
-int layoutSpacing()
-{
-    QStyle* style = vyApp ? vyApp->getStyle() : nullptr;
-    if (!style)
-        style = QApplication::style();
-    return style ? qMax(0, style->pixelMetric(QStyle::PixelMetric(VyStyleInterface::PM_LayoutSpacing))) : 0;
-}
-
 } // namespace
 
 class VyActivitiesFrame::Private
@@ -38,23 +26,18 @@ class VyActivitiesFrame::Private
 public:
     VyActivitiesUIView* view = nullptr;
     QCheckBox* activityBar = nullptr;
-    // Counts the refills, so a row address kept across the context menu's
-    // event loop is not mistaken for a new row that took the same address.
-    unsigned fills = 0;
 };
 
 VyActivitiesFrame::VyActivitiesFrame(QWidget* parent, const QString& name)
     : VyOptionsFrame(tr("Activities"), parent, name), d(new Private)
 {
-    const int s = layoutSpacing();
+    const int s = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing);
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(s, s, s, s);
     layout->setSpacing(s);
 
     d->view = new VyActivitiesUIView(this);
-    d->view->setAllColumnsShowFocus(true);
-    d->view->setResizeMode(Q3ListView::AllColumns);
-    d->view->header()->setClickEnabled(false, -1);
+    vySetUpPageList(d->view, Q3ListView::AllColumns);
     d->view->setDragAutoScroll(true);
     connect(d->view, &Q3ListView::contextMenuRequested, this, &VyActivitiesFrame::contextMenu);
     layout->addWidget(d->view, 1);
@@ -87,7 +70,6 @@ void VyActivitiesFrame::fillList()
     VyPaneMgr* paneMgr = vyCustomizePaneMgr();
     if (!paneMgr)
         return;
-    ++d->fills;
     d->view->clear();
     // Each new top-level row goes first, so walking backwards keeps the
     // host's order.
@@ -124,17 +106,6 @@ void VyActivitiesFrame::createActivity()
     row->startRename(0);
 }
 
-// Whether row (never dereferenced) is still a row of the view, for a row
-// kept while the context menu's event loop ran.
-bool VyActivitiesFrame::holdsRow(const Q3ListViewItem* row) const
-{
-    for (Q3ListViewItemIterator it(d->view); *it; ++it) {
-        if (*it == row)
-            return true;
-    }
-    return false;
-}
-
 void VyActivitiesFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*col*/)
 {
     if (!item)
@@ -163,7 +134,7 @@ void VyActivitiesFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int
     // What the menu offered, whatever the row says once it closes.
     const bool enableToolbar = toolbar && !toolbar->isToolbarEnabled();
 
-    const unsigned fills = d->fills;
+    const VyRowGuard row(d->view, item);
     QAction* chosen = menu.exec(pnt);
     if (!chosen)
         return;
@@ -173,7 +144,7 @@ void VyActivitiesFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int
     }
     // The menu's event loop may have refilled the list or deleted the row:
     // then the choice has no row left to act on.
-    if (fills != d->fills || !holdsRow(item))
+    if (!row.rowIsThere())
         return;
     if (chosen == rename)
         item->startRename(0);

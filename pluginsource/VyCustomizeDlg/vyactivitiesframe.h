@@ -45,7 +45,6 @@ private slots:
     void createActivity();
 
 private:
-    bool holdsRow(const Q3ListViewItem* row) const;
     class Private;
     Private* d;
 };

@@ -1,6 +1,8 @@
 #include "vycustomactiondlg.h"
 
+#include "vyblockstack.h"
 #include "vycustomactionitem.h"
+#include "vypagehelpers.h"
 
 #include "vyapp.h"
 #include "vyappsettings.h"
@@ -18,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -33,11 +34,6 @@ W* named(W* widget, const char* suffix)
 {
     widget->setObjectName(QLatin1String(dialogName) + QLatin1String(suffix));
     return widget;
-}
-
-int hostMetric(const QWidget* widget, int metric)
-{
-    return widget->style()->pixelMetric(QStyle::PixelMetric(metric), nullptr, widget);
 }
 
 } // namespace
@@ -61,9 +57,9 @@ VyCustomActionDlg::VyCustomActionDlg(QWidget* parent, VyUICustomActionItem* item
     : VyBasicDialog(parent, QLatin1String(dialogName)), d(new Private)
 {
     d->item = item;
-    const int spacing = hostMetric(this, VyStyleInterface::PM_LayoutSpacing);
-    const int controlHeight = hostMetric(this, VyStyleInterface::PM_ControlHeight);
-    const int browseWidth = hostMetric(this, VyStyleInterface::PM_BrowseButtonWidth);
+    const int spacing = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing, this);
+    const int controlHeight = vyHostStyleMetric(VyStyleInterface::PM_ControlHeight, this);
+    const int browseWidth = vyHostStyleMetric(VyStyleInterface::PM_BrowseButtonWidth, this);
     setWindowTitle(tr("Edit Custom Action"));
 
     buildFields(spacing);
@@ -190,7 +186,7 @@ void VyCustomActionDlg::scriptToggled(bool onOff)
 
 void VyCustomActionDlg::browse()
 {
-    VyMainWindow* mainWindow = vyApp ? vyApp->getInterface() : nullptr;
+    VyMainWindow* mainWindow = vyCustomizeMainWindow();
     if (!mainWindow)
         return;
     VyFileFilter filter;

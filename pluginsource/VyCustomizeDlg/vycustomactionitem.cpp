@@ -27,94 +27,79 @@ void VyUIActionGroupItem::apply()
 // ---------------------------------------------------------------------------
 // VyUIActionBaseItem
 
-struct VyUIActionBaseItem::Private
-{
-    VyAccelIndex* accelIndex = nullptr;   // the view that keeps this row by its shortcut
-    QKeySequence accel;
-    QString iconFile;
-    bool showTextWithIcon = false;
-};
-
-VyUIActionBaseItem::VyUIActionBaseItem(Q3ListView* parent) : VyUICustomItem(parent), d(new Private) {}
-VyUIActionBaseItem::VyUIActionBaseItem(Q3ListViewItem* parent) : VyUICustomItem(parent), d(new Private) {}
+VyUIActionBaseItem::VyUIActionBaseItem(Q3ListView* parent) : VyUICustomItem(parent) {}
+VyUIActionBaseItem::VyUIActionBaseItem(Q3ListViewItem* parent) : VyUICustomItem(parent) {}
 VyUIActionBaseItem::~VyUIActionBaseItem()
 {
-    if (d->accelIndex)
-        d->accelIndex->noteAccel(this, d->accel, QKeySequence());
+    if (m_accelIndex)
+        m_accelIndex->noteAccel(this, m_accel, QKeySequence());
 }
 
 void VyUIActionBaseItem::leaveAccelIndex()
 {
-    d->accelIndex = nullptr;
+    m_accelIndex = nullptr;
 }
 
 QKeySequence VyUIActionBaseItem::accel() const
 {
-    return d->accel;
+    return m_accel;
 }
 
 void VyUIActionBaseItem::setAccel(const QKeySequence& accel)
 {
-    if (!d->accelIndex)
-        d->accelIndex = dynamic_cast<VyAccelIndex*>(listView());
-    if (d->accelIndex && d->accel != accel)
-        d->accelIndex->noteAccel(this, d->accel, accel);
-    d->accel = accel;
+    if (!m_accelIndex)
+        m_accelIndex = dynamic_cast<VyAccelIndex*>(listView());
+    if (m_accelIndex && m_accel != accel)
+        m_accelIndex->noteAccel(this, m_accel, accel);
+    m_accel = accel;
     setText(1, accel.toString(QKeySequence::NativeText));
 }
 
 QString VyUIActionBaseItem::iconFile() const
 {
-    return d->iconFile;
+    return m_iconFile;
 }
 
 void VyUIActionBaseItem::setIconFile(const QString& iconFile)
 {
-    d->iconFile = iconFile;
+    m_iconFile = iconFile;
     setPixmap(0, iconFile.isEmpty() ? QPixmap() : VyResource::pixmap(VyAction::resolveIconFile(iconFile)));
 }
 
 void VyUIActionBaseItem::keepIconFile(const QString& iconFile)
 {
-    d->iconFile = iconFile;
+    m_iconFile = iconFile;
 }
 
 bool VyUIActionBaseItem::showTextWithIcon() const
 {
-    return d->showTextWithIcon;
+    return m_showTextWithIcon;
 }
 
 void VyUIActionBaseItem::setShowTextWithIcon(bool show)
 {
-    d->showTextWithIcon = show;
+    m_showTextWithIcon = show;
 }
 
 // ---------------------------------------------------------------------------
 // VyUIActionItem
 
-struct VyUIActionItem::Private
-{
-    QPointer<VyAction> action;
-};
-
 VyUIActionItem::VyUIActionItem(VyAction* action, Q3ListView* parent)
-    : VyUIActionBaseItem(parent), d(new Private{action})
+    : VyUIActionBaseItem(parent), m_action(action)
 {
     fillFromAction();
 }
 
 VyUIActionItem::VyUIActionItem(VyAction* action, Q3ListViewItem* parent)
-    : VyUIActionBaseItem(parent), d(new Private{action})
+    : VyUIActionBaseItem(parent), m_action(action)
 {
     fillFromAction();
 }
 
-VyUIActionItem::~VyUIActionItem() = default;
-
 void VyUIActionItem::fillFromAction()
 {
     setDragEnabled(true);
-    VyAction* action = d->action;
+    VyAction* action = m_action;
     if (!action)
         return;
     setText(0, action->text());
@@ -132,12 +117,12 @@ int VyUIActionItem::rtti() const
 
 VyAction* VyUIActionItem::action() const
 {
-    return d->action;
+    return m_action;
 }
 
 void VyUIActionItem::apply()
 {
-    if (VyAction* action = d->action) {
+    if (VyAction* action = m_action) {
         if (VyActionMgr* mgr = vyCustomizeActionMgr())
             mgr->setAccel(QString::fromLatin1(action->metaObject()->className()), accel());
         action->setIcon(iconFile());
@@ -149,40 +134,28 @@ void VyUIActionItem::apply()
 // ---------------------------------------------------------------------------
 // VyUICustomActionItem
 
-struct VyUICustomActionItem::Private
-{
-    QString name;
-    QString text;
-    QString description;
-    QString script;
-    bool isScriptFile = false;
-};
-
 VyUICustomActionItem::VyUICustomActionItem(const QString& name, Q3ListViewItem* parent)
-    : VyUIActionBaseItem(parent), d(new Private)
+    : VyUIActionBaseItem(parent), m_name(name)
 {
-    d->name = name;
     setDragEnabled(true);
     bindToHost();
 }
-
-VyUICustomActionItem::~VyUICustomActionItem() = default;
 
 void VyUICustomActionItem::bindToHost()
 {
     VyActionMgr* mgr = vyCustomizeActionMgr();
     if (!mgr)
         return;
-    int index = mgr->findCustomAction(d->name);
+    int index = mgr->findCustomAction(m_name);
     if (index < 0) {
-        index = mgr->getCustomAction(d->name);
-        d->name = mgr->getCustomActionName(index);
+        index = mgr->getCustomAction(m_name);
+        m_name = mgr->getCustomActionName(index);
         // Used as it stands, like the "Custom" group.
         const QString text = QStringLiteral("New Custom Action");
         setActionText(text);
         setDescription(text);
-        mgr->setCustomActionText(index, d->text);
-        mgr->setCustomActionDescription(index, d->description);
+        mgr->setCustomActionText(index, m_text);
+        mgr->setCustomActionDescription(index, m_description);
         setShowTextWithIcon(false);
     } else {
         setActionText(mgr->getCustomActionText(index));
@@ -196,8 +169,8 @@ void VyUICustomActionItem::bindToHost()
     QString script;
     bool isFile = true;
     mgr->getCustomActionScript(index, script, isFile);
-    d->script = script;
-    d->isScriptFile = isFile;
+    m_script = script;
+    m_isScriptFile = isFile;
 }
 
 int VyUICustomActionItem::rtti() const
@@ -207,58 +180,58 @@ int VyUICustomActionItem::rtti() const
 
 QString VyUICustomActionItem::name() const
 {
-    return d->name;
+    return m_name;
 }
 
 QString VyUICustomActionItem::actionText() const
 {
-    return d->text;
+    return m_text;
 }
 
 QString VyUICustomActionItem::description() const
 {
-    return d->description;
+    return m_description;
 }
 
 QString VyUICustomActionItem::script() const
 {
-    return d->script;
+    return m_script;
 }
 
 bool VyUICustomActionItem::isScriptFile() const
 {
-    return d->isScriptFile;
+    return m_isScriptFile;
 }
 
 void VyUICustomActionItem::setActionText(const QString& text)
 {
-    d->text = text;
+    m_text = text;
     setText(0, text);
     if (VyActionMgr* mgr = vyCustomizeActionMgr())
-        mgr->setCustomActionText(mgr->getCustomAction(d->name), text);
+        mgr->setCustomActionText(mgr->getCustomAction(m_name), text);
 }
 
 void VyUICustomActionItem::setDescription(const QString& description)
 {
-    d->description = description;
+    m_description = description;
     if (VyActionMgr* mgr = vyCustomizeActionMgr())
-        mgr->setCustomActionDescription(mgr->getCustomAction(d->name), description);
+        mgr->setCustomActionDescription(mgr->getCustomAction(m_name), description);
 }
 
 void VyUICustomActionItem::setScript(const QString& script)
 {
-    d->script = script;
+    m_script = script;
 }
 
 void VyUICustomActionItem::setScriptFile(bool isFile)
 {
-    d->isScriptFile = isFile;
+    m_isScriptFile = isFile;
 }
 
 void VyUICustomActionItem::apply()
 {
     if (VyActionMgr* mgr = vyCustomizeActionMgr()) {
-        const int index = mgr->getCustomAction(d->name);
+        const int index = mgr->getCustomAction(m_name);
         mgr->setCustomActionText(index, actionText());
         mgr->setCustomActionDescription(index, description());
         mgr->setCustomActionScript(index, script(), isScriptFile());

@@ -4,6 +4,8 @@
 #include "vycustomitem.h"
 
 #include <QKeySequence>
+#include <QPointer>
+#include <QString>
 
 class VyAction;
 class VyUIActionBaseItem;
@@ -57,8 +59,10 @@ protected:
 private:
     friend class VyActionsUIView;
     void leaveAccelIndex();
-    struct Private;
-    const std::unique_ptr<Private> d;
+    VyAccelIndex* m_accelIndex = nullptr;   // the view that keeps this row by its shortcut
+    QKeySequence m_accel;
+    QString m_iconFile;
+    bool m_showTextWithIcon = false;
 };
 
 // A host action.
@@ -68,7 +72,6 @@ public:
     enum { RTTI = Action };
     VyUIActionItem(VyAction* action, Q3ListView* parent);
     VyUIActionItem(VyAction* action, Q3ListViewItem* parent);
-    ~VyUIActionItem() override;
     int rtti() const override;
     void apply() override;
     // Null once the host action is gone.
@@ -76,8 +79,7 @@ public:
 
 private:
     void fillFromAction();
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QPointer<VyAction> m_action;
 };
 
 // A custom action, by its name in the host's action manager. Building a row
@@ -88,7 +90,6 @@ class VyUICustomActionItem : public VyUIActionBaseItem
 public:
     enum { RTTI = CustomAction };
     VyUICustomActionItem(const QString& name, Q3ListViewItem* parent);
-    ~VyUICustomActionItem() override;
     int rtti() const override;
     void apply() override;
 
@@ -108,8 +109,11 @@ public:
 
 private:
     void bindToHost();
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QString m_name;
+    QString m_text;
+    QString m_description;
+    QString m_script;
+    bool m_isScriptFile = false;
 };
 
 #endif

@@ -27,13 +27,8 @@ struct CurrentLayoutScope
 // ---------------------------------------------------------------------------
 // VyUIActivityItem
 
-struct VyUIActivityItem::Private
-{
-    VyTSharedPointer<VyActivityLayout> layout;
-};
-
 VyUIActivityItem::VyUIActivityItem(VyActivityLayout* layout, Q3ListView* parent)
-    : VyUICustomItem(parent), d(new Private{VyTSharedPointer<VyActivityLayout>(layout)})
+    : VyUICustomItem(parent), m_layout(layout)
 {
     setText(0, layout ? layout->label() : QString());
     setRenameEnabled(0, true);
@@ -41,6 +36,7 @@ VyUIActivityItem::VyUIActivityItem(VyActivityLayout* layout, Q3ListView* parent)
     new VyUIActivityToolbarListItem(layout, this);
 }
 
+// Out of line: releasing the layout needs its whole type.
 VyUIActivityItem::~VyUIActivityItem() = default;
 
 int VyUIActivityItem::rtti() const
@@ -50,12 +46,12 @@ int VyUIActivityItem::rtti() const
 
 VyActivityLayout* VyUIActivityItem::layout() const
 {
-    return d->layout.data();
+    return m_layout.data();
 }
 
 void VyUIActivityItem::apply()
 {
-    if (VyActivityLayout* layout = d->layout.data()) {
+    if (VyActivityLayout* layout = m_layout.data()) {
         VyPaneMgr* paneMgr = vyCustomizePaneMgr();
         layout->setLabel(text(0));
         {
@@ -103,20 +99,12 @@ void VyUIActivityToolbarListItem::apply()
 // ---------------------------------------------------------------------------
 // VyUIActivityToolbarItem
 
-struct VyUIActivityToolbarItem::Private
-{
-    QString name;
-    bool enabled;
-};
-
 VyUIActivityToolbarItem::VyUIActivityToolbarItem(const QString& toolbarName, bool enabled, Q3ListViewItem* parent)
-    : VyUICustomItem(parent), d(new Private{toolbarName, enabled})
+    : VyUICustomItem(parent), m_name(toolbarName), m_enabled(enabled)
 {
     setText(0, toolbarName);
     setText(1, stateText(enabled));
 }
-
-VyUIActivityToolbarItem::~VyUIActivityToolbarItem() = default;
 
 int VyUIActivityToolbarItem::rtti() const
 {
@@ -125,25 +113,25 @@ int VyUIActivityToolbarItem::rtti() const
 
 QString VyUIActivityToolbarItem::toolbarName() const
 {
-    return d->name;
+    return m_name;
 }
 
 bool VyUIActivityToolbarItem::isToolbarEnabled() const
 {
-    return d->enabled;
+    return m_enabled;
 }
 
 void VyUIActivityToolbarItem::setToolbarEnabled(bool enabled)
 {
-    if (enabled == d->enabled)
+    if (enabled == m_enabled)
         return;
-    d->enabled = enabled;
+    m_enabled = enabled;
     setText(1, stateText(enabled));
 }
 
 void VyUIActivityToolbarItem::apply()
 {
     if (VyActivityLayout* layout = currentActivityLayout.data())
-        layout->setToolbarEnabled(d->name, d->enabled);
+        layout->setToolbarEnabled(m_name, m_enabled);
     applyNext();
 }

@@ -3,6 +3,8 @@
 
 #include "vycustomitem.h"
 
+#include "vyrefcounteditem.h"
+
 class VyActivityLayout;
 
 // Rows of the activities page. An activity row holds one reference to its
@@ -23,8 +25,7 @@ public:
     VyActivityLayout* layout() const;
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    VyTSharedPointer<VyActivityLayout> m_layout;
 };
 
 class VyUIActivityToolbarListItem : public VyUICustomItem
@@ -41,7 +42,6 @@ class VyUIActivityToolbarItem : public VyUICustomItem
 public:
     enum { RTTI = ActivityToolbar };
     VyUIActivityToolbarItem(const QString& toolbarName, bool enabled, Q3ListViewItem* parent);
-    ~VyUIActivityToolbarItem() override;
     int rtti() const override;
     // Writes the state into the activity being applied (none: nothing).
     void apply() override;
@@ -52,8 +52,8 @@ public:
     void setToolbarEnabled(bool enabled);
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QString m_name;
+    bool m_enabled;
 };
 
 #endif

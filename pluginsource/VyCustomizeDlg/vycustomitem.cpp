@@ -321,32 +321,25 @@ void VyUIDraggableItem::paintFocus(QPainter* painter, const QPalette& palette, c
 // ---------------------------------------------------------------------------
 // VyUIMenuDefaultItem
 
-struct VyUIMenuDefaultItem::Private
-{
-    bool isDefault;
-};
-
 VyUIMenuDefaultItem::VyUIMenuDefaultItem(Q3ListViewItem* parent, const QString& text, bool isDefault)
-    : VyUIDraggableItem(parent, text), d(new Private{isDefault})
+    : VyUIDraggableItem(parent, text), m_isDefault(isDefault)
 {
 }
 
-VyUIMenuDefaultItem::~VyUIMenuDefaultItem() = default;
-
 bool VyUIMenuDefaultItem::isDefault() const
 {
-    return d->isDefault;
+    return m_isDefault;
 }
 
 void VyUIMenuDefaultItem::setDefault(bool isDefault)
 {
-    d->isDefault = isDefault;
+    m_isDefault = isDefault;
 }
 
 void VyUIMenuDefaultItem::markLastEntry(VyActionMenu* menu) const
 {
     if (VyActionMenuItem* entry = menu->getItem(menu->getNumItems() - 1))
-        entry->setDefault(d->isDefault);
+        entry->setDefault(m_isDefault);
 }
 
 // ---------------------------------------------------------------------------
@@ -378,20 +371,13 @@ void VyUIMainMenuBarItem::apply()
     applyNext();
 }
 
-struct VyUIPaneOptionsMenuItem::Private
-{
-    QPointer<VyPane> pane;
-};
-
 VyUIPaneOptionsMenuItem::VyUIPaneOptionsMenuItem(Q3ListView* parent, VyPane* pane)
-    : VyUICustomItem(parent), d(new Private{pane})
+    : VyUICustomItem(parent), m_pane(pane)
 {
     setText(0, (pane ? pane->getLabel() : QString()) + QLatin1Char(' ') + QObject::tr("Pane Options"));
     setDragEnabled(false);
     setDropEnabled(true);
 }
-
-VyUIPaneOptionsMenuItem::~VyUIPaneOptionsMenuItem() = default;
 
 int VyUIPaneOptionsMenuItem::rtti() const
 {
@@ -405,31 +391,24 @@ bool VyUIPaneOptionsMenuItem::acceptDrop(const QMimeData* mime) const
 
 VyPane* VyUIPaneOptionsMenuItem::pane() const
 {
-    return d->pane;
+    return m_pane;
 }
 
 void VyUIPaneOptionsMenuItem::apply()
 {
     applyGuarded("Unknown error occurred while building option menu in VyUIPaneOptionsMenuItem::apply()", [this] {
-        rebuildMenu(this, d->pane ? d->pane->getOptionsMenu() : nullptr);
+        rebuildMenu(this, m_pane ? m_pane->getOptionsMenu() : nullptr);
     });
     applyNext();
 }
 
-struct VyUIPersistentMenuItem::Private
-{
-    QPointer<VyPersistentMenu> menu;
-};
-
 VyUIPersistentMenuItem::VyUIPersistentMenuItem(Q3ListView* parent, VyPersistentMenu* menu)
-    : VyUICustomItem(parent), d(new Private{menu})
+    : VyUICustomItem(parent), m_menu(menu)
 {
     setText(0, menu ? menu->getLabel() : QString());
     setDragEnabled(false);
     setDropEnabled(true);
 }
-
-VyUIPersistentMenuItem::~VyUIPersistentMenuItem() = default;
 
 int VyUIPersistentMenuItem::rtti() const
 {
@@ -443,26 +422,19 @@ bool VyUIPersistentMenuItem::acceptDrop(const QMimeData* mime) const
 
 VyPersistentMenu* VyUIPersistentMenuItem::persistentMenu() const
 {
-    return d->menu;
+    return m_menu;
 }
 
 void VyUIPersistentMenuItem::apply()
 {
     applyGuarded("Unknown error occurred while building menu in VyUIPersistentMenuItem::apply()", [this] {
-        rebuildMenu(this, d->menu ? d->menu->getActionMenu() : nullptr);
+        rebuildMenu(this, m_menu ? m_menu->getActionMenu() : nullptr);
     });
     applyNext();
 }
 
-struct VyUIViewToolMenuItem::Private
-{
-    QPointer<VyPane> pane;
-    QPointer<VyActionMenu> menu;
-    bool isPaneRow;
-};
-
 VyUIViewToolMenuItem::VyUIViewToolMenuItem(Q3ListView* parent, VyPane* pane)
-    : VyUICustomItem(parent), d(new Private{pane, nullptr, true})
+    : VyUICustomItem(parent), m_pane(pane), m_isPaneRow(true)
 {
     setText(0, (pane ? pane->getLabel() : QString()) + QLatin1Char(' ') + QObject::tr("Pane Options"));
     setDragEnabled(false);
@@ -471,14 +443,12 @@ VyUIViewToolMenuItem::VyUIViewToolMenuItem(Q3ListView* parent, VyPane* pane)
 
 VyUIViewToolMenuItem::VyUIViewToolMenuItem(Q3ListViewItem* parent, VyPane* pane, const QString& toolName,
                                            VyActionMenu* menu)
-    : VyUICustomItem(parent), d(new Private{pane, menu, false})
+    : VyUICustomItem(parent), m_pane(pane), m_menu(menu), m_isPaneRow(false)
 {
     setText(0, toolName + QLatin1Char(' ') + QObject::tr("Tool"));
     setDragEnabled(false);
     setDropEnabled(true);
 }
-
-VyUIViewToolMenuItem::~VyUIViewToolMenuItem() = default;
 
 int VyUIViewToolMenuItem::rtti() const
 {
@@ -492,20 +462,20 @@ bool VyUIViewToolMenuItem::acceptDrop(const QMimeData* mime) const
 
 VyPane* VyUIViewToolMenuItem::pane() const
 {
-    return d->pane;
+    return m_pane;
 }
 
 VyActionMenu* VyUIViewToolMenuItem::menu() const
 {
-    return d->menu;
+    return m_menu;
 }
 
 void VyUIViewToolMenuItem::apply()
 {
     applyGuarded("Unknown error occurred while building menu in VyUIViewToolMenuItem::apply()", [this] {
-        if (!d->isPaneRow) {
+        if (!m_isPaneRow) {
             // A tool whose menu went away fails like a null menu on the stack.
-            rebuildMenu(this, d->menu);
+            rebuildMenu(this, m_menu);
             return;
         }
         // A tool pane's row: its tool rows, each under a guard of its own so
@@ -523,19 +493,12 @@ void VyUIViewToolMenuItem::apply()
 // ---------------------------------------------------------------------------
 // Menu entries
 
-struct VyUIMenuSubmenuItem::Private
-{
-    int menuType = 0;
-};
-
 VyUIMenuSubmenuItem::VyUIMenuSubmenuItem(const QString& text, Q3ListViewItem* parent, bool isDefault)
-    : VyUIMenuDefaultItem(parent, text, isDefault), d(new Private)
+    : VyUIMenuDefaultItem(parent, text, isDefault)
 {
     setDropEnabled(true);
     setRenameEnabled(0, true);
 }
-
-VyUIMenuSubmenuItem::~VyUIMenuSubmenuItem() = default;
 
 int VyUIMenuSubmenuItem::rtti() const
 {
@@ -549,24 +512,26 @@ bool VyUIMenuSubmenuItem::acceptDrop(const QMimeData* mime) const
 
 int VyUIMenuSubmenuItem::menuType() const
 {
-    return d->menuType;
+    return m_menuType;
 }
 
 void VyUIMenuSubmenuItem::setMenuType(int menuType)
 {
-    d->menuType = menuType;
+    m_menuType = menuType;
     setEnabled(menuType == 0);
 }
 
 void VyUIMenuSubmenuItem::apply()
 {
     VyActionMenu* parentMenu = vyMenuOnTop();
-    auto* submenu = new VyActionMenu(d->menuType);
-    parentMenu->insertMenu(text(0), submenu, -1);
-    markLastEntry(parentMenu);
-    VyActionMenuStack.push(submenu);
-    applyChildren();
-    VyActionMenuStack.pop();
+    // A nest deeper than the host takes is refused there (with a warning) and
+    // its rows are not applied; the menus page makes none.
+    if (VyActionMenuItem* entry = parentMenu->insertMenu(text(0), new VyActionMenu(m_menuType), -1)) {
+        markLastEntry(parentMenu);
+        VyActionMenuStack.push(entry->getSubMenu());
+        applyChildren();
+        VyActionMenuStack.pop();
+    }
     applyNext();
 }
 
@@ -588,19 +553,12 @@ void VyUIMenuSeparatorItem::apply()
     applyNext();
 }
 
-struct VyUIMenuActionItem::Private
-{
-    QString actionClassName;
-};
-
 VyUIMenuActionItem::VyUIMenuActionItem(const QString& actionClassName, Q3ListViewItem* parent, bool isDefault)
-    : VyUIMenuDefaultItem(parent, unknownText(actionClassName), isDefault), d(new Private{actionClassName})
+    : VyUIMenuDefaultItem(parent, unknownText(actionClassName), isDefault), m_actionClassName(actionClassName)
 {
     setDropEnabled(false);
     showAction(this, actionClassName);
 }
-
-VyUIMenuActionItem::~VyUIMenuActionItem() = default;
 
 int VyUIMenuActionItem::rtti() const
 {
@@ -609,24 +567,19 @@ int VyUIMenuActionItem::rtti() const
 
 QString VyUIMenuActionItem::actionClassName() const
 {
-    return d->actionClassName;
+    return m_actionClassName;
 }
 
 void VyUIMenuActionItem::apply()
 {
     VyActionMenu* menu = vyMenuOnTop();
-    menu->insertAction(d->actionClassName, -1);
+    menu->insertAction(m_actionClassName, -1);
     markLastEntry(menu);
     applyNext();
 }
 
-struct VyUIMenuCustomActionItem::Private
-{
-    QString name;
-};
-
 VyUIMenuCustomActionItem::VyUIMenuCustomActionItem(const QString& customActionName, Q3ListViewItem* parent)
-    : VyUIDraggableItem(parent, unknownText(customActionName)), d(new Private{customActionName})
+    : VyUIDraggableItem(parent, unknownText(customActionName)), m_name(customActionName)
 {
     setDropEnabled(false);
     showCurrentText();
@@ -635,7 +588,7 @@ VyUIMenuCustomActionItem::VyUIMenuCustomActionItem(const QString& customActionNa
 void VyUIMenuCustomActionItem::showCurrentText()
 {
     VyActionMgr* mgr = vyCustomizeActionMgr();
-    if (!mgr || mgr->findCustomAction(d->name) < 0)
+    if (!mgr || mgr->findCustomAction(m_name) < 0)
         return;
     // The text comes from the actions page, which holds the user's edits.
     QWidget* window = listView() ? listView()->window() : nullptr;
@@ -643,14 +596,12 @@ void VyUIMenuCustomActionItem::showCurrentText()
     Q3ListViewItem* group = source ? source->customActionGroup() : nullptr;
     for (Q3ListViewItem* c = group ? group->firstChild() : nullptr; c; c = c->nextSibling()) {
         auto* action = c->rtti() == CustomAction ? dynamic_cast<VyUICustomActionItem*>(c) : nullptr;
-        if (action && action->name() == d->name) {
+        if (action && action->name() == m_name) {
             setText(0, action->actionText());
             return;
         }
     }
 }
-
-VyUIMenuCustomActionItem::~VyUIMenuCustomActionItem() = default;
 
 int VyUIMenuCustomActionItem::rtti() const
 {
@@ -659,31 +610,24 @@ int VyUIMenuCustomActionItem::rtti() const
 
 QString VyUIMenuCustomActionItem::customActionName() const
 {
-    return d->name;
+    return m_name;
 }
 
 void VyUIMenuCustomActionItem::apply()
 {
-    vyMenuOnTop()->insertCustomAction(d->name, -1);
+    vyMenuOnTop()->insertCustomAction(m_name, -1);
     applyNext();
 }
 
 // ---------------------------------------------------------------------------
 // Toolbars
 
-struct VyUIToolbarItem::Private
-{
-    QString name;
-};
-
 VyUIToolbarItem::VyUIToolbarItem(Q3ListView* parent, const QString& toolbarName)
-    : VyUIDraggableItem(parent, toolbarName), d(new Private{toolbarName})
+    : VyUIDraggableItem(parent, toolbarName), m_name(toolbarName)
 {
     setDropEnabled(true);
     setRenameEnabled(0, true);
 }
-
-VyUIToolbarItem::~VyUIToolbarItem() = default;
 
 int VyUIToolbarItem::rtti() const
 {
@@ -697,7 +641,7 @@ bool VyUIToolbarItem::acceptDrop(const QMimeData* mime) const
 
 QString VyUIToolbarItem::toolbarName() const
 {
-    return d->name;
+    return m_name;
 }
 
 void VyUIToolbarItem::apply()
@@ -804,19 +748,12 @@ void VyUIToolbarViewportCenterAlignSpacerItem::apply()
     applyNext();
 }
 
-struct VyUIToolbarActionItem::Private
-{
-    QString actionClassName;
-};
-
 VyUIToolbarActionItem::VyUIToolbarActionItem(const QString& actionClassName, Q3ListViewItem* parent)
-    : VyUIDraggableItem(parent, unknownText(actionClassName)), d(new Private{actionClassName})
+    : VyUIDraggableItem(parent, unknownText(actionClassName)), m_actionClassName(actionClassName)
 {
     setDropEnabled(false);
     showAction(this, actionClassName);
 }
-
-VyUIToolbarActionItem::~VyUIToolbarActionItem() = default;
 
 int VyUIToolbarActionItem::rtti() const
 {
@@ -825,22 +762,17 @@ int VyUIToolbarActionItem::rtti() const
 
 QString VyUIToolbarActionItem::actionClassName() const
 {
-    return d->actionClassName;
+    return m_actionClassName;
 }
 
 void VyUIToolbarActionItem::apply()
 {
-    vyBarOnTop()->insertAction(d->actionClassName, -1);
+    vyBarOnTop()->insertAction(m_actionClassName, -1);
     applyNext();
 }
 
-struct VyUIToolbarCustomActionItem::Private
-{
-    QString name;
-};
-
 VyUIToolbarCustomActionItem::VyUIToolbarCustomActionItem(const QString& customActionName, Q3ListViewItem* parent)
-    : VyUIDraggableItem(parent, unknownText(customActionName)), d(new Private{customActionName})
+    : VyUIDraggableItem(parent, unknownText(customActionName)), m_name(customActionName)
 {
     setDropEnabled(false);
     showCurrentText();
@@ -849,12 +781,10 @@ VyUIToolbarCustomActionItem::VyUIToolbarCustomActionItem(const QString& customAc
 void VyUIToolbarCustomActionItem::showCurrentText()
 {
     VyActionMgr* mgr = vyCustomizeActionMgr();
-    const int index = mgr ? mgr->findCustomAction(d->name) : -1;
+    const int index = mgr ? mgr->findCustomAction(m_name) : -1;
     if (index >= 0)
         setText(0, mgr->getCustomActionText(index));
 }
-
-VyUIToolbarCustomActionItem::~VyUIToolbarCustomActionItem() = default;
 
 int VyUIToolbarCustomActionItem::rtti() const
 {
@@ -863,27 +793,20 @@ int VyUIToolbarCustomActionItem::rtti() const
 
 QString VyUIToolbarCustomActionItem::customActionName() const
 {
-    return d->name;
+    return m_name;
 }
 
 void VyUIToolbarCustomActionItem::apply()
 {
-    vyBarOnTop()->insertCustomAction(d->name, -1);
+    vyBarOnTop()->insertCustomAction(m_name, -1);
     applyNext();
 }
 
-struct VyUIToolbarCustomWidgetItem::Private
-{
-    QString script;
-};
-
 VyUIToolbarCustomWidgetItem::VyUIToolbarCustomWidgetItem(const QString& widgetScript, Q3ListViewItem* parent)
-    : VyUIDraggableItem(parent, widgetScript), d(new Private{widgetScript})
+    : VyUIDraggableItem(parent, widgetScript), m_script(widgetScript)
 {
     setDropEnabled(false);
 }
-
-VyUIToolbarCustomWidgetItem::~VyUIToolbarCustomWidgetItem() = default;
 
 int VyUIToolbarCustomWidgetItem::rtti() const
 {
@@ -892,11 +815,11 @@ int VyUIToolbarCustomWidgetItem::rtti() const
 
 QString VyUIToolbarCustomWidgetItem::widgetScript() const
 {
-    return d->script;
+    return m_script;
 }
 
 void VyUIToolbarCustomWidgetItem::apply()
 {
-    vyBarOnTop()->insertCustomWidget(d->script, -1);
+    vyBarOnTop()->insertCustomWidget(m_script, -1);
     applyNext();
 }

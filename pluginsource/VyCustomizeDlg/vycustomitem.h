@@ -5,8 +5,10 @@
 
 #include <QtPlugin>
 
+#include <QPointer>
+#include <QString>
+
 #include <functional>
-#include <memory>
 
 class QMimeData;
 class VyActionMenu;
@@ -129,7 +131,6 @@ class VyUIMenuDefaultItem : public VyUIDraggableItem
 {
 public:
     VyUIMenuDefaultItem(Q3ListViewItem* parent, const QString& text, bool isDefault);
-    ~VyUIMenuDefaultItem() override;
 
     bool isDefault() const;
     void setDefault(bool isDefault);
@@ -139,8 +140,7 @@ protected:
     void markLastEntry(VyActionMenu* menu) const;
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    bool m_isDefault;
 };
 
 // ---------------------------------------------------------------------------
@@ -162,15 +162,13 @@ class VyUIPaneOptionsMenuItem : public VyUICustomItem
 public:
     enum { RTTI = TopLevelMenu };
     VyUIPaneOptionsMenuItem(Q3ListView* parent, VyPane* pane);
-    ~VyUIPaneOptionsMenuItem() override;
     int rtti() const override;
     bool acceptDrop(const QMimeData* mime) const override;
     void apply() override;
     VyPane* pane() const;
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QPointer<VyPane> m_pane;
 };
 
 class VyUIPersistentMenuItem : public VyUICustomItem
@@ -178,15 +176,13 @@ class VyUIPersistentMenuItem : public VyUICustomItem
 public:
     enum { RTTI = TopLevelMenu };
     VyUIPersistentMenuItem(Q3ListView* parent, VyPersistentMenu* menu);
-    ~VyUIPersistentMenuItem() override;
     int rtti() const override;
     bool acceptDrop(const QMimeData* mime) const override;
     void apply() override;
     VyPersistentMenu* persistentMenu() const;
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QPointer<VyPersistentMenu> m_menu;
 };
 
 // A tool pane's row (no menu: its children are the tools' rows), or one view
@@ -197,7 +193,6 @@ public:
     enum { RTTI = TopLevelMenu };
     VyUIViewToolMenuItem(Q3ListView* parent, VyPane* pane);
     VyUIViewToolMenuItem(Q3ListViewItem* parent, VyPane* pane, const QString& toolName, VyActionMenu* menu);
-    ~VyUIViewToolMenuItem() override;
     int rtti() const override;
     bool acceptDrop(const QMimeData* mime) const override;
     void apply() override;
@@ -205,8 +200,9 @@ public:
     VyActionMenu* menu() const;   // null for a tool pane's row
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QPointer<VyPane> m_pane;
+    QPointer<VyActionMenu> m_menu;
+    bool m_isPaneRow;
 };
 
 // ---------------------------------------------------------------------------
@@ -217,7 +213,6 @@ class VyUIMenuSubmenuItem : public VyUIMenuDefaultItem
 public:
     enum { RTTI = MenuSubmenu };
     VyUIMenuSubmenuItem(const QString& text, Q3ListViewItem* parent, bool isDefault);
-    ~VyUIMenuSubmenuItem() override;
     int rtti() const override;
     bool acceptDrop(const QMimeData* mime) const override;
     void apply() override;
@@ -228,8 +223,7 @@ public:
     void setMenuType(int menuType);
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    int m_menuType = 0;
 };
 
 class VyUIMenuSeparatorItem : public VyUIMenuDefaultItem
@@ -246,14 +240,12 @@ class VyUIMenuActionItem : public VyUIMenuDefaultItem
 public:
     enum { RTTI = MenuAction };
     VyUIMenuActionItem(const QString& actionClassName, Q3ListViewItem* parent, bool isDefault);
-    ~VyUIMenuActionItem() override;
     int rtti() const override;
     void apply() override;
     QString actionClassName() const;
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QString m_actionClassName;
 };
 
 // The top-level window of the list views (the customize dialog) gives the
@@ -274,7 +266,6 @@ class VyUIMenuCustomActionItem : public VyUIDraggableItem
 public:
     enum { RTTI = MenuCustomAction };
     VyUIMenuCustomActionItem(const QString& customActionName, Q3ListViewItem* parent);
-    ~VyUIMenuCustomActionItem() override;
     int rtti() const override;
     void apply() override;
     QString customActionName() const;
@@ -283,8 +274,7 @@ public:
     void showCurrentText();
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QString m_name;
 };
 
 // ---------------------------------------------------------------------------
@@ -295,7 +285,6 @@ class VyUIToolbarItem : public VyUIDraggableItem
 public:
     enum { RTTI = Toolbar };
     VyUIToolbarItem(Q3ListView* parent, const QString& toolbarName);
-    ~VyUIToolbarItem() override;
     int rtti() const override;
     bool acceptDrop(const QMimeData* mime) const override;
     void apply() override;
@@ -307,8 +296,7 @@ public:
 
 private:
     void placeAfterToolbarOf(Q3ListViewItem* row);
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QString m_name;
 };
 
 class VyUIToolbarSeparatorItem : public VyUIDraggableItem
@@ -343,14 +331,12 @@ class VyUIToolbarActionItem : public VyUIDraggableItem
 public:
     enum { RTTI = ToolbarAction };
     VyUIToolbarActionItem(const QString& actionClassName, Q3ListViewItem* parent);
-    ~VyUIToolbarActionItem() override;
     int rtti() const override;
     void apply() override;
     QString actionClassName() const;
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QString m_actionClassName;
 };
 
 class VyUIToolbarCustomActionItem : public VyUIDraggableItem
@@ -358,7 +344,6 @@ class VyUIToolbarCustomActionItem : public VyUIDraggableItem
 public:
     enum { RTTI = ToolbarCustomAction };
     VyUIToolbarCustomActionItem(const QString& customActionName, Q3ListViewItem* parent);
-    ~VyUIToolbarCustomActionItem() override;
     int rtti() const override;
     void apply() override;
     QString customActionName() const;
@@ -367,8 +352,7 @@ public:
     void showCurrentText();
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QString m_name;
 };
 
 class VyUIToolbarCustomWidgetItem : public VyUIDraggableItem
@@ -376,15 +360,13 @@ class VyUIToolbarCustomWidgetItem : public VyUIDraggableItem
 public:
     enum { RTTI = ToolbarCustomWidget };
     VyUIToolbarCustomWidgetItem(const QString& widgetScript, Q3ListViewItem* parent);
-    ~VyUIToolbarCustomWidgetItem() override;
     int rtti() const override;
     void apply() override;
     // The path of the script that builds the widget.
     QString widgetScript() const;
 
 private:
-    struct Private;
-    const std::unique_ptr<Private> d;
+    QString m_script;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "vycustomizeaction.h"
 
+#include "vyblockstack.h"
 #include "vycustomizedlg.h"
 #include "vyinitorder.h"
 
@@ -59,7 +60,7 @@ bool VyCustomizeAction::event(QEvent* e)
     // The dialog is a child of the main window, which may go while the modal
     // loop runs (and take the dialog with it): hold it by a guard, not on the
     // stack, so it is deleted once.
-    QPointer<VyCustomizeDlg> dialog = new VyCustomizeDlg(vyApp ? vyApp->getInterface() : nullptr);
+    QPointer<VyCustomizeDlg> dialog = new VyCustomizeDlg(vyCustomizeMainWindow());
     dialog->exec();
     delete dialog.data();
     return true;

@@ -2,9 +2,11 @@
 
 #include "vyactionsframe.h"
 #include "vyactivitiesframe.h"
+#include "vyblockstack.h"
 #include "vycustomizesnapshot.h"
 #include "vycustomizetransfer.h"
 #include "vymenusframe.h"
+#include "vypagehelpers.h"
 #include "vytoolbarsframe.h"
 #include "vyviewportshortcutsframe.h"
 
@@ -36,13 +38,6 @@ QString lastLayout()
     return VyAppSettings().getStringValue(QStringLiteral("LastLayout"), QString(), nullptr);
 }
 
-// The busy cursor for one scope; every set has its clear.
-struct BusyCursor
-{
-    BusyCursor() { VyApp::setBusyCursor(); }
-    ~BusyCursor() { VyApp::clearBusyCursor(); }
-};
-
 } // namespace
 
 class VyCustomizeDlg::Private
@@ -69,7 +64,7 @@ public:
 VyCustomizeDlg::VyCustomizeDlg(QWidget* parent)
     : VyBasicDialog(parent, kName), d(new Private)
 {
-    if (vyApp && vyApp->getInterface())
+    if (vyCustomizeMainWindow())
         buildPages();
 }
 
@@ -80,9 +75,9 @@ VyCustomizeDlg::~VyCustomizeDlg()
 
 void VyCustomizeDlg::buildPages()
 {
-    const int m = style()->pixelMetric(QStyle::PixelMetric(VyStyleInterface::PM_LayoutSpacing), nullptr, this);
+    const int m = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing, this);
     d->tempRoot = vyApp->getTempPath();
-    VyApp::setBusyCursor();
+    const VyBusyCursor busy;
     // The opening state, for Cancel; written before any page is built.
     takeSnapshot();
 
@@ -103,12 +98,11 @@ void VyCustomizeDlg::buildPages()
 
     d->applied = false;
     showApplyButton(true);
-    VyApp::clearBusyCursor();
 }
 
 void VyCustomizeDlg::takeSnapshot()
 {
-    VyMainWindow* window = vyApp->getInterface();
+    VyMainWindow* window = vyCustomizeMainWindow();
     const VyCustomizeSnapshot::Parts unsaved =
         d->snapshot.take(d->tempRoot, window->getActionMgr(), window->getPaneMgr());
     if (unsaved)
@@ -213,7 +207,7 @@ void VyCustomizeDlg::apply()
     if (!d->actionsPage)
         return;   // no pages without a main window
     {
-        BusyCursor busy;
+        const VyBusyCursor busy;
         if (d->actionsPage->isModified())
             d->actionsPage->applyChanges();
         d->viewportPage->applyChanges();
@@ -233,7 +227,7 @@ void VyCustomizeDlg::reject()
 
 void VyCustomizeDlg::rollBack()
 {
-    VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
+    VyMainWindow* window = vyCustomizeMainWindow();
     if (!window || !d->activitiesPage)
         return;
     VyActionMgr* actions = window->getActionMgr();
@@ -248,7 +242,7 @@ void VyCustomizeDlg::rollBack()
         return;
     Snapshot::Parts failed = 0;
     {
-        BusyCursor busy;
+        const VyBusyCursor busy;
         failed = d->snapshot.restore(parts, actions, panes);
     }
     if (failed)
@@ -257,6 +251,7 @@ void VyCustomizeDlg::rollBack()
 
 void VyCustomizeDlg::showOptionsMenu()
 {
+    // Empty on purpose: the slot belongs to the dialog's published meta-object, but there is no options menu.
 }
 
 void VyCustomizeDlg::reportParts(unsigned parts, bool unrestorable)
@@ -313,7 +308,7 @@ void VyCustomizeDlg::transfer(int how)
     endShortcutGrab();
     const auto direction = VyCustomizeTransfer::Direction(how);
     const auto usableWindow = []() -> VyMainWindow* {
-        VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
+        VyMainWindow* window = vyCustomizeMainWindow();
         return window && window->getActionMgr() && window->getPaneMgr() ? window : nullptr;
     };
     VyMainWindow* window = usableWindow();
@@ -332,7 +327,7 @@ void VyCustomizeDlg::transfer(int how)
     if (!window)
         return;
 
-    BusyCursor busy;
+    const VyBusyCursor busy;
     // A layout holds the activities, which live in the page until written.
     if (isExport && kind == VyCustomizeTransfer::Layout && d->activitiesPage)
         d->activitiesPage->applyChanges();
@@ -347,7 +342,7 @@ void VyCustomizeDlg::transfer(int how)
 void VyCustomizeDlg::doRestoreDefaults()
 {
     endShortcutGrab();
-    VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
+    VyMainWindow* window = vyCustomizeMainWindow();
     if (!window || !window->getActionMgr() || !window->getPaneMgr())
         return;
     const QString name = lastLayout();
@@ -362,11 +357,11 @@ void VyCustomizeDlg::doRestoreDefaults()
     if (answer != QMessageBox::Yes)
         return;
     // The question ran a loop of its own: the host may have changed under it.
-    window = vyApp ? vyApp->getInterface() : nullptr;
+    window = vyCustomizeMainWindow();
     if (!window || !window->getActionMgr() || !window->getPaneMgr())
         return;
 
-    BusyCursor busy;
+    const VyBusyCursor busy;
     d->applied = true;
     const QString path = window->getPaneMgr()->defaultLayoutFor(name, vyApp->getAppDataPath() + "/user layouts");
     if (path.isEmpty())

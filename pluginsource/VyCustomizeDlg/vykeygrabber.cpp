@@ -1,4 +1,5 @@
 #include "vykeygrabber.h"
+#include "vyaction.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -13,11 +14,6 @@ namespace {
 const int grabPauseMs = 250;
 // QKeySequence holds at most this many keys.
 const int maxKeys = 4;
-
-bool isModifierKey(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt;
-}
 
 } // namespace
 
@@ -147,11 +143,18 @@ void VyKeyGrabber::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     // Some input methods and synthetic events press "no key" (code 0): as a
     // recorded key it would end the sequence there and lose the keys after.
-    if (key == 0 || isModifierKey(key) || key == Qt::Key_unknown)
+    if (key == 0)
         return;
     const int modifiers = int(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
                                                     Qt::MetaModifier));
-    d->keyTexts.append(QKeySequence(key | modifiers).toString(QKeySequence::PortableText));
+    // A key without a portable name (a modifier pressed alone, Super, AltGr,
+    // a dead key, Key_unknown...) is not a key of the sequence: the host
+    // could not save it. Where it is a modifier, Qt reports it with the next
+    // key's modifiers (Super as Meta).
+    const QKeySequence pressed(key | modifiers);
+    if (!VyAction::isStorableShortcut(pressed))
+        return;
+    d->keyTexts.append(pressed.toString(QKeySequence::PortableText));
 }
 
 void VyKeyGrabber::keyReleaseEvent(QKeyEvent* event)

@@ -3,41 +3,40 @@
 #include "vyblockstack.h"
 #include "vycustomitem.h"
 #include "vycustomview.h"
+#include "vypagehelpers.h"
 
-#include "q3header.h"
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
-#include "vyapp.h"
 #include "vypane.h"
+#include "vyapp.h"
 #include "vypanemgr.h"
 #include "vystyleinterface.h"
 #include "vyviewportmgr.h"
 #include "vyviewtool.h"
 
-#include <QApplication>
 #include <QList>
 #include <QMenu>
 #include <QPair>
 #include <QSet>
 #include <QStringList>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
-
-// The host style's layout spacing; 0 when no style answers.
-int layoutSpacing()
-{
-    QStyle* style = vyApp ? vyApp->getStyle() : nullptr;
-    if (!style)
-        style = QApplication::style();
-    return style ? qMax(0, style->pixelMetric(QStyle::PixelMetric(VyStyleInterface::PM_LayoutSpacing))) : 0;
-}
 
 bool isContainer(int type)
 {
     return type == VyUICustomItem::MenuSubmenu || type == VyUICustomItem::MainMenuBar
         || type == VyUICustomItem::TopLevelMenu;
+}
+
+// The level of the menu a row stands for: its own and its ancestors'
+// submenu rows (a top menu's row is level 0, as in the host).
+int submenuLevels(const Q3ListViewItem* row)
+{
+    int levels = 0;
+    for (; row; row = row->parent())
+        levels += row->rtti() == VyUICustomItem::MenuSubmenu ? 1 : 0;
+    return levels;
 }
 
 // A tool pane's row stands for no menu of its own: its children are its
@@ -77,23 +76,18 @@ class VyMenusFrame::Private
 {
 public:
     VyMenusUIView* view = nullptr;
-    // Counts the refills: rows made by a refill may take the addresses of
-    // the rows it deleted, so an address alone does not tell a row survived.
-    quint64 fills = 0;
 };
 
 VyMenusFrame::VyMenusFrame(QWidget* parent, const QString& name)
     : VyOptionsFrame(tr("Menus"), parent, name), d(new Private)
 {
-    const int s = layoutSpacing();
+    const int s = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing);
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(s, s, s, s);
     layout->setSpacing(s);
 
     d->view = new VyMenusUIView(this);
-    d->view->setAllColumnsShowFocus(true);
-    d->view->setResizeMode(Q3ListView::AllColumns);
-    d->view->header()->setClickEnabled(false, -1);
+    vySetUpPageList(d->view, Q3ListView::AllColumns);
     d->view->setDragAutoScroll(true);
     connect(d->view, &Q3ListView::contextMenuRequested, this, &VyMenusFrame::contextMenu);
     layout->addWidget(d->view, 1);
@@ -118,7 +112,6 @@ void VyMenusFrame::fillList()
     if (!actionMgr)
         return;
     d->view->clear();
-    ++d->fills;
     QList<QPair<VyActionMenu*, Q3ListViewItem*>> pairs;
     d->view->setSorting(0, true);
 
@@ -267,8 +260,17 @@ void VyMenusFrame::createSubmenu()
     const int type = current->rtti();
     const QString label = tr("New Menu");
     const auto make = [&label](Q3ListViewItem* parent) { return new VyUIMenuSubmenuItem(label, parent, false); };
+    const bool inside = isContainer(type) && (current->isOpen() || type != VyUICustomItem::MenuSubmenu);
+    // The host nests no deeper, nor do its files: refused here, the user
+    // knows why rather than losing the submenu at Apply.
+    if (submenuLevels(inside ? current : current->parent()) >= VyActionMenu::MaxDepth) {
+        VyApp::warnUser(this, tr("Add Submenu"),
+                        tr("Menus nest at most %1 levels deep: no submenu can be added here.")
+                            .arg(VyActionMenu::MaxDepth));
+        return;
+    }
     Q3ListViewItem* row = nullptr;
-    if (isContainer(type) && (current->isOpen() || type != VyUICustomItem::MenuSubmenu))
+    if (inside)
         row = placeNewRow(current, !current->isOpen(), nullptr, make);
     else
         row = placeNewRow(nullptr, false, current, make);   // an entry, or a closed submenu
@@ -277,17 +279,6 @@ void VyMenusFrame::createSubmenu()
         row->setText(0, VyCustomizeUIView::freeName(row, label));
         row->startRename(0);
     }
-}
-
-// Whether row (never dereferenced) is still a row of the view: the menu's
-// event loop may have deleted it.
-bool VyMenusFrame::holdsRow(const Q3ListViewItem* row) const
-{
-    for (Q3ListViewItemIterator it(d->view); *it; ++it) {
-        if (*it == row)
-            return true;
-    }
-    return false;
 }
 
 void VyMenusFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*col*/)
@@ -318,7 +309,7 @@ void VyMenusFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*co
         addSeparator->setEnabled(false);
     }
 
-    const quint64 fills = d->fills;
+    const VyRowGuard row(d->view, item);
     QAction* chosen = menu.exec(pnt);
     if (!chosen)
         return;
@@ -330,7 +321,7 @@ void VyMenusFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /*co
         createSeparator();
         return;
     }
-    if (d->fills != fills || !holdsRow(item))
+    if (!row.rowIsThere())
         return;
     if (chosen == rename)
         item->startRename(0);

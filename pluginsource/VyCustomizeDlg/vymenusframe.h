@@ -56,7 +56,6 @@ private slots:
     void createSubmenu();
 
 private:
-    bool holdsRow(const Q3ListViewItem* row) const;
     class Private;
     Private* d;
 };

@@ -1,10 +1,11 @@
 #include "vytoolbarsframe.h"
 
 #include "vycustomitem.h"
+#include "vyblockstack.h"
 #include "vycustomview.h"
+#include "vypagehelpers.h"
 #include "vywarn.h"
 
-#include "q3header.h"
 #include "vyactivitylayout.h"
 #include "vyapp.h"
 #include "vyappsettings.h"
@@ -16,15 +17,12 @@
 #include "vystyleinterface.h"
 #include "vytoolbar.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPersistentModelIndex>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringList>
-#include <QStyle>
 #include <QVBoxLayout>
 
 
@@ -66,26 +64,6 @@ QByteArray uiLoaderScriptText(const char* pathLine = nullptr)
     for (int i = 0; i < int(sizeof kUiLoaderScriptLines / sizeof *kUiLoaderScriptLines); ++i)
         script.addLine(QString::fromLatin1(i == kUiLoaderPathLine && pathLine ? pathLine : kUiLoaderScriptLines[i]), 0);
     return (script.getText() + QLatin1Char('\n')).toUtf8();
-}
-
-VyMainWindow* mainWindow()
-{
-    return vyApp ? vyApp->getInterface() : nullptr;
-}
-
-VyPaneMgr* paneMgr()
-{
-    VyMainWindow* window = mainWindow();
-    return window ? window->getPaneMgr() : nullptr;
-}
-
-// One of the host style's custom pixel metrics; 0 when no style answers.
-int hostMetric(int metric)
-{
-    QStyle* style = vyApp ? vyApp->getStyle() : nullptr;
-    if (!style)
-        style = QApplication::style();
-    return style ? qMax(0, style->pixelMetric(QStyle::PixelMetric(metric))) : 0;
 }
 
 // Why the .ui file at uiPath cannot get a loader script, or an empty
@@ -160,7 +138,7 @@ QString writeUiLoaderScript(const QString& uiPath)
 // suffix) is replaced by the loader script written beside it.
 QString chooseCustomWidgetFile()
 {
-    VyMainWindow* window = mainWindow();
+    VyMainWindow* window = vyCustomizeMainWindow();
     if (!window)
         return QString();
 
@@ -184,23 +162,6 @@ QString chooseCustomWidgetFile()
     if (VyFileIO::getFileExtension(path) == QLatin1String("ui") || VyFileIO::getShortFileName(path) == QLatin1String(".ui"))
         path = writeUiLoaderScript(path);
     return path;
-}
-
-// A model index of item that follows the row while it stays in view and
-// turns invalid once the row is taken out or deleted (or the view cleared).
-// Unlike the row's address it cannot be mistaken for a new row that happens
-// to reuse the memory.
-QPersistentModelIndex rowIndex(Q3ListView* view, Q3ListViewItem* item)
-{
-    if (!view || !item || item->treeWidget() != view)
-        return QPersistentModelIndex();
-    QList<int> path;
-    for (QTreeWidgetItem* i = item; i; i = i->parent())
-        path.prepend(i->parent() ? i->parent()->indexOfChild(i) : view->indexOfTopLevelItem(i));
-    QModelIndex index;
-    for (int row : path)
-        index = view->model()->index(row, 0, index);
-    return QPersistentModelIndex(index);
 }
 
 // The rule for new entries made at the current row: on a toolbar the entry
@@ -238,15 +199,13 @@ public:
 VyToolbarsFrame::VyToolbarsFrame(QWidget* parent, const QString& name)
     : VyOptionsFrame(tr("Tool Bars"), parent, name), d(new Private)
 {
-    const int s = hostMetric(VyStyleInterface::PM_LayoutSpacing);
+    const int s = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing);
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(s, s, s, s);
     layout->setSpacing(s);
 
     d->view = new VyToolbarsUIView(this);
-    d->view->setAllColumnsShowFocus(true);
-    d->view->setResizeMode(Q3ListView::AllColumns);
-    d->view->header()->setClickEnabled(false, -1);
+    vySetUpPageList(d->view, Q3ListView::AllColumns);
     d->view->setDragAutoScroll(true);
     connect(d->view, &Q3ListView::contextMenuRequested, this, &VyToolbarsFrame::contextMenu);
 
@@ -267,7 +226,7 @@ Q3ListView* VyToolbarsFrame::getListView() const
 
 void VyToolbarsFrame::fillList()
 {
-    VyPaneMgr* pm = paneMgr();
+    VyPaneMgr* pm = vyCustomizePaneMgr();
     if (!pm)
         return;
     d->view->clear();
@@ -326,7 +285,7 @@ void VyToolbarsFrame::fillList()
 
 void VyToolbarsFrame::applyChanges()
 {
-    VyPaneMgr* pm = paneMgr();
+    VyPaneMgr* pm = vyCustomizePaneMgr();
     if (!pm)
         return;
     Q3ListViewItem* first = d->view->firstChild();
@@ -382,9 +341,9 @@ void VyToolbarsFrame::contextMenu(Q3ListViewItem* item, const QPoint& pnt, int /
 
     // The menu runs an event loop in which the row may go (a refill, say):
     // act only on a row that is still in the list.
-    const QPersistentModelIndex row = rowIndex(d->view, item);
+    const VyRowGuard row(d->view, item);
     QAction* chosen = menu.exec(pnt);
-    if (!chosen || !row.isValid())
+    if (!chosen || !row.rowIsThere())
         return;
 
     if (chosen == rename)

@@ -1,14 +1,15 @@
 #include "vyviewportshortcutsframe.h"
 
+#include "vyblockstack.h"
+#include "vypagehelpers.h"
+
 #include "vyapp.h"
 #include "vyextendedtabwidget.h"
-#include "vymainwindow.h"
 #include "vymousemodifier.h"
 #include "vystyleinterface.h"
 #include "vyviewportmgr.h"
 #include "vyviewtool.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -18,7 +19,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -45,23 +45,6 @@ const int kNumViewOperations = int(sizeof(kViewOperations) / sizeof(kViewOperati
 
 const char kToolWidgetName[] = "ViewToolCustomizeWgt";
 
-// The host's viewport manager, looked up on every use so that a page never
-// holds on to a manager the host has replaced or deleted.
-VyViewportMgr* viewportMgr()
-{
-    VyMainWindow* window = vyApp ? vyApp->getInterface() : nullptr;
-    return window ? window->getViewportMgr() : nullptr;
-}
-
-// One of the host style's custom pixel metrics; 0 when no style answers.
-int hostMetric(int metric)
-{
-    QStyle* style = vyApp ? vyApp->getStyle() : nullptr;
-    if (!style)
-        style = QApplication::style();
-    return style ? qMax(0, style->pixelMetric(QStyle::PixelMetric(metric))) : 0;
-}
-
 void setControlHeight(QWidget* widget, int height)
 {
     if (height > 0)
@@ -70,7 +53,7 @@ void setControlHeight(QWidget* widget, int height)
 
 QGridLayout* makeGrid(QWidget* owner)
 {
-    const int m = hostMetric(VyStyleInterface::PM_LayoutSpacing);
+    const int m = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing);
     auto* grid = new QGridLayout(owner);
     grid->setContentsMargins(m, m, m, m);
     grid->setSpacing(m);
@@ -81,7 +64,7 @@ QLabel* makeRowLabel(const QString& text, const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    setControlHeight(label, hostMetric(VyStyleInterface::PM_ControlHeight));
+    setControlHeight(label, vyHostStyleMetric(VyStyleInterface::PM_ControlHeight));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -90,7 +73,7 @@ QComboBox* makeCombo(const QString& name, QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
-    setControlHeight(combo, hostMetric(VyStyleInterface::PM_ControlHeight));
+    setControlHeight(combo, vyHostStyleMetric(VyStyleInterface::PM_ControlHeight));
     return combo;
 }
 
@@ -162,7 +145,7 @@ VyViewportShortcutsFrame::VyViewportShortcutsFrame(QWidget* parent, const QStrin
     connect(d->operations, QOverload<int>::of(&QComboBox::activated), this, &VyViewportShortcutsFrame::updateAccel);
     d->tabs->addTab(controls, tr("View Controls"));
 
-    if (VyViewportMgr* mgr = viewportMgr()) {
+    if (VyViewportMgr* mgr = vyCustomizeViewportMgr()) {
         for (int i = 0; i < mgr->getNumTools(); ++i) {
             VyViewTool* tool = mgr->getTool(i);
             if (!tool || tool->getNumMouseModifiers() < 1)
@@ -180,18 +163,18 @@ VyViewportShortcutsFrame::~VyViewportShortcutsFrame()
 
 void VyViewportShortcutsFrame::resetOptions()
 {
-    if (VyViewportMgr* mgr = viewportMgr()) {
+    if (VyViewportMgr* mgr = vyCustomizeViewportMgr()) {
         for (int i = 0; i < kNumViewOperations; ++i)
             d->accelerators[i] = mgr->getMouseBtnAccelerator(kViewOperations[i].operation);
     }
     updateAccel(d->operations->currentIndex());
-    if (VyViewportMgr* mgr = viewportMgr())
+    if (VyViewportMgr* mgr = vyCustomizeViewportMgr())
         d->invert->setChecked(mgr->getInvertMouseWheel());
 }
 
 void VyViewportShortcutsFrame::applyChanges()
 {
-    if (VyViewportMgr* mgr = viewportMgr()) {
+    if (VyViewportMgr* mgr = vyCustomizeViewportMgr()) {
         for (int i = 0; i < kNumViewOperations; ++i)
             mgr->setMouseBtnAccelerator(kViewOperations[i].operation, d->accelerators[i]);
         mgr->setInvertMouseWheel(d->invert->isChecked());
@@ -204,7 +187,7 @@ void VyViewportShortcutsFrame::applyChanges()
 
 void VyViewportShortcutsFrame::updateAccel(int which)
 {
-    VyViewportMgr* mgr = viewportMgr();
+    VyViewportMgr* mgr = vyCustomizeViewportMgr();
     if (which >= 0 && which < kNumViewOperations)
         d->field->setText(mgr ? mgr->getMouseBtnAcceleratorString(d->accelerators[which]) : QString());
     d->capturing = false;
@@ -227,7 +210,7 @@ bool VyViewportShortcutsFrame::eventFilter(QObject* watched, QEvent* event)
 
 void VyViewportShortcutsFrame::capture(QMouseEvent* event)
 {
-    VyViewportMgr* mgr = viewportMgr();
+    VyViewportMgr* mgr = vyCustomizeViewportMgr();
     const int which = d->operations->currentIndex();
     if (!mgr || which < 0 || which >= kNumViewOperations) {
         d->capturing = false;
@@ -285,7 +268,7 @@ VyMouseModifier* modifierOfType(const VyViewTool* tool, bool wheel, int index)
 
 void showModifier(ModifierRow& row, int which)
 {
-    VyViewportMgr* mgr = viewportMgr();
+    VyViewportMgr* mgr = vyCustomizeViewportMgr();
     row.field->setText(mgr ? mgr->getMouseModifierString(row.values.at(which)) : QString());
 }
 
@@ -482,7 +465,7 @@ bool VyViewToolCustomizeWidget::filterWheelField(QEvent* event)
 
 void VyViewToolCustomizeWidget::captureButton(QMouseEvent* event)
 {
-    VyViewportMgr* mgr = viewportMgr();
+    VyViewportMgr* mgr = vyCustomizeViewportMgr();
     if (event->button() != Qt::LeftButton) {
         VyApp::warnUser(this, tr("Modifier Conflict"),
                         tr("Only the left mouse button is allowed for view tool actions."), tr("Continue"));
@@ -506,7 +489,7 @@ void VyViewToolCustomizeWidget::captureButton(QMouseEvent* event)
 
 void VyViewToolCustomizeWidget::captureWheel(QWheelEvent* event)
 {
-    VyViewportMgr* mgr = viewportMgr();
+    VyViewportMgr* mgr = vyCustomizeViewportMgr();
     if (!mgr) {
         d->capturing = false;
         return;

@@ -25,5 +25,6 @@ void warnAtSource(const char* file, unsigned int line, const QString& message)
     // The multi-argument arg() substitutes all three at once, so a "%1" inside
     // the path or the message is kept as it stands.
     const QString text = QStringLiteral("%1(%2): %3").arg(path, QString::number(line), message);
+    // Through "%s", never as the format (a '%' in the text stays); qWarning reads a %s argument as UTF-8.
     qWarning("%s", text.toUtf8().constData());
 }

@@ -72,6 +72,17 @@ public:
     // Resolves an icon file name as setIcon does (empty for an empty name).
     static QString resolveIconFile(const QString& iconFile);
 
+    // The one rule for which shortcuts the host holds and its interface files
+    // store: every key has a portable name, so the sequence's portable text
+    // reads back as this very sequence. Keys without one (modifier-only keys,
+    // dead keys, AltGr, Super, Hyper, Multi_key, Key_unknown, ...) would be
+    // written as text the reader refuses, and a refused shortcut costs the
+    // whole file. The manager's setters, the grabber, the writer and the
+    // reader all ask here.
+    static bool isStorableShortcut(const QKeySequence& shortcut);
+    // The reader's side: the text names a sequence the rule takes.
+    static bool isStorableShortcutText(const QString& text);
+
 signals:
     void actionRun();
 

@@ -50,13 +50,20 @@ private:
 //
 // Inserts take an index: -1 (or any index outside 0..getNumItems()) appends.
 // insertMenu takes ownership of the submenu (it becomes a Qt child of this
-// menu); clear() deletes every entry and submenu. changed() is emitted after
+// menu); clear() deletes every entry and submenu. Submenus nest at most
+// MaxDepth levels below a menu that is no submenu: insertMenu refuses a
+// deeper nest with a warning (null, and the submenu deleted), because the
+// interface files hold no deeper menus and a file the reader refuses costs
+// every menu. changed() is emitted after
 // every change of this menu or of any submenu below it.
 class VYCORE_EXPORT VyActionMenu : public QObject
 {
     Q_OBJECT
 public:
     enum MenuType { Normal = 0, RecentFiles = 1, WindowList = 2 };
+    // How many submenus may nest one in another below a top menu: the one
+    // limit of the host, its menus page and its interface files.
+    static const int MaxDepth = 64;
 
     explicit VyActionMenu(int menuType = Normal, QObject* parent = nullptr);
     ~VyActionMenu() override;
@@ -79,6 +86,10 @@ public:
 
     // The submenu entry labelled label (compared without "&"), or null.
     VyActionMenu* findSubMenu(const QString& label) const;
+    // The level of this menu: 0 for a top menu, 1 for its submenus, ...
+    int depth() const;
+    // How many levels of submenus this menu holds below itself (0: none).
+    int nestedLevels() const;
 
 signals:
     void changed();

@@ -69,6 +69,8 @@ public:
     VyAction* getAction(int index) const;
     VyAction* findAction(const QString& className) const;
     // Sets the shortcut of the action of that class; false when there is none.
+    // A shortcut the interface files cannot hold (VyAction::isStorableShortcut)
+    // is refused with a warning: false, and the action keeps its shortcut.
     bool setAccel(const QString& className, const QKeySequence& accel);
 
     // The menu a group's actions go to when they have no menu path.
@@ -98,7 +100,9 @@ public:
     bool setCustomActionName(int index, const QString& name);
     void setCustomActionText(int index, const QString& text);
     void setCustomActionDescription(int index, const QString& description);
-    void setCustomActionAccel(int index, const QKeySequence& accel);
+    // As setAccel: false (the shortcut unchanged) for an index out of range
+    // or a shortcut the files cannot hold.
+    bool setCustomActionAccel(int index, const QKeySequence& accel);
     void setCustomActionIcon(int index, const QString& iconFile);
     void setCustomActionShowTextWithIcon(int index, bool show);
     void setCustomActionScript(int index, const QString& script, bool isFile);

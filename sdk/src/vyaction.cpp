@@ -97,6 +97,26 @@ QString VyAction::resolveIconFile(const QString& iconFile)
     return vyApp->getResourcesPath() + QStringLiteral("/images/") + iconFile;
 }
 
+bool VyAction::isStorableShortcut(const QKeySequence& shortcut)
+{
+    if (shortcut.isEmpty())
+        return true;
+    for (int i = 0; i < shortcut.count(); ++i) {
+        if ((shortcut[i] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
+            return false;
+    }
+    // A key Qt has no portable name for is written as text that reads back
+    // as Key_unknown, as nothing, or as another key (Key_mu reads back as
+    // the capital Greek letter).
+    const QString text = shortcut.toString(QKeySequence::PortableText);
+    return QKeySequence::fromString(text, QKeySequence::PortableText) == shortcut;
+}
+
+bool VyAction::isStorableShortcutText(const QString& text)
+{
+    return isStorableShortcut(QKeySequence::fromString(text, QKeySequence::PortableText));
+}
+
 void VyAction::applyIcon()
 {
     // A name no file system can hold gives no icon (and no warning). The

@@ -56,6 +56,12 @@ VyActionMenuItem* VyActionMenu::insertMenu(const QString& label, VyActionMenu* s
 {
     if (!subMenu)
         subMenu = new VyActionMenu(Normal);
+    if (depth() + 1 + subMenu->nestedLevels() > MaxDepth) {
+        qWarning("VyActionMenu: the submenu \"%s\" is not added: menus nest at most %d levels deep",
+                 qUtf8Printable(label), MaxDepth);
+        delete subMenu;
+        return nullptr;
+    }
     subMenu->setParent(this);
     connect(subMenu, &VyActionMenu::changed, this, &VyActionMenu::changed);
     return insertItem(new VyActionMenuItem(VyActionMenuItem::SubMenu, QString(), label, subMenu), index);
@@ -90,6 +96,25 @@ bool VyActionMenu::removeItem(int index)
 int VyActionMenu::getNumItems() const { return d->items.size(); }
 VyActionMenuItem* VyActionMenu::getItem(int index) const { return d->items.value(index, nullptr); }
 QListIterator<VyActionMenuItem*> VyActionMenu::itemListIterator() const { return QListIterator<VyActionMenuItem*>(d->items); }
+
+int VyActionMenu::depth() const
+{
+    int levels = 0;
+    for (const VyActionMenu* m = qobject_cast<const VyActionMenu*>(parent()); m;
+         m = qobject_cast<const VyActionMenu*>(m->parent()))
+        ++levels;
+    return levels;
+}
+
+int VyActionMenu::nestedLevels() const
+{
+    int levels = 0;
+    for (const VyActionMenuItem* item : d->items) {
+        if (item->m_subMenu)
+            levels = qMax(levels, 1 + item->m_subMenu->nestedLevels());
+    }
+    return levels;
+}
 
 VyActionMenu* VyActionMenu::findSubMenu(const QString& label) const
 {

@@ -41,6 +41,21 @@ public:
     }
 };
 
+namespace {
+
+// The manager holds only shortcuts its interface files can hold: one it
+// cannot write would cost the whole saved file at the next start.
+bool takesShortcut(const QKeySequence& shortcut, const QString& owner)
+{
+    if (VyAction::isStorableShortcut(shortcut))
+        return true;
+    qWarning("VyActionMgr: the shortcut of \"%s\" is left as it was: a key of it has no portable name",
+             qUtf8Printable(owner));
+    return false;
+}
+
+} // namespace
+
 VyActionMgr::VyActionMgr(QObject* parent) : QObject(parent), d(new Private)
 {
     d->mainMenu = new VyActionMenu(VyActionMenu::Normal, this);
@@ -107,7 +122,7 @@ VyAction* VyActionMgr::findAction(const QString& className) const { return d->by
 bool VyActionMgr::setAccel(const QString& className, const QKeySequence& accel)
 {
     VyAction* action = findAction(className);
-    if (!action)
+    if (!action || !takesShortcut(accel, className))
         return false;
     action->setShortcut(accel);
     return true;
@@ -216,10 +231,13 @@ void VyActionMgr::setCustomActionDescription(int index, const QString& descripti
     }
 }
 
-void VyActionMgr::setCustomActionAccel(int index, const QKeySequence& accel)
+bool VyActionMgr::setCustomActionAccel(int index, const QKeySequence& accel)
 {
-    if (VyCustomAction* action = custom(index))
-        action->setShortcut(accel);
+    VyCustomAction* action = custom(index);
+    if (!action || !takesShortcut(accel, action->getName()))
+        return false;
+    action->setShortcut(accel);
+    return true;
 }
 
 void VyActionMgr::setCustomActionIcon(int index, const QString& iconFile)
@@ -371,7 +389,7 @@ void VyActionMgr::placeAction(VyAction* action)
     const QString className = QString::fromLatin1(action->metaObject()->className());
 
     const QKeySequence shortcut = action->getDefaultShortcut();
-    if (!shortcut.isEmpty()) {
+    if (!shortcut.isEmpty() && takesShortcut(shortcut, className)) {
         bool taken = false;
         for (VyAction* other : qAsConst(d->actions))
             taken = taken || (other != action && other->shortcut() == shortcut);
@@ -392,12 +410,19 @@ void VyActionMgr::placeAction(VyAction* action)
         for (const QString& label : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
             VyActionMenu* sub = menu->findSubMenu(label);
             if (!sub) {
-                sub = new VyActionMenu(VyActionMenu::Normal);
-                menu->insertMenu(label, sub, -1)->setDefault(true);
+                VyActionMenuItem* item = menu->insertMenu(label, new VyActionMenu(VyActionMenu::Normal), -1);
+                // A path deeper than menus nest places the action in no
+                // menu; the warning named it.
+                if (!item) {
+                    menu = nullptr;
+                    break;
+                }
+                item->setDefault(true);
+                sub = item->getSubMenu();
             }
             menu = sub;
         }
-        if (!menuHoldsAction(menu, className)) {
+        if (menu && !menuHoldsAction(menu, className)) {
             VyActionMenuItem* item = menu->insertAction(className, -1);
             item->setDefault(true);
         }

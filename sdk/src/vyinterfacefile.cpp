@@ -26,7 +26,6 @@
 namespace {
 
 const int kVersion = 1;
-const int kMaxMenuDepth = 64;
 const char kDefaultSource[] = "<default interface>";
 
 QString g_lastError;
@@ -193,17 +192,18 @@ bool unescape(const QStringRef& value, QString& out)
     return true;
 }
 
-// A shortcut text whose every key is one QKeySequence knows. An unknown key
-// ("Ctr,+D") would load as an unknown key, save as ", " and load again as no
-// shortcut.
-bool isKnownShortcut(const QString& text)
+// The shortcut text the files hold: the action's shortcut when the host's
+// rule takes it, else none. An action's shortcut can be set around the
+// manager (QAction::setShortcut); written as it stands it would be a text
+// the reader refuses, and the whole file would be set aside at the next
+// start.
+QString storedShortcut(const QKeySequence& shortcut, const QString& owner)
 {
-    const QKeySequence seq = QKeySequence::fromString(text, QKeySequence::PortableText);
-    for (int i = 0; i < seq.count(); ++i) {
-        if ((seq[i] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
-            return false;
-    }
-    return true;
+    if (VyAction::isStorableShortcut(shortcut))
+        return shortcut.toString(QKeySequence::PortableText);
+    qWarning("VyInterfaceFile: the shortcut of \"%s\" has a key without a portable name and is not saved",
+             qUtf8Printable(owner));
+    return QString();
 }
 
 // ---------------------------------------------------------------------------
@@ -414,7 +414,7 @@ public:
             VyAction* a = mgr->getAction(i);
             w.writeStartElement(QLatin1String("Action"));
             attr(QLatin1String("class"), QLatin1String(a->metaObject()->className()));
-            attr(QLatin1String("shortcut"), a->shortcut().toString(QKeySequence::PortableText));
+            attr(QLatin1String("shortcut"), storedShortcut(a->shortcut(), QLatin1String(a->metaObject()->className())));
             attr(QLatin1String("icon"), a->getIconFile());
             flag(QLatin1String("showText"), a->getShowTextWithIcon());
             if (m_full) {
@@ -435,7 +435,9 @@ public:
             attr(QLatin1String("name"), mgr->getCustomActionName(i));
             attr(QLatin1String("text"), mgr->getCustomActionText(i));
             attr(QLatin1String("description"), mgr->getCustomActionDescription(i));
-            attr(QLatin1String("shortcut"), mgr->getCustomActionShortcut(i));
+            const VyAction* custom = mgr->getCustomAction(i);
+            attr(QLatin1String("shortcut"), storedShortcut(custom ? custom->shortcut() : QKeySequence(),
+                                                           mgr->getCustomActionName(i)));
             attr(QLatin1String("icon"), mgr->getCustomActionIcon(i));
             flag(QLatin1String("showText"), mgr->getCustomActionShowTextWithIcon(i));
             QString script;
@@ -454,19 +456,24 @@ public:
         }
     }
 
-    void menuEntries(const VyActionMenu* menu)
+    void menuEntries(const VyActionMenu* menu, int depth = 0)
     {
         QListIterator<VyActionMenuItem*> it = menu->itemListIterator();
         while (it.hasNext()) {
             const VyActionMenuItem* item = it.next();
             switch (item->type()) {
             case VyActionMenuItem::SubMenu:
+                // The host nests no deeper (VyActionMenu::insertMenu); a
+                // deeper nest written out would make the reader refuse the
+                // whole file.
+                if (depth >= VyActionMenu::MaxDepth)
+                    continue;
                 w.writeStartElement(QLatin1String("Menu"));
                 attr(QLatin1String("label"), item->getLabel());
                 number(QLatin1String("type"), item->getSubMenu() ? item->getSubMenu()->menuType() : 0);
                 flag(QLatin1String("default"), item->getDefault());
                 if (item->getSubMenu())
-                    menuEntries(item->getSubMenu());
+                    menuEntries(item->getSubMenu(), depth + 1);
                 w.writeEndElement();
                 continue;
             case VyActionMenuItem::Separator:
@@ -814,7 +821,7 @@ private:
     {
         if (!text("shortcut", out, false))
             return false;
-        return isKnownShortcut(out) || fail(QStringLiteral("unknown key in shortcut \"%1\"").arg(out));
+        return VyAction::isStorableShortcutText(out) || fail(QStringLiteral("unknown key in shortcut \"%1\"").arg(out));
     }
 
     bool flag(const char* name, bool& out)
@@ -940,7 +947,7 @@ private:
 
     bool entries(QVector<MenuEntry>& out, int depth)
     {
-        if (depth > kMaxMenuDepth)
+        if (depth > VyActionMenu::MaxDepth)
             return fail(QStringLiteral("menus nested too deep"));
         while (child()) {
             MenuEntry e;
@@ -1066,6 +1073,8 @@ void fillMenu(VyActionMenu* menu, const QVector<MenuEntry>& entries)
             auto* sub = new VyActionMenu(e.menuType);
             fillMenu(sub, e.children);
             item = menu->insertMenu(e.label, sub, -1);
+            if (!item)
+                continue;   // refused with a warning; the reader keeps to the same limit
             break;
         }
         case VyActionMenuItem::Separator:

@@ -675,6 +675,70 @@ private slots:
         QCOMPARE(row->showTextWithIcon(), entry == "Show Text and Icon" ? !showText : showText);
     }
 
+    // The list refilled while a nested loop runs (the context menu, the key
+    // grab, the conflict question): the rows are new, so the choice made in
+    // the loop reaches no row and counts as no edit.
+    void refilledDuringLoop_data()
+    {
+        QTest::addColumn<QString>("loop");
+        QTest::newRow("context menu") << "contextMenu";
+        QTest::newRow("key grab") << "changeShortcut";
+        QTest::newRow("conflict question") << "assignShortcut";
+    }
+    void refilledDuringLoop()
+    {
+        QFETCH(QString, loop);
+        const QKeySequence f9(Qt::Key_F9);
+        VyUIActionBaseItem* row = asRow(hostRows().at(0));
+        row->setAccel(QKeySequence(Qt::Key_F8));   // so the menu offers to clear it
+        asRow(hostRows().at(3))->setAccel(f9);     // the conflict for the question
+        const QString hostBefore = VyInterfaceFixture::dump(m_managers);
+        bool refilled = false;
+        auto refill = [this, &refilled] {
+            m_page->resetOptions();
+            refilled = true;
+        };
+        if (loop == QLatin1String("contextMenu")) {
+            QTimer::singleShot(50, this, [this, refill] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                refill();
+                for (QAction* a : menu->actions()) {
+                    if (a->text() == QLatin1String("Clear Keyboard Shortcut")) {
+                        menu->setActiveAction(a);
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        return;
+                    }
+                }
+                menu->close();   // a failing case ends rather than waits
+            });
+            QVERIFY(QMetaObject::invokeMethod(m_page, "contextMenu", Q_ARG(Q3ListViewItem*, row),
+                                              Q_ARG(QPoint, QPoint(10, 10)), Q_ARG(int, 0)));
+        } else if (loop == QLatin1String("changeShortcut")) {
+            QTimer::singleShot(0, m_page, [this, refill] {
+                refill();
+                if (VyKeyGrabber* grabber = m_page->findChild<VyKeyGrabber*>())
+                    QTest::keyClick(grabber, Qt::Key_F10);
+            });
+            QVERIFY(QMetaObject::invokeMethod(m_page, "changeShortcut", Q_ARG(Q3ListViewItem*, row)));
+        } else {
+            row->setAccel(QKeySequence());
+            whenModal<QMessageBox>(this, [refill](QMessageBox* box) {
+                refill();
+                box->button(QMessageBox::Yes)->click();
+            });
+            QVERIFY(!m_page->assignShortcut(row, f9));
+        }
+        QVERIFY(refilled);
+        QVERIFY(!m_page->isModified());
+        QVERIFY(!m_page->findChild<VyKeyGrabber*>());
+        // The new rows show the host as it is; Apply writes nothing new.
+        QCOMPARE(m_page->findShortcutOwner(QKeySequence(Qt::Key_F10)), QString());
+        m_page->applyChanges();
+        QCOMPARE(VyInterfaceFixture::dump(m_managers), hostBefore);
+    }
+
     // Apply without edits writes back what the host had.
     void applyWithoutEdits()
     {

@@ -7,7 +7,8 @@
 // "+K" presses K, "-K" releases it, "~K" is an auto-repeated press. Key names
 // are QKeySequence's portable names or Shift, Control, Alt, Meta; a pressed
 // modifier is held in the modifiers of the following events. "NoKey" is the
-// key code 0 that some input methods and synthetic events send.
+// key code 0 that some input methods and synthetic events send; "0x..." is a
+// key code given as a number (keys without a portable name).
 
 #include <QKeySequence>
 #include <QStringList>
@@ -31,6 +32,8 @@ inline void typeKeyScript(QWindow* window, const QString& script)
         const QChar kind = step.at(0);
         const QString name = step.mid(1);
         int key = name == QLatin1String("NoKey") ? 0 : QKeySequence::fromString(name, QKeySequence::PortableText)[0];
+        if (name.startsWith(QLatin1String("0x")))
+            key = name.toInt(nullptr, 16);
         Qt::KeyboardModifier modifier = Qt::NoModifier;
         for (const auto& m : modifiers) {
             if (name == QLatin1String(m.name)) {

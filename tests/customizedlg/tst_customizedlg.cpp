@@ -727,6 +727,75 @@ private slots:
         QCOMPARE(mgr()->findAction(actionClass)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Shift+F11")));
     }
 
+    // Menus nest no deeper than the files hold: the menus page makes 64
+    // levels and refuses a 65th with a word to the user; Cancel after Apply
+    // then restores the menus, as it does for a model that held 64 levels
+    // when the dialog opened.
+    void menusNestNoDeeperThanTheFilesHold_data()
+    {
+        QTest::addColumn<bool>("nestAtOpening");
+        QTest::newRow("nest made in the page") << false;
+        QTest::newRow("nest held at opening") << true;
+    }
+    void menusNestNoDeeperThanTheFilesHold()
+    {
+        QFETCH(bool, nestAtOpening);
+        m_app->setShowPrompts(false);
+        m_app->clearLoggedMessageBoxes();
+        const auto prompts = qScopeGuard([this] { m_app->setShowPrompts(true); });
+        if (nestAtOpening) {
+            VyActionMenu* menu = mgr()->getMenu();
+            for (int level = 1; level <= VyActionMenu::MaxDepth; ++level)
+                menu = menu->insertMenu(QStringLiteral("Held %1").arg(level), nullptr)->getSubMenu();
+        }
+        const QString opening = model(m_managers);
+        VyCustomizeDlg dlg(m_window);
+        dlg.show();
+        auto* page = dlg.findChild<VyMenusFrame*>();
+        dlg.findChild<QTabWidget*>(QStringLiteral("CustomizeDlgTabWgt"))->setCurrentWidget(page);
+        Q3ListView* view = page->getListView();
+        Q3ListViewItem* row = view->firstChild();
+        while (row && row->rtti() != VyUICustomItem::MainMenuBar)
+            row = row->nextSibling();
+        QVERIFY(row);
+        for (int level = 1; level <= VyActionMenu::MaxDepth + 1 && !nestAtOpening; ++level) {
+            row->setOpen(true);
+            view->setCurrentItem(row);
+            QVERIFY(QMetaObject::invokeMethod(page, "createSubmenu"));
+            for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>()) {
+                if (editor->isVisible())
+                    QTest::keyClick(editor, Qt::Key_Escape);
+            }
+            QTRY_VERIFY(!view->isRenaming());
+            if (level <= VyActionMenu::MaxDepth) {
+                QVERIFY(row->firstChild() && row->firstChild()->rtti() == VyUICustomItem::MenuSubmenu);
+                row = row->firstChild();
+            } else {
+                QVERIFY(!row->firstChild());
+            }
+        }
+        if (nestAtOpening) {
+            // Removed in the page: only the snapshot holds the nest now.
+            Q3ListViewItem* held = row->firstChild();
+            while (held && held->text(0) != QLatin1String("Held 1"))
+                held = held->nextSibling();
+            QVERIFY(held);
+            delete held;
+        }
+        const QList<VyMessageBoxLogEntry> said = m_app->loggedMessageBoxes();
+        QCOMPARE(said.size(), nestAtOpening ? 0 : 1);
+        if (!nestAtOpening) {
+            QCOMPARE(said.first().title, QStringLiteral("Add Submenu"));
+            QVERIFY2(said.first().text.contains(QLatin1String("at most 64 levels")), qPrintable(said.first().text));
+        }
+
+        dlg.applyButton()->click();
+        if (!nestAtOpening)
+            QCOMPARE(mgr()->getMenu()->nestedLevels(), VyActionMenu::MaxDepth);
+        dlg.reject();
+        QCOMPARE(model(m_managers), opening);
+    }
+
     // The host's window starts with its default layout as the last one
     // applied: the dialog names it as the base layout and in the Restore
     // Defaults question. A layout the user applied before stays named.

@@ -17,6 +17,7 @@
 // Every run builds its own fixture from its seed, so a failing seed repeats
 // alone; a failure names the seed, the edits and the first differing lines.
 
+#include "keyscript.h"
 #include "vytestsupport.h"
 #include "dropevents.h"
 #include "vyactionsframe.h"
@@ -44,6 +45,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -262,6 +264,8 @@ private:
     VyCustomizeDlg* m_dlg = nullptr;
     // The entry the next context menu chooses (empty: dismiss it).
     QString menuChoice;
+    // The keys the next keyboard grab gets typed (empty: none).
+    QString grabKeys;
 
     // The page, brought to the front of its tab widget as the user would
     // before editing it (renames need a visible list).
@@ -285,6 +289,11 @@ private:
 
     void answerWhatShows()
     {
+        if (QWidget* grabber = grabKeys.isEmpty() ? nullptr : QWidget::keyboardGrabber()) {
+            typeKeyScript(grabber->window()->windowHandle(), grabKeys);
+            grabKeys.clear();
+            return;
+        }
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             QAction* chosen = nullptr;
             for (QAction* a : menu->actions()) {
@@ -378,7 +387,8 @@ private:
             return;
         }
         switch (below(21)) {
-        case 0: case 1: shortcutEdit(); break;
+        case 0: shortcutEdit(); break;
+        case 1: grabEdit(); break;
         case 2: actionMenuEdit(); break;
         case 3: iconEdit(); break;
         case 4: createCustom(); break;
@@ -435,6 +445,27 @@ private:
         log << QStringLiteral("shortcut \"%1\" on \"%2\"").arg(sequence.toString(), row->text(0));
         VyActionsFrame* actions = page<VyActionsFrame>();
         answering([actions, row, sequence] { actions->assignShortcut(row, sequence); });
+    }
+
+    // A real grab from the row's menu, with keys that have no portable name
+    // among the keys typed (Super, AltGr, a dead key, Key_unknown, a
+    // modifier alone).
+    void grabEdit()
+    {
+        static const char* const scripts[] = {
+            "+0x01000053 +Meta +S -S -Meta -0x01000053", "+0x01001103 +E -E -0x01001103",
+            "+0x01001251 -0x01001251 +Control +G -G -Control", "+0x01ffffff -0x01ffffff", "+Shift -Shift",
+            "+Control +Alt +F5 -F5 -Alt -Control", "+0x01001120 -0x01001120 +Alt +0x0100117e -0x0100117e +Q -Q -Alt"};
+        grabKeys = QLatin1String(scripts[below(int(sizeof scripts / sizeof *scripts))]);
+        Q3ListViewItem* row = pick(actionRows());
+        if (!row)
+            return;
+        log << QStringLiteral("grab \"%1\"").arg(grabKeys);
+        QPointer<Q3ListView> view(actionsList());
+        contextMenu(view, row, QStringLiteral("Change Keyboard Shortcut"));
+        grabKeys.clear();
+        if (view && actionRows().contains(row))
+            log << QStringLiteral("  row shows \"%1\"").arg(row->text(1));
     }
 
     void actionMenuEdit()
@@ -876,10 +907,19 @@ private:
         if (mode != CancelMode) {
             VyCustomizeDlg again(m_window);
             again.show();
+            const QString reopening = dumpOf(m);
             run.log << QStringLiteral("reopened: Apply");
             run.answering([&again] { again.applyButton()->click(); });
             actual = dumpOf(m);
+            // Cancel after that Apply gives back what the reopened dialog
+            // opened on, read from the snapshots of what the first one
+            // applied (grabbed shortcuts included).
+            run.log << QStringLiteral("reopened: Cancel");
             run.answering([&again] { again.reject(); });
+            if (actual == expected && dumpOf(m) != reopening) {
+                expected = reopening;
+                actual = dumpOf(m);
+            }
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_window->setActionMgr(nullptr);

@@ -20,6 +20,7 @@
 #include "vytmpfs.h"
 
 #include <QFile>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -355,6 +356,9 @@ private slots:
     void badFilesChangeNothing();
     void shortcutsOnLoad_data();
     void shortcutsOnLoad();
+    void setShortcutsAlwaysReadBack_data();
+    void setShortcutsAlwaysReadBack();
+    void menusNestNoDeeperThanFilesHold();
     void unwritableSaveKeepsOldFile();
     void fullDiskSaveKeepsOldFile();
     void scratchWrites();
@@ -872,6 +876,118 @@ void TestHostModel::shortcutsOnLoad()
         QVERIFY(VyInterfaceFile::loadData(VyInterfaceFile::write(kind, m.actionMgr, m.paneMgr), QStringLiteral("again.vjx"),
                                           m.actionMgr, m.paneMgr));
         QCOMPARE(VyInterfaceFixture::dump(m), loaded);
+    }
+}
+
+// Every key code Qt names, set on a host action and a custom action through
+// the manager's setters and around them (QAction::setShortcut, as a script
+// or a plug-in can): the files written then always load whole into a fresh
+// host, and the keys without a portable name never reach the model through
+// the setters.
+void TestHostModel::setShortcutsAlwaysReadBack_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("named"); // false: no portable name, refused
+    const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+    const QRegularExpression unnamed(QStringLiteral(
+        "^Key_(Dead_.*|AltGr|Super_[LR]|Hyper_[LR]|Direction_[LR]|Mode_switch|Multi_key|SingleCandidate|"
+        "Shift|Control|Meta|Alt|MediaLast|unknown|"
+        // Lower-case Latin-1 letters whose portable text is their capital
+        // in another script: they read back as another key.
+        "mu|ydiaeresis)$"));
+    int refused = 0;
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        const bool named = !unnamed.match(QLatin1String(keys.key(i))).hasMatch();
+        refused += named ? 0 : 1;
+        QTest::newRow(keys.key(i)) << keys.value(i) << named;
+    }
+    QCOMPARE(refused, 67); // the 66 codes without a name, and Key_unknown
+}
+
+void TestHostModel::setShortcutsAlwaysReadBack()
+{
+    QFETCH(int, key);
+    QFETCH(bool, named);
+    const QKeySequence earlier(QStringLiteral("Ctrl+F7"));
+    const QList<QKeySequence> forms{QKeySequence(key), QKeySequence(int(Qt::META) | key),
+                                    QKeySequence(int(Qt::CTRL) | Qt::Key_A, key)};
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    const int custom = m.actionMgr->getCustomAction(QStringLiteral("Mine"));
+    VyAction* undo = m.actionMgr->findAction(QStringLiteral("VyUndoAction"));
+    VyAction* redo = m.actionMgr->findAction(QStringLiteral("VyRedoAction"));
+    QObject freshOwner;
+    const VyInterfaceManagers fresh = vyCreateDefaultInterface(&freshOwner);
+    for (const QKeySequence& form : forms) {
+        QVERIFY(m.actionMgr->setAccel(QStringLiteral("VyUndoAction"), earlier));
+        QVERIFY(m.actionMgr->setCustomActionAccel(custom, earlier));
+        if (!named) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("VyUndoAction.*left as it was"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Mine.*left as it was"));
+        }
+        QCOMPARE(m.actionMgr->setAccel(QStringLiteral("VyUndoAction"), form), named);
+        QCOMPARE(m.actionMgr->setCustomActionAccel(custom, form), named);
+        QCOMPARE(undo->shortcut(), named ? form : earlier);
+        QCOMPARE(m.actionMgr->getCustomAction(custom)->shortcut(), named ? form : earlier);
+
+        // Around the setters: the writer leaves such a shortcut out.
+        redo->setShortcut(form);
+        if (!named)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("VyRedoAction.*not saved"));
+        const QByteArray actions = VyInterfaceFile::write(VyInterfaceFile::Actions, m.actionMgr, m.paneMgr);
+        const QByteArray customs = VyInterfaceFile::write(VyInterfaceFile::CustomActions, m.actionMgr, m.paneMgr);
+        if (!named)
+            redo->setShortcut(QKeySequence());
+        const QString written = VyInterfaceFixture::dump(m);
+
+        QVERIFY2(VyInterfaceFile::loadData(actions, QStringLiteral("actions.vjx"), fresh.actionMgr, fresh.paneMgr),
+                 actions.constData());
+        QVERIFY2(VyInterfaceFile::loadData(customs, QStringLiteral("customactions.vjx"), fresh.actionMgr,
+                                           fresh.paneMgr),
+                 customs.constData());
+        QCOMPARE(VyInterfaceFixture::dump(fresh), written);
+    }
+}
+
+// One limit for the model and its files: 64 submenus nest below a top menu,
+// a 65th is refused however it is put together, and whatever the model holds
+// is written and read back whole.
+void TestHostModel::menusNestNoDeeperThanFilesHold()
+{
+    QObject owner;
+    const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
+    VyActionMenu* menu = m.actionMgr->getMenu();
+    for (int level = 1; level <= VyActionMenu::MaxDepth; ++level) {
+        VyActionMenuItem* item = menu->insertMenu(QStringLiteral("Level %1").arg(level), nullptr);
+        QVERIFY(item);
+        menu = item->getSubMenu();
+        QCOMPARE(menu->depth(), level);
+    }
+    QCOMPARE(VyActionMenu::MaxDepth, 64);
+    menu->insertAction(QStringLiteral("VyUndoAction"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"Level 65\" is not added.*64 levels"));
+    QVERIFY(!menu->insertMenu(QStringLiteral("Level 65"), nullptr));
+    QCOMPARE(menu->getNumItems(), 1);
+
+    // A nest built apart is refused where it would end too deep.
+    auto* apart = new VyActionMenu;
+    apart->insertMenu(QStringLiteral("Inner"), nullptr);
+    QPointer<VyActionMenu> watch(apart);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"Outer\" is not added"));
+    auto* above = qobject_cast<VyActionMenu*>(menu->parent());
+    QVERIFY(above);
+    QVERIFY(!above->insertMenu(QStringLiteral("Outer"), apart));
+    QVERIFY(!watch); // taken, so deleted
+    QCOMPARE(m.actionMgr->getMenu()->nestedLevels(), VyActionMenu::MaxDepth);
+
+    const QByteArray menus = VyInterfaceFile::write(VyInterfaceFile::Menus, m.actionMgr, m.paneMgr);
+    const QByteArray layout = VyInterfaceFile::write(VyInterfaceFile::Layout, m.actionMgr, m.paneMgr);
+    const QString written = VyInterfaceFixture::dump(m);
+    for (const QByteArray& file : {menus, layout}) {
+        QObject freshOwner;
+        const VyInterfaceManagers fresh = vyCreateDefaultInterface(&freshOwner);
+        QVERIFY(VyInterfaceFile::loadData(file, QStringLiteral("in.vjx"), fresh.actionMgr, fresh.paneMgr));
+        QCOMPARE(VyInterfaceFixture::dump(fresh), written);
     }
 }
 

@@ -74,6 +74,19 @@ private slots:
         QTest::newRow("no key first") << "+NoKey -NoKey +A -A" << "A" << true;
         QTest::newRow("no key between") << "+A -A +NoKey -NoKey +B -B" << "A, B" << true;
         QTest::newRow("no key with control") << "+Control +K -K +NoKey -NoKey -Control +B -B" << "Ctrl+K, B" << true;
+        // Keys without a portable name record nothing: the host could not
+        // save them. Super and Hyper come with Meta held, as on X11; AltGr
+        // gives the next key its other character.
+        QTest::newRow("super then S") << "+0x01000053 +Meta +S -S -Meta -0x01000053" << "Meta+S" << true;
+        QTest::newRow("hyper then S") << "+0x01000056 +Meta +S -S -Meta -0x01000056" << "Meta+S" << true;
+        QTest::newRow("AltGr then euro") << "+0x01001103 +\u20ac -\u20ac -0x01001103" << "\u20ac" << true;
+        QTest::newRow("dead acute then E") << "+0x01001251 -0x01001251 +E -E" << "E" << true;
+        QTest::newRow("multi key, mode switch") << "+0x01001120 -0x01001120 +0x0100117e -0x0100117e +A -A"
+                                                << "A" << true;
+        QTest::newRow("unknown key with meta") << "+Meta +0x01ffffff -0x01ffffff +S -S -Meta" << "Meta+S" << true;
+        QTest::newRow("media last, direction") << "+0x0100ffff -0x0100ffff +0x01000059 -0x01000059" << "" << true;
+        QTest::newRow("four named keys around unnamed ones")
+            << "+A -A +0x01001250 -0x01001250 +B -B +0x01000054 -0x01000054 +C -C +D -D" << "A, B, C, D" << false;
     }
     void records()
     {
