@@ -99,8 +99,8 @@ private:
     {
         m_names.append(reader.name().toString());
         m_text.append(QString());
-        if (m_names.size() > VyUiFormCheck::MaxDepth)
-            return QStringLiteral("elements are nested deeper than %1").arg(VyUiFormCheck::MaxDepth);
+        if (m_names.size() > VyUiFormCheck::kMaxDepth)
+            return QStringLiteral("elements are nested deeper than %1").arg(VyUiFormCheck::kMaxDepth);
         const QXmlStreamAttributes a = reader.attributes();
         if (reader.name() == QLatin1String("item"))
             return itemProblem(a);
@@ -189,9 +189,9 @@ private:
             int d = depth.value(c, 0);
             for (int i = path.size() - 1; i >= 0; --i)
                 depth.insert(path.at(i), ++d);
-            if (d > VyUiFormCheck::MaxDepth)
+            if (d > VyUiFormCheck::kMaxDepth)
                 return QStringLiteral("custom widget %1 extends a chain of more than %2 classes")
-                    .arg(it.key()).arg(VyUiFormCheck::MaxDepth);
+                    .arg(it.key()).arg(VyUiFormCheck::kMaxDepth);
         }
         return QString();
     }

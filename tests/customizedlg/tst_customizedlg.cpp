@@ -745,7 +745,7 @@ private slots:
         const auto prompts = qScopeGuard([this] { m_app->setShowPrompts(true); });
         if (nestAtOpening) {
             VyActionMenu* menu = mgr()->getMenu();
-            for (int level = 1; level <= VyActionMenu::MaxDepth; ++level)
+            for (int level = 1; level <= VyActionMenu::kMaxDepth; ++level)
                 menu = menu->insertMenu(QStringLiteral("Held %1").arg(level), nullptr)->getSubMenu();
         }
         const QString opening = model(m_managers);
@@ -758,7 +758,7 @@ private slots:
         while (row && row->rtti() != VyUICustomItem::MainMenuBar)
             row = row->nextSibling();
         QVERIFY(row);
-        for (int level = 1; level <= VyActionMenu::MaxDepth + 1 && !nestAtOpening; ++level) {
+        for (int level = 1; level <= VyActionMenu::kMaxDepth + 1 && !nestAtOpening; ++level) {
             row->setOpen(true);
             view->setCurrentItem(row);
             QVERIFY(QMetaObject::invokeMethod(page, "createSubmenu"));
@@ -767,7 +767,7 @@ private slots:
                     QTest::keyClick(editor, Qt::Key_Escape);
             }
             QTRY_VERIFY(!view->isRenaming());
-            if (level <= VyActionMenu::MaxDepth) {
+            if (level <= VyActionMenu::kMaxDepth) {
                 QVERIFY(row->firstChild() && row->firstChild()->rtti() == VyUICustomItem::MenuSubmenu);
                 row = row->firstChild();
             } else {
@@ -791,7 +791,7 @@ private slots:
 
         dlg.applyButton()->click();
         if (!nestAtOpening)
-            QCOMPARE(mgr()->getMenu()->nestedLevels(), VyActionMenu::MaxDepth);
+            QCOMPARE(mgr()->getMenu()->nestedLevels(), VyActionMenu::kMaxDepth);
         dlg.reject();
         QCOMPARE(model(m_managers), opening);
     }
