@@ -256,11 +256,49 @@ int Q3ListBox::numRows() const
     return cols ? (n + cols - 1) / cols : 0;
 }
 
+// Items follow one another along the lines of the layout (one line, or
+// rows or columns that wrap), so the items in the viewport are one run of
+// indices: found by halving rather than by walking every item, and without
+// QListView::indexAt, which reads past its tables when the viewport is far
+// larger than Qt's sizes allow.
+bool Q3ListBox::linesRunDown() const
+{
+    return (flow() == LeftToRight) == isWrapping();
+}
+
+// The first index from which on every shown item lies past `edge` along the
+// lines' axis: its far edge when `farEdge`, else its near edge. A hidden item
+// has no place and counts as the next shown one.
+int Q3ListBox::firstItemPast(int edge, bool farEdge) const
+{
+    const bool down = linesRunDown();
+    const auto past = [&](int i) {
+        while (i < count() && QListWidget::item(i)->isHidden())
+            ++i;
+        if (i >= count())
+            return true;
+        const QRect r = visualItemRect(QListWidget::item(i));
+        const int at = farEdge ? (down ? r.bottom() : r.right()) : (down ? r.top() : r.left());
+        return at > edge;
+    };
+    int low = 0, high = count();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (past(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
+}
+
 int Q3ListBox::numItemsVisible() const
 {
     const QRect vp = viewport()->rect();
+    const bool down = linesRunDown();
+    const int end = firstItemPast(down ? vp.bottom() : vp.right(), false);
     int visible = 0;
-    for (int i = 0; i < count(); ++i) {
+    for (int i = firstItemPast((down ? vp.top() : vp.left()) - 1, true); i < end; ++i) {
         QListWidgetItem *it = QListWidget::item(i);
         if (!it->isHidden() && visualItemRect(it).intersects(vp))
             ++visible;
@@ -268,10 +306,20 @@ int Q3ListBox::numItemsVisible() const
     return visible;
 }
 
+// The item under the viewport's point (1, 1), or 0 where there is none.
 int Q3ListBox::topItem() const
 {
-    const QModelIndex top = indexAt(QPoint(1, 1));
-    return top.isValid() ? top.row() : 0;
+    const QPoint corner(1, 1);
+    const int first = firstItemPast(linesRunDown() ? corner.y() - 1 : corner.x() - 1, true);
+    for (int i = first; i < count(); ++i) {
+        QListWidgetItem *it = QListWidget::item(i);
+        const QRect r = visualItemRect(it);
+        if (!it->isHidden() && (linesRunDown() ? r.top() : r.left()) > (linesRunDown() ? corner.y() : corner.x()))
+            break;
+        if (!it->isHidden() && r.contains(corner))
+            return i;
+    }
+    return 0;
 }
 
 void Q3ListBox::setTopItem(int index)

@@ -137,6 +137,8 @@ private:
     void emitItemRun(Q3ListBoxItem *item, std::initializer_list<std::function<void()>> steps);
     void emitSelected(Q3ListBoxItem *item);
     void applyLayout();
+    bool linesRunDown() const;
+    int firstItemPast(int edge, bool farEdge) const;
 
     Q3ListBoxPrivate *d;
 };

@@ -121,6 +121,10 @@ public:
     int topAppended = 0;   // as Q3ListViewItem::m_appended, for the top level
     bool unsortedBelowTop = false;
     bool sortQueued = false;
+    bool settling = false;   // sortPending() is at work
+    // Some level was sorted by sortChildItems() since the view last sorted
+    // every level; the next insertion sorts them all again.
+    bool customOrder = false;
 
     // Mouse press tracking, for clicks and drag starts.
     QPersistentModelIndex pressedIndex;
@@ -700,6 +704,8 @@ void Q3ListViewItem::sortChildItems(int column, bool ascending)
     if (column < 0 || QTreeWidgetItem::childCount() < 2)
         return;
     if (treeWidget()) {
+        if (Q3ListView *lv = listView())
+            lv->d->customOrder = true;
         sortSubtree(column, ascending, false);
         return;
     }
@@ -723,6 +729,12 @@ void Q3ListViewItem::sortChildItems(int column, bool ascending)
 
 void Q3ListViewItem::sortChildrenIfNeeded() const
 {
+    Q3ListView *view = listView();
+    if (view && !view->d->settling) {
+        if (QTreeWidgetItem::childCount() > 0)
+            view->sortPending();   // every waiting level, this one among them
+        return;
+    }
     if (!m_childrenUnsorted)
         return;
     m_childrenUnsorted = false;
@@ -1542,6 +1554,16 @@ bool Q3ListView::sortsBy(int column) const
 // below: the new row brings rows of its own.
 void Q3ListView::markUnsorted(Q3ListViewItem *parent, bool below)
 {
+    if (d->customOrder) {
+        // As in Qt3, a new row anywhere sorts the whole view again, undoing
+        // orders that sortChildItems() gave to single levels.
+        d->customOrder = false;
+        d->topUnsorted = d->unsortedBelowTop = true;
+        for (int i = 0; i < topLevelItemCount(); ++i) {
+            if (Q3ListViewItem *item = Q3ListViewItem::fromItem(topLevelItem(i)))
+                item->markSubtreeUnsorted();
+        }
+    }
     if (!parent) {
         d->topUnsorted = true;
         d->unsortedBelowTop = d->unsortedBelowTop || below;
@@ -1571,6 +1593,11 @@ void Q3ListView::markUnsorted(Q3ListViewItem *parent, bool below)
 
 void Q3ListView::sortTopIfNeeded() const
 {
+    if (!d->settling) {
+        if (topLevelItemCount() > 0)
+            sortPending();
+        return;
+    }
     if (!d->topUnsorted)
         return;
     d->topUnsorted = false;
@@ -1581,18 +1608,24 @@ void Q3ListView::sortTopIfNeeded() const
         Q3ListViewItem::sortLevel(invisibleRootItem(), sorts ? d->sortColumn : -1, d->ascending, appended);
 }
 
-// Sorts every level that waits for a sort, and only those.
+// Sorts every level that waits for a sort, and only those. Navigation into
+// any level that has rows settles them all: a level sorted alone would keep
+// rows that tie in a later sort column in their insertion order, where
+// sorting the whole tree gives them the order of the column sorted before.
 void Q3ListView::sortPending() const
 {
+    const bool outer = d->settling;
+    d->settling = true;
     sortTopIfNeeded();
-    if (!d->unsortedBelowTop)
-        return;
-    d->unsortedBelowTop = false;
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        Q3ListViewItem *item = Q3ListViewItem::fromItem(topLevelItem(i));
-        if (item && (item->m_childrenUnsorted || item->m_unsortedBelow))
-            item->sortPendingHere();
+    if (d->unsortedBelowTop) {
+        d->unsortedBelowTop = false;
+        for (int i = 0; i < topLevelItemCount(); ++i) {
+            Q3ListViewItem *item = Q3ListViewItem::fromItem(topLevelItem(i));
+            if (item && (item->m_childrenUnsorted || item->m_unsortedBelow))
+                item->sortPendingHere();
+        }
     }
+    d->settling = outer;
 }
 
 void Q3ListView::sortAll()
@@ -1601,7 +1634,7 @@ void Q3ListView::sortAll()
         sortPending();   // rows appended to be sorted still take their places
         return;
     }
-    d->topUnsorted = d->unsortedBelowTop = false;
+    d->topUnsorted = d->unsortedBelowTop = d->customOrder = false;
     const int appended = d->topAppended;
     d->topAppended = 0;
     Q3ListViewItem::sortLevel(invisibleRootItem(), d->sortColumn, d->ascending, appended);

@@ -38,13 +38,15 @@ class Q3ListViewItemIterator;
 // a row hint, so walking a sibling list is linear, not quadratic.
 //
 // Sorting is lazy and per level, as in Qt3: in a sorting view an insertion
-// marks only its parent's children as unsorted, and that level is sorted
-// (once) when the layer's navigation first enters it again, when the view
-// lays itself out, or in the next event-loop pass, whichever comes first.
-// A change of an item's sort-column data in a sorted level moves that item
-// at once to its place. The order is that of a stable sort of the level by
-// compare(); the same rows in the same order as sorting the whole tree after
-// every change would give.
+// marks only its parent's children as unsorted, and every level that waits
+// is sorted (once) when the layer's navigation next enters any level with
+// rows, when the view lays itself out, or in the next event-loop pass,
+// whichever comes first. A change of an item's sort-column data in a sorted
+// level moves that item at once to its place. The order is that of a stable
+// sort of the level by compare(); the same rows in the same order as sorting
+// the whole tree at those moments would give, ties in a new sort column
+// included. As in Qt3, a new row anywhere sorts the whole view again, undoing
+// orders that sortChildItems() gave to single levels.
 class Q3ListViewItem : public QTreeWidgetItem
 {
 public:

@@ -11,6 +11,8 @@ public:
     int communication = Q3Process::Stdin | Q3Process::Stdout | Q3Process::Stderr;
     bool launching = false;
     bool closeAfterWrite = false;
+    qint64 maxUnread = 0;
+    bool warnedUnread = false;
 };
 
 Q3Process::Q3Process(QObject *parent, const char *name)
@@ -41,6 +43,9 @@ void Q3Process::init()
     QProcess *p = &d->process;
     connect(p, &QProcess::readyReadStandardOutput, this, &Q3Process::readyReadStdout);
     connect(p, &QProcess::readyReadStandardError, this, &Q3Process::readyReadStderr);
+    // After the forwarding above: a reader connected there takes its output first.
+    connect(p, &QProcess::readyReadStandardOutput, this, [this] { dropUnreadExcess(QProcess::StandardOutput); });
+    connect(p, &QProcess::readyReadStandardError, this, [this] { dropUnreadExcess(QProcess::StandardError); });
     connect(p, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &Q3Process::processExited);
     connect(p, &QProcess::bytesWritten, this, [this] {
         if (d->process.bytesToWrite() > 0)
@@ -154,6 +159,28 @@ bool Q3Process::normalExit() const
 int Q3Process::exitStatus() const
 {
     return normalExit() ? d->process.exitCode() : 0;
+}
+
+qint64 Q3Process::maxUnread() const { return d->maxUnread; }
+void Q3Process::setMaxUnread(qint64 bytes) { d->maxUnread = qMax<qint64>(0, bytes); }
+
+void Q3Process::dropUnreadExcess(int channel)
+{
+    QProcess &p = d->process;
+    if (d->maxUnread <= 0)
+        return;
+    const QProcess::ProcessChannel old = p.readChannel();
+    p.setReadChannel(QProcess::ProcessChannel(channel));
+    const qint64 excess = p.bytesAvailable() - d->maxUnread;
+    if (excess > 0) {
+        p.skip(excess);
+        if (!d->warnedUnread) {
+            d->warnedUnread = true;
+            qWarning("Q3Process: %s wrote more than %lld bytes that nobody read; older output is dropped",
+                     qPrintable(d->arguments.value(0)), static_cast<long long>(d->maxUnread));
+        }
+    }
+    p.setReadChannel(old);
 }
 
 QByteArray Q3Process::readStdout()

@@ -20,6 +20,10 @@ class Q3ProcessPrivate;
 // when the program ends, whatever the way. exitStatus() is the exit code,
 // meaningful when normalExit() is true.
 //
+// With setMaxUnread(n), at most the last n bytes of each output channel
+// stay unread: older output that nobody read is dropped, with one warning
+// per process. 0, the default, keeps everything.
+//
 // Deliberately different from Qt3: deleting a Q3Process whose program still
 // runs kills the program (QProcess cannot let go of a running child).
 class Q3Process : public QObject
@@ -38,6 +42,8 @@ public:
     void setWorkingDirectory(const QDir &dir);
     int communication() const;
     void setCommunication(int flags);
+    qint64 maxUnread() const;
+    void setMaxUnread(qint64 bytes);
 
     // env: null inherits the host's environment; a list replaces it.
     virtual bool start(QStringList *env = nullptr);
@@ -74,6 +80,7 @@ private:
     bool startProgram(QStringList *env);
     QString readLine(int channel);
     bool canReadLine(int channel) const;
+    void dropUnreadExcess(int channel);
 
     Q3ProcessPrivate *d;
 };

@@ -238,13 +238,12 @@ int main(int argc, char** argv)
     }
     VyHostServices services(plugin);
     if (parser.isSet(describeOpt)) {
-        QString text;
-        if (!vyDescribeClasses(plugin, services, parser.positionalArguments(), &text)) {
-            printLine(stderr, QStringLiteral("vyhost: %1").arg(text));
-            return ExitSetupError;
-        }
+        QStringList unknown;
+        const QString text = vyDescribeClasses(plugin, services, parser.positionalArguments(), &unknown);
         std::fputs(text.toLocal8Bit().constData(), stdout);
-        return ExitOk;
+        for (const QString& name : unknown)
+            printLine(stderr, QStringLiteral("vyhost: no script class %1 (vyhost --list-classes names them)").arg(name));
+        return unknown.isEmpty() ? ExitOk : ExitSetupError;
     }
 
     VyHostSession session;
@@ -288,15 +287,12 @@ int main(int argc, char** argv)
         return rc;
     }
 
+    // A failure is in the host log, which goes to standard error too.
     for (const QString& path : scripts) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            printLine(stderr, QStringLiteral("vyhost: cannot read script %1: %2").arg(path, file.errorString()));
+        const VyScriptResult result = vyRunScriptFile(&engine, path);
+        if (result.unread)
             return ExitSetupError;
-        }
-        const VyScriptResult result = vyRunScript(&engine, QString::fromUtf8(file.readAll()), path);
         if (!result.ok) {
-            printLine(stderr, result.error);
             session.finish();
             return ExitScriptError;
         }

@@ -14,6 +14,7 @@
 #include <QScriptValueIterator>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -237,10 +238,58 @@ void describeMembers(const QMetaObject* mo, const QMetaObject* base, QStringList
     }
 }
 
+// What one global holds: a class value or an instance of a class.
+using Globals = QList<QPair<QString, QScriptValue>>;
+
+// One class: a registered one (with its factory), or a base class that the
+// registered ones name in their inherits: line (without).
+void describeClass(QScriptEngine* engine, const Globals& globals, const QSet<const QMetaObject*>& registered,
+                   const QMetaObject* mo, const VyClassFactory* factory, QStringList& out)
+{
+    const QString className = QString::fromLatin1(mo->className());
+    const QScriptValue classValue = factory ? engine->globalObject().property(className) : QScriptValue();
+    QStringList bases, aliases, instances;
+    for (const QMetaObject* b = mo->superClass(); b; b = b->superClass())
+        bases << QString::fromLatin1(b->className());
+    for (const auto& g : globals) {
+        if (classValue.isFunction() && g.first != className && g.second.strictlyEquals(classValue))
+            aliases << g.first;
+        QObject* object = g.second.toQObject();
+        if (object && object->metaObject() == mo)
+            instances << g.first;
+    }
+    out << className;
+    if (factory)
+        out << QStringLiteral("  identifier: %1").arg(factory->getClassID().toString());
+    if (!bases.isEmpty())
+        out << QStringLiteral("  inherits: %1").arg(bases.join(QStringLiteral(" > ")));
+    if (!aliases.isEmpty())
+        out << QStringLiteral("  also named: %1").arg(aliases.join(QStringLiteral(", ")));
+    out << QStringLiteral("  constructor:");
+    if (factory) {
+        for (const QString& line : constructorLines(engine, className, classValue, instances))
+            out << QStringLiteral("    ") + line;
+    } else {
+        out << QStringLiteral("    none: a base class; scripts reach its members through the classes that inherit it");
+    }
+    const QLatin1String qobjectMembers(
+        "objectName (read/write), deleteLater(), destroyed(), destroyed(QObject*), objectNameChanged(QString)");
+    if (mo == &QObject::staticMetaObject) {
+        out << QStringLiteral("  members: %1").arg(qobjectMembers) << QString();
+        return;
+    }
+    const QMetaObject* base = describedBase(mo, registered);
+    describeMembers(mo, base, out);
+    out << (base == &QObject::staticMetaObject
+                ? QStringLiteral("  and QObject's: %1").arg(qobjectMembers)
+                : QStringLiteral("  and the members of %1 (vyhost --describe %1)").arg(QString::fromLatin1(base->className())));
+    out << QString();
+}
+
 } // namespace
 
-bool vyDescribeClasses(const VyHostPlugin& plugin, const VyHostServices& services, const QStringList& names,
-                       QString* text)
+QString vyDescribeClasses(const VyHostPlugin& plugin, const VyHostServices& services, const QStringList& names,
+                          QStringList* unknown)
 {
     QScriptEngine engine;
     vyInstallHostGlobals(&engine);
@@ -252,64 +301,48 @@ bool vyDescribeClasses(const VyHostPlugin& plugin, const VyHostServices& service
     QSet<const QMetaObject*> registered;
     for (VyClassFactory* f : factories)
         registered.insert(f->metaObject());
+    // The classes that inherits: lines name and no factory registers, in the
+    // order first met.
+    QList<const QMetaObject*> bases;
+    for (VyClassFactory* f : factories) {
+        for (const QMetaObject* b = f->metaObject()->superClass(); b; b = b->superClass()) {
+            if (!registered.contains(b) && !bases.contains(b))
+                bases << b;
+        }
+    }
 
-    // Every global name by what it holds: class values and the host's instances.
-    QList<QPair<QString, QScriptValue>> globals;
+    Globals globals;
     for (QScriptValueIterator it(global); it.hasNext();) {
         it.next();
         globals << qMakePair(it.name(), it.value());
     }
 
-    QList<VyClassFactory*> chosen;
+    QList<QPair<const QMetaObject*, VyClassFactory*>> chosen;
     for (const QString& name : names) {
-        VyClassFactory* match = nullptr;
         const QScriptValue value = global.property(name);
-        for (VyClassFactory* f : factories) {
+        const auto named = [&](VyClassFactory* f) {
             const QString className = QString::fromLatin1(f->className());
-            if (className == name || (value.isFunction() && value.strictlyEquals(global.property(className))))
-                match = f;
-            if (match)
-                break;
-        }
-        if (!match) {
-            *text = QStringLiteral("no script class %1 (vyhost --list-classes names them)").arg(name);
-            return false;
-        }
-        chosen << match;
+            return className == name || (value.isFunction() && value.strictlyEquals(global.property(className)));
+        };
+        const auto factory = std::find_if(factories.begin(), factories.end(), named);
+        const auto base = std::find_if(bases.begin(), bases.end(),
+                                       [&name](const QMetaObject* b) { return QLatin1String(b->className()) == name; });
+        if (factory != factories.end())
+            chosen << qMakePair((*factory)->metaObject(), *factory);
+        else if (base != bases.end())
+            chosen << qMakePair(*base, static_cast<VyClassFactory*>(nullptr));
+        else if (unknown)
+            *unknown << name;
     }
-    if (names.isEmpty())
-        chosen = factories;
+    if (names.isEmpty()) {
+        for (VyClassFactory* f : factories)
+            chosen << qMakePair(f->metaObject(), f);
+        for (const QMetaObject* b : bases)
+            chosen << qMakePair(b, static_cast<VyClassFactory*>(nullptr));
+    }
 
     QStringList out;
-    for (VyClassFactory* f : chosen) {
-        const QMetaObject* mo = f->metaObject();
-        const QString className = QString::fromLatin1(f->className());
-        const QScriptValue classValue = global.property(className);
-        QStringList bases, aliases, instances;
-        for (const QMetaObject* b = mo->superClass(); b; b = b->superClass())
-            bases << QString::fromLatin1(b->className());
-        for (const auto& g : globals) {
-            if (classValue.isFunction() && g.first != className && g.second.strictlyEquals(classValue))
-                aliases << g.first;
-            QObject* object = g.second.toQObject();
-            if (object && object->metaObject() == mo)
-                instances << g.first;
-        }
-        out << className;
-        out << QStringLiteral("  identifier: %1").arg(f->getClassID().toString());
-        out << QStringLiteral("  inherits: %1").arg(bases.join(QStringLiteral(" > ")));
-        if (!aliases.isEmpty())
-            out << QStringLiteral("  also named: %1").arg(aliases.join(QStringLiteral(", ")));
-        out << QStringLiteral("  constructor:");
-        for (const QString& line : constructorLines(&engine, className, classValue, instances))
-            out << QStringLiteral("    ") + line;
-        const QMetaObject* base = describedBase(mo, registered);
-        describeMembers(mo, base, out);
-        out << (base == &QObject::staticMetaObject
-                    ? QStringLiteral("  and QObject's: objectName (read/write), deleteLater(), destroyed(), destroyed(QObject*), objectNameChanged(QString)")
-                    : QStringLiteral("  and the members of %1 (vyhost --describe %1)").arg(QString::fromLatin1(base->className())));
-        out << QString();
-    }
-    *text = out.join(QLatin1Char('\n'));
-    return true;
+    for (const auto& c : chosen)
+        describeClass(&engine, globals, registered, c.first, c.second, out);
+    return out.join(QLatin1Char('\n'));
 }

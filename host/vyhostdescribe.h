@@ -21,8 +21,11 @@ class VyHostServices;
 //   overloads, and slots hidden by a property of the same name, with the
 //   bracket form that reaches them) and enumerations (with values) that the
 //   class adds to the nearest registered base class, which is named.
-// False, with the message in *text, when a name is not a class.
-bool vyDescribeClasses(const VyHostPlugin& plugin, const VyHostServices& services, const QStringList& names,
-                       QString* text);
+// The base classes that inherits: lines name without a registered class of
+// their own (VyScriptWrappedObject, QObject) are described too: by name, and
+// after the registered ones when no name is given. Names that are neither
+// go to *unknown, in the order given; the others are still described.
+QString vyDescribeClasses(const VyHostPlugin& plugin, const VyHostServices& services, const QStringList& names,
+                          QStringList* unknown);
 
 #endif

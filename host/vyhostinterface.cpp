@@ -8,12 +8,10 @@
 #include "vyinterfaceview.h"
 #include "vymainwindow.h"
 
-#include <QFile>
+#include <QRegularExpression>
 #include <QScriptEngine>
 #include <QTimer>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace {
 
@@ -36,27 +34,21 @@ void placePluginActions(const VyHostPlugin& plugin, VyActionMgr* actions)
 }
 
 // A custom action runs its script (a text, or a file) on the host's engine;
-// an error is reported and the host goes on.
+// an error goes to the host log under the action's menu text and its name,
+// and the host goes on.
 void runCustomActionsOn(QScriptEngine* engine, VyActionMgr* actions)
 {
     if (!actions)
         return;
     QObject::connect(actions, &VyActionMgr::customActionRun, engine,
-                     [engine](const QString& name, const QString& script, bool isFile) {
-        QString program = script;
-        QString fileName = QStringLiteral("custom action %1").arg(name);
-        if (isFile) {
-            QFile file(script);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                std::fprintf(stderr, "vyhost: cannot read script %s: %s\n", qUtf8Printable(script), qUtf8Printable(file.errorString()));
-                return;
-            }
-            program = QString::fromUtf8(file.readAll());
-            fileName = script;
-        }
-        const VyScriptResult result = vyRunScript(engine, program, fileName);
-        if (!result.ok)
-            std::fprintf(stderr, "%s\n", qUtf8Printable(result.error));
+                     [engine, actions](const QString& name, const QString& script, bool isFile) {
+        QString menuText = actions->getCustomActionText(actions->findCustomAction(name));
+        menuText.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));   // mnemonics as shown
+        const QString context = QStringLiteral("custom action \"%1\" (%2)").arg(menuText, name);
+        if (isFile)
+            vyRunScriptFile(engine, script, context);
+        else
+            vyLogScriptResult(vyRunScript(engine, script, QStringLiteral("custom action %1").arg(name)), context);
     });
 }
 

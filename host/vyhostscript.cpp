@@ -5,7 +5,9 @@
 #include "vyscene.h"
 #include "vysettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLayout>
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -127,41 +129,61 @@ VyScriptResult vyRunScript(QScriptEngine* engine, const QString& program, const 
     return result;
 }
 
+VyScriptResult vyLogScriptResult(const VyScriptResult& result, const QString& context)
+{
+    if (!result.ok && vyApp)
+        vyApp->log(context.isEmpty() ? result.error : QStringLiteral("%1: %2").arg(context, result.error));
+    return result;
+}
+
+VyScriptResult vyRunScriptFile(QScriptEngine* engine, const QString& path, const QString& context)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        VyScriptResult unread;
+        unread.ok = false;
+        unread.unread = true;
+        unread.error = QStringLiteral("cannot read script %1: %2").arg(path, file.errorString());
+        return vyLogScriptResult(unread, context);
+    }
+    return vyLogScriptResult(vyRunScript(engine, QString::fromUtf8(file.readAll()), path), context);
+}
+
 VyScriptResult vyRunCustomWidgetScript(QScriptEngine* engine, const QString& scriptPath, QWidget* widget)
 {
-    VyScriptResult result;
-    QFile file(scriptPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        result.ok = false;
-        result.error = QStringLiteral("%1:0: cannot read the custom widget's script: %2").arg(scriptPath, file.errorString());
-    } else {
-        // The script runs as the body of a function: what it declares stays
-        // in its own activation object, where the two host functions are.
-        QScriptContext* context = engine->pushContext();
-        QScriptValue scope = context->activationObject();
-        QScriptValue wrapper = engine->nullValue();
-        QScriptValue widgetClass = engine->globalObject().property(QStringLiteral("VyWidget"));
-        if (widget && widgetClass.isFunction())
-            wrapper = widgetClass.construct(QScriptValueList{engine->newQObject(widget)});
-        if (engine->hasUncaughtException())
-            engine->clearExceptions();
-        QScriptValue getWidget = engine->newFunction(fromData, 0);
-        getWidget.setData(wrapper);
-        QScriptValue getScriptFileName = engine->newFunction(fromData, 0);
-        getScriptFileName.setData(scriptPath);
-        scope.setProperty(QStringLiteral("getWidget"), getWidget);
-        scope.setProperty(QStringLiteral("getScriptFileName"), getScriptFileName);
-        result = vyRunScript(engine, QString::fromUtf8(file.readAll()), scriptPath);
-        engine->popContext();
-    }
-    if (result.ok)
+    // The script runs as the body of a function: what it declares stays in
+    // its own activation object, where the two host functions are.
+    QScriptContext* context = engine->pushContext();
+    QScriptValue scope = context->activationObject();
+    QScriptValue wrapper = engine->nullValue();
+    QScriptValue widgetClass = engine->globalObject().property(QStringLiteral("VyWidget"));
+    if (widget && widgetClass.isFunction())
+        wrapper = widgetClass.construct(QScriptValueList{engine->newQObject(widget)});
+    if (engine->hasUncaughtException())
+        engine->clearExceptions();
+    QScriptValue getWidget = engine->newFunction(fromData, 0);
+    getWidget.setData(wrapper);
+    QScriptValue getScriptFileName = engine->newFunction(fromData, 0);
+    getScriptFileName.setData(scriptPath);
+    scope.setProperty(QStringLiteral("getWidget"), getWidget);
+    scope.setProperty(QStringLiteral("getScriptFileName"), getScriptFileName);
+    const QString what = QStringLiteral("custom widget");
+    const VyScriptResult result = vyRunScriptFile(engine, scriptPath, what);
+    engine->popContext();
+    if (!widget)
         return result;
-    // A half-built widget would look like a working one: it stays empty.
-    if (widget) {
-        qDeleteAll(widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-        delete widget->layout();
+    const bool empty = !widget->layout() && widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+    if (result.ok) {
+        if (empty && vyApp) {
+            const QFileInfo script(scriptPath);
+            const QString form = script.dir().filePath(script.completeBaseName() + QStringLiteral(".ui"));
+            vyApp->log(QFileInfo::exists(form) ? QStringLiteral("%1 %2 built nothing").arg(what, scriptPath)
+                                               : QStringLiteral("%1 %2 built nothing: its form %3 does not exist").arg(what, scriptPath, form));
+        }
+        return result;
     }
-    if (vyApp)
-        vyApp->log(result.error);
+    // A half-built widget would look like a working one: it stays empty.
+    qDeleteAll(widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    delete widget->layout();
     return result;
 }

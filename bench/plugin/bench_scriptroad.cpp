@@ -9,7 +9,10 @@
 //  (c) a getter called in a loop (`g.checkedButton()`) on a button with help
 //      text, then plain events sent to that button, against the same events
 //      on a button with the same text that no getter was called on: repeated
-//      getters must leave nothing behind that every later event pays for.
+//      getters must leave nothing behind that every later event pays for;
+//  (d) clicks on that button with a script handler on its `clicked` and on
+//      the group's `clicked(int)`, against a plain QCheckBox in a plain
+//      QButtonGroup with the same two handlers connected from QtScript.
 // Rounds of the two sides alternate, and medians are printed.
 // Usage: bench_scriptroad [iterations]
 
@@ -17,7 +20,9 @@
 
 #include "vyclassfactory.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QScriptEngine>
@@ -182,6 +187,22 @@ int main(int argc, char** argv)
     const Pair after{median(onLooked), median(onUntouched)};
     const int childrenLeft = looked->children().size();
 
+    // (d) Clicks with handlers, after the getters above.
+    QWidget rawParent;
+    auto* rawBox = new QCheckBox(&rawParent);
+    auto* rawGroup = new QButtonGroup(&rawParent);
+    rawGroup->addButton(rawBox, 0);
+    engine.globalObject().setProperty(QStringLiteral("rawBox"), engine.newQObject(rawBox));
+    engine.globalObject().setProperty(QStringLiteral("rawGroup"), engine.newQObject(rawGroup));
+    evaluate(engine, QStringLiteral("var hits = 0; function hit() { ++hits; }"
+                                    "k.clicked.connect(hit); g['clicked(int)'].connect(hit);"
+                                    "rawBox.clicked.connect(hit); rawGroup['buttonClicked(int)'].connect(hit);"));
+    auto* box = qobject_cast<QAbstractButton*>(looked);
+    const int clicks = iterations;
+    const Pair clicked = alternate(
+        [&] { for (int i = 0; i < clicks; ++i) box->click(); },
+        [&] { for (int i = 0; i < clicks; ++i) rawBox->click(); });
+
     std::printf("registration of %d factories: %.3f ms per engine, raw %.3f ms, ratio %.2f\n",
                 plugin.factories().size(), reg.ours / 1e6 / engines, reg.raw / 1e6 / engines, reg.ratio());
     std::printf("new VyWidget + property + slot: %.2f us, raw QtScript %.2f us, ratio %.2f (target <= 1.25)\n",
@@ -190,5 +211,7 @@ int main(int argc, char** argv)
                 " on a button no getter saw %.3f ms, ratio %.2f (1 when the getters leave nothing behind); children left on it: %d\n",
                 getterCalls, getters / 1e3 / getterCalls, events, after.ours / 1e6, after.raw / 1e6, after.ratio(),
                 childrenLeft);
+    std::printf("click with a button and a group handler: %.2f us, plain QCheckBox in a QButtonGroup %.2f us, ratio %.2f\n",
+                clicked.ours / 1e3 / clicks, clicked.raw / 1e3 / clicks, clicked.ratio());
     return 0;
 }

@@ -5,6 +5,9 @@
 // the pattern "a*" in the same run. A refused text costs what the baseline
 // costs or less. The ratio times the baseline is the longest a key press can
 // wait on the validator.
+// Then ordinary rules (lookahead password rules, e-mail, dates) on texts of a
+// line edit's 32767 characters that they accept: the validator against a
+// plain QRegExpValidator of the same pattern, same answers, as a ratio.
 // Usage: bench_regexpbound
 
 #include "vyhostplugin.h"
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QRegExpValidator>
 #include <QScriptEngine>
 #include <QValidator>
 #include <QWidget>
@@ -78,6 +82,21 @@ qint64 best(const Edit& edit, int length)
     return t;
 }
 
+// The fastest of three validations of text.
+qint64 bestOn(const QValidator* validator, const QString& text, QValidator::State* state)
+{
+    qint64 t = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i) {
+        QString copy = text;
+        int pos = 0;
+        QElapsedTimer timer;
+        timer.start();
+        *state = validator->validate(copy, pos);
+        t = std::min(t, timer.nsecsElapsed());
+    }
+    return t;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -101,6 +120,30 @@ int main(int argc, char** argv)
             edit.state(32767, &refused);
         std::printf("%-26s answered up to %5d chars: validation there %9.1f x baseline; refused past it: %.2f x\n", p, n,
                     double(at) / base, double(refused) / std::max<qint64>(best(baseline, 32767), 1));
+    }
+
+    const int longest = 32767;
+    const QString as(longest - 12, QLatin1Char('a'));
+    const struct
+    {
+        const char* pattern;
+        QString text;
+    } ordinary[] = {
+        {"(?=.*\\d).{8,}", as + QStringLiteral("aaaaaaaaaaa1")},
+        {"^(?=.*\\d)(?=.*[a-z])(?=.*[A-Z]).{8,}$", as + QStringLiteral("aaaaaaaaaaB1")},
+        {"(?=.{8,})(?=.*[!@#$%^&*])(?=.*\\d).*", as + QStringLiteral("aaaaaaaaaa!1")},
+        {"[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}", as + QStringLiteral("@example.com")},
+        {"(\\d{4}-\\d{2}-\\d{2} ?)+", QStringLiteral("2026-12-31 ").repeated(longest / 11)},
+    };
+    for (const auto& rule : ordinary) {
+        const Edit edit(plugin, QString::fromLatin1(rule.pattern));
+        const QRegExpValidator plain(QRegExp(QString::fromLatin1(rule.pattern)));
+        QValidator::State ours = QValidator::Invalid, theirs = QValidator::Invalid;
+        const qint64 oursNs = bestOn(edit.validator, rule.text, &ours);
+        const qint64 plainNs = std::max<qint64>(bestOn(&plain, rule.text, &theirs), 1);
+        std::printf("%-48s %5d chars: %s, %s; %.3f ms, plain QRegExpValidator %.3f ms, ratio %.2f\n", rule.pattern,
+                    int(rule.text.size()), ours == QValidator::Acceptable ? "accepted" : "NOT accepted",
+                    ours == theirs ? "same answer" : "ANOTHER ANSWER", oursNs / 1e6, plainNs / 1e6, double(oursNs) / plainNs);
     }
     return 0;
 }

@@ -46,7 +46,7 @@ QLayout* VjBasicDialog::detachedLayout(VyLayout* wrapper) const
 {
     VY_FRAME_OR(nullptr);
     QLayout* layout = VyLayout::layoutOf(wrapper);
-    if (!layout || (layout->parent() && layout->parent()->isWidgetType()))
+    if (!layout || !f->contentLayout() || (layout->parent() && layout->parent()->isWidgetType()))
         return nullptr;
     for (QObject* p = f->contentLayout(); p; p = p->parent()) {
         if (p == layout)
@@ -71,7 +71,8 @@ QLayout* VjBasicDialog::detachedLayout(VyLayout* wrapper) const
 int VjBasicDialog::contentIndex(int index) const
 {
     VY_FRAME_OR(-1);
-    return index > f->contentLayout()->count() ? -1 : index;
+    QLayout* content = f->contentLayout();
+    return !content || index > content->count() ? -1 : index;
 }
 
 void VjBasicDialog::addLayout(VyLayout* layout, int stretch)

@@ -60,7 +60,7 @@ const VyScriptWrappedObject::Forwards checkBoxForwards = {
 VyButton::VyButton(QAbstractButton* button) : VyWidget(button)
 {
     setObjectName(QStringLiteral("Button"));
-    setForwards(buttonForwards);
+    connectForwards(buttonForwards);
 }
 
 VyButton::~VyButton() = default;
@@ -267,7 +267,7 @@ void VyPushButton::setMinimumWidthText(const QString& text) { VY_STYLED_OR(); b-
 VyCheckBox::VyCheckBox(VyWidget* parent) : VyButton(new QCheckBox(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("CheckBox"));
-    setForwards(checkBoxForwards);
+    connectForwards(checkBoxForwards);
 }
 
 bool VyCheckBox::isTristate() const

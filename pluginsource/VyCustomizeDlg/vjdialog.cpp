@@ -121,6 +121,7 @@ bool VyDialog::exec()
     }
     if (!fitsAsWindow(dlg))
         return false;
+    watchWindowSize(dlg);
     std::unique_ptr<HiddenWithParentFilter> endsWithParent;
     if (!dlg->isWindow()) {
         endsWithParent.reset(new HiddenWithParentFilter);

@@ -1,4 +1,5 @@
 #include "vjgroupbox.h"
+#include "vjlayout.h"
 
 #include "vyapp.h"
 
@@ -82,6 +83,7 @@ int VyGroupBoxBC::insideSpacing() const { return d->spacing; }
 
 void VyGroupBoxBC::setInsideMargin(int margin)
 {
+    margin = VyLayout::boundedAmount(margin);
     d->margin = margin;
     if (d->columnBox)
         d->columnBox->setContentsMargins(margin, margin, margin, margin);
@@ -91,6 +93,7 @@ void VyGroupBoxBC::setInsideMargin(int margin)
 
 void VyGroupBoxBC::setInsideSpacing(int spacing)
 {
+    spacing = VyLayout::boundedAmount(spacing);
     d->spacing = spacing;
     if (!d->columnBox) {
         buildColumnLayout(columns(), d->orientation);

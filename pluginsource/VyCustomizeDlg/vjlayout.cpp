@@ -147,7 +147,7 @@ int VyLayout::margin() const
 void VyLayout::changeMargins(int left, int top, int right, int bottom)
 {
     VY_LAYOUT_OR(QLayout, layout, );
-    const QMargins wanted(left, top, right, bottom);
+    const QMargins wanted(boundedAmount(left), boundedAmount(top), boundedAmount(right), boundedAmount(bottom));
     if (l->contentsMargins() != wanted)
         l->setContentsMargins(wanted);
 }
@@ -188,7 +188,7 @@ void VyLayout::setBottomMargin(int v)
 }
 
 int VyLayout::spacing() const { VY_LAYOUT_OR(QLayout, layout, 0); return l->spacing(); }
-void VyLayout::setSpacing(int spacing) { VY_LAYOUT_OR(QLayout, layout, ); l->setSpacing(spacing); }
+void VyLayout::setSpacing(int spacing) { VY_LAYOUT_OR(QLayout, layout, ); l->setSpacing(boundedAmount(spacing)); }
 
 bool VyLayout::autoAdd() const
 {

@@ -1,6 +1,7 @@
 #ifndef VJLAYOUT_H
 #define VJLAYOUT_H
 
+#include "vybounds.h"
 #include "vyfactory.h"
 #include "vyscriptwrappedobject.h"
 
@@ -42,7 +43,7 @@ public:
     // largest window side: Qt sums them in int without a test, and a sum
     // that overflows keeps its geometry pass running for minutes. Tens of
     // thousands of such extremes in one layout still fit.
-    static constexpr int MaxAmount = 1 << 15;
+    static constexpr int MaxAmount = int(VyBounds::MaxWindowSide);
     static int boundedAmount(int v) { return qBound(-MaxAmount, v, MaxAmount); }
     // A stretch factor is a share and no share is below none: Qt divides the
     // space by the sum of the factors, so factors of both signs that nearly

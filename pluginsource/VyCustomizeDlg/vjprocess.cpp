@@ -1,6 +1,7 @@
 #include "vjprocess.h"
 
 #include "q3process.h"
+#include "vybounds.h"
 
 #include <QDir>
 
@@ -30,6 +31,7 @@ VyProcess::VyProcess(const QString& command) : VyProcess(QStringList{command}) {
 VyProcess::VyProcess(const QStringList& arguments)
 {
     auto* p = new Q3Process(arguments, nullptr, nullptr);
+    p->setMaxUnread(VyBounds::MaxUnreadOutput);
     setWrappedObject(p);
     connect(p, &Q3Process::readyReadStdout, this, &VyProcess::readyReadStdout);
     connect(p, &Q3Process::readyReadStderr, this, &VyProcess::readyReadStderr);

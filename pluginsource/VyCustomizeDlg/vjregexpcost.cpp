@@ -22,6 +22,13 @@ double capped(double value) { return std::min(value, saturated); }
 // a character at every state (a character class tests each of its members),
 // its transitions, how many states it can start and end with, and whether it
 // can match nothing.
+//
+// Lookaheads: QRegExp runs a lookahead's own automaton from each position
+// where the pattern reaches it, over the rest of the text. `longest` is the
+// most characters the part can match (saturated: no end); `ahead` sums the
+// work per character of the lookaheads the part reaches within `aheadReach`
+// characters of its start, and `aheadEverywhere` of those it may reach at
+// every position of the text (inside or after a repetition without an end).
 struct Part
 {
     double states = 0;
@@ -30,6 +37,10 @@ struct Part
     double first = 0;
     double last = 0;
     bool empty = true;
+    double longest = 0;
+    double ahead = 0;
+    double aheadReach = 0;
+    double aheadEverywhere = 0;
 };
 
 Part position(double tests = 1)
@@ -38,6 +49,7 @@ Part position(double tests = 1)
     p.states = p.first = p.last = 1;
     p.tests = tests;
     p.empty = false;
+    p.longest = 1;
     return p;
 }
 
@@ -50,6 +62,19 @@ Part sequence(const Part& a, const Part& b)
     r.first = capped(a.first + (a.empty ? b.first : 0));
     r.last = capped(b.last + (b.empty ? a.last : 0));
     r.empty = a.empty && b.empty;
+    r.longest = capped(a.longest + b.longest);
+    // b's lookaheads start up to a.longest characters later.
+    r.ahead = a.ahead;
+    r.aheadReach = a.aheadReach;
+    r.aheadEverywhere = capped(a.aheadEverywhere + b.aheadEverywhere);
+    if (b.ahead > 0) {
+        if (a.longest >= saturated) {
+            r.aheadEverywhere = capped(r.aheadEverywhere + b.ahead);
+        } else {
+            r.ahead = capped(r.ahead + b.ahead);
+            r.aheadReach = std::max(r.aheadReach, capped(a.longest + b.aheadReach));
+        }
+    }
     return r;
 }
 
@@ -62,6 +87,10 @@ Part either(const Part& a, const Part& b)
     r.first = capped(a.first + b.first);
     r.last = capped(a.last + b.last);
     r.empty = a.empty || b.empty;
+    r.longest = std::max(a.longest, b.longest);
+    r.ahead = capped(a.ahead + b.ahead);
+    r.aheadReach = std::max(a.aheadReach, b.aheadReach);
+    r.aheadEverywhere = capped(a.aheadEverywhere + b.aheadEverywhere);
     return r;
 }
 
@@ -76,6 +105,9 @@ Part loop(Part a, bool mayBeEmpty)
 {
     a.transitions = capped(a.transitions + a.last * a.first);
     a.empty = a.empty || mayBeEmpty;
+    a.longest = saturated;
+    a.aheadEverywhere = capped(a.aheadEverywhere + a.ahead);
+    a.ahead = a.aheadReach = 0;
     return a;
 }
 
@@ -243,11 +275,15 @@ private:
             ++m_at;
         if (!lookahead)
             return inner;
-        quadratic = true;
+        // Each run costs at most the body's work per character over the
+        // rest of the text; a lookahead inside one is not bounded so.
+        if (inner.ahead > 0 || inner.aheadEverywhere > 0)
+            quadratic = true;
         Part r;
         r.states = inner.states;
         r.tests = inner.tests;
         r.transitions = inner.transitions;
+        r.ahead = capped(inner.tests + inner.transitions + 1);
         return r;
     }
 
@@ -281,6 +317,9 @@ VyRegExpCost::VyRegExpCost(const QString& pattern)
     m_captures = reader.captures;
     m_depth = reader.deepest;
     m_quadratic = reader.quadratic;
+    m_ahead = p.ahead;
+    m_aheadReach = p.aheadReach;
+    m_aheadEverywhere = p.aheadEverywhere;
 }
 
 bool VyRegExpCost::compilable() const
@@ -296,5 +335,8 @@ bool VyRegExpCost::affordable(int length) const
     double steps = n * (m_tests + m_transitions) * (1.0 + m_captures);
     if (m_quadratic)
         steps *= n;
+    // Lookahead runs: from at most aheadReach + 1 positions, or from every one.
+    const double runs = std::min(m_aheadReach + 1, n);
+    steps += n * (1.0 + m_captures) * (m_ahead * runs + m_aheadEverywhere * n);
     return steps <= maxMatchSteps;
 }

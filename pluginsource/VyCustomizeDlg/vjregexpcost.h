@@ -18,11 +18,15 @@
 // transition joins each last position of one part to each first position of
 // the next, and of itself where it repeats), T tests of a character against
 // all states (a character class tests each of its members, so T >= S), c
-// capturing groups, and whether back references or lookaheads are used (each
-// may start work over the rest of the text at every position). Matching n
-// characters costs at most (n + 1) * (T + E) * (1 + c) steps, times (n + 1)
-// more with back references or lookaheads. Compiling costs at most a fixed amount per state and
-// transition plus one per pair of states. Measured on QRegExp, a step takes
+// capturing groups, and whether back references are used (each may start
+// work over the rest of the text at every position). Matching n characters
+// costs at most (n + 1) * (T + E) * (1 + c) steps, times (n + 1) more with
+// back references. A lookahead runs its own automaton over the rest of the
+// text from each position where the pattern reaches it: (n + 1) * (T + E)
+// of its body per run, from as many positions as the text before it can
+// end at (one for a rule at the start, like "(?=.*\d).{8,}"; every position
+// after an open-ended repetition or inside one). Compiling costs at most a
+// fixed amount per state and transition plus one per pair of states. Measured on QRegExp, a step takes
 // well under 20 ns and a compiled state or transition under 1 us, so the
 // limits below keep a compile or a match under about a quarter of a second.
 class VyRegExpCost
@@ -42,6 +46,9 @@ private:
     int m_captures = 0;
     int m_depth = 0;
     bool m_quadratic = false;
+    double m_ahead = 0;
+    double m_aheadReach = 0;
+    double m_aheadEverywhere = 0;
 };
 
 #endif

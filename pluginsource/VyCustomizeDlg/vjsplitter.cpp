@@ -26,7 +26,11 @@ void VySplitter::setOrientation(int orientation)
 }
 
 int VySplitter::handleWidth() const { VY_SPLITTER_OR(0); return s->handleWidth(); }
-void VySplitter::setHandleWidth(int width) { VY_SPLITTER_OR(); s->setHandleWidth(VyLayout::boundedAmount(width)); }
+// The style paints a handle through a pixmap of its full size, and a
+// handle runs the splitter's whole length.
+static int boundedHandle(int width) { return qMin(VyLayout::boundedAmount(width), int(VyBounds::MaxStripThickness)); }
+
+void VySplitter::setHandleWidth(int width) { VY_SPLITTER_OR(); s->setHandleWidth(boundedHandle(width)); }
 bool VySplitter::childrenCollapsible() const { VY_SPLITTER_OR(false); return s->childrenCollapsible(); }
 void VySplitter::setChildrenCollapsible(bool on) { VY_SPLITTER_OR(); s->setChildrenCollapsible(on); }
 bool VySplitter::opaqueResize() const { VY_SPLITTER_OR(false); return s->opaqueResize(); }
@@ -65,8 +69,8 @@ bool VySplitter::restoreState(const QByteArray& state)
 {
     VY_SPLITTER_OR(false);
     const bool restored = s->restoreState(state);
-    if (s->handleWidth() != VyLayout::boundedAmount(s->handleWidth()))
-        s->setHandleWidth(VyLayout::boundedAmount(s->handleWidth()));
+    if (s->handleWidth() != boundedHandle(s->handleWidth()))
+        s->setHandleWidth(boundedHandle(s->handleWidth()));
     return restored;
 }
 

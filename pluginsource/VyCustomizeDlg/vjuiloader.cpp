@@ -49,6 +49,9 @@ VyWidget* VyUiLoader::load(const QString& filename, VyWidget* parentWidget)
     QBuffer buffer(&form);
     buffer.open(QIODevice::ReadOnly);
     QWidget* built = m_loader->load(&buffer, parent);
+    // QUiLoader's own warning names a line but not the file.
+    if (!built)
+        VY_WARN(QStringLiteral("Form %1 not loaded: %2").arg(filename, m_loader->errorString()));
     return built ? new VyUiWidget(built) : nullptr;
 }
 

@@ -226,6 +226,12 @@ void VyVideoPlayerWgt::stateChanged(Phonon::State newstate, Phonon::State)
     }
 }
 
+QString VyVideoPlayerWgt::sourceName() const
+{
+    const Phonon::MediaSource source = m_player->mediaObject()->currentSource();
+    return source.url().isValid() ? source.url().toDisplayString(QUrl::PreferLocalFile) : source.fileName();
+}
+
 // A normal error pauses the media only when it had played since it began
 // loading: pausing media that failed to load makes the backend load it
 // again, which fails again, and so on without end.
@@ -235,13 +241,22 @@ void VyVideoPlayerWgt::stateChanged(Phonon::State newstate, Phonon::State)
 // the loop once this widget is gone.
 void VyVideoPlayerWgt::showError()
 {
+    // Each failed play() of a script ends here, while the box of the one
+    // before may still be open: one box at a time, not a pile of them.
+    if (m_showingError)
+        return;
     const QString title = QStringLiteral("Phonon Video Player");
-    const QString text = m_player->mediaObject()->errorString();
+    QString text = m_player->mediaObject()->errorString();
+    // Some backends give no text, for a missing file among others.
+    if (text.isEmpty())
+        text = QStringLiteral("The media \"%1\" cannot be played.").arg(sourceName());
     const bool fatal = m_player->mediaObject()->errorType() == Phonon::FatalError;
     QPointer<VyVideoPlayerWgt> self(this);
+    m_showingError = true;
     VyApp::warnUser(this, title, text, QMessageBox::tr("Close"));
     if (!self || !m_player)
         return;
+    m_showingError = false;
     if (fatal)
         setButtonsEnabled(false);
     else if (m_playedSinceLoad)

@@ -56,8 +56,11 @@ private:
     void setButtonsEnabled(bool enabled);
     bool hasSource() const;
     void showError();
+    // The file or address of the player's source, for messages.
+    QString sourceName() const;
 
     QPointer<Phonon::VideoPlayer> m_player;
+    bool m_showingError = false;
     VyIntSlider* m_seekSlider = nullptr;
     VyFloatSlider* m_volumeSlider = nullptr;
     QPushButton* m_rewindBtn = nullptr;

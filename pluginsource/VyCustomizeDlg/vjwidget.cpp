@@ -3,6 +3,7 @@
 
 #include "vyapp.h"
 #include "vycloudlineedit.h"
+#include "vywarn.h"
 
 #include <QHelpEvent>
 #include <QLayout>
@@ -73,14 +74,27 @@ int widthOf(const QRect& r) { return extent(r.left(), r.right()); }
 int heightOf(const QRect& r) { return extent(r.top(), r.bottom()); }
 } // namespace
 
+// The style paints many widgets (buttons, frames, spin boxes) through a
+// pixmap of their whole size, whatever part of them shows: no widget is
+// given more than a window may have. The height gives way when the area
+// is too large.
+QSize VyWidget::boundedSize(qint64 width, qint64 height)
+{
+    width = qBound<qint64>(0, width, MaxWindowSide);
+    height = qBound<qint64>(0, height, MaxWindowSide);
+    if (width * height > MaxWindowArea)
+        height = MaxWindowArea / width;
+    return QSize(int(width), int(height));
+}
+
 int VyWidget::height() const { VY_WIDGET_OR(0); return heightOf(w->geometry()); }
-void VyWidget::setHeight(int h) { VY_WIDGET_OR(); w->resize(widthOf(w->geometry()), h); }
+void VyWidget::setHeight(int h) { VY_WIDGET_OR(); w->resize(boundedSize(widthOf(w->geometry()), h)); }
 int VyWidget::width() const { VY_WIDGET_OR(0); return widthOf(w->geometry()); }
-void VyWidget::setWidth(int width) { VY_WIDGET_OR(); w->resize(width, heightOf(w->geometry())); }
+void VyWidget::setWidth(int width) { VY_WIDGET_OR(); w->resize(boundedSize(width, heightOf(w->geometry()))); }
 int VyWidget::minHeight() const { VY_WIDGET_OR(0); return w->minimumSize().height(); }
-void VyWidget::setMinHeight(int h) { VY_WIDGET_OR(); w->setMinimumHeight(h); }
+void VyWidget::setMinHeight(int h) { VY_WIDGET_OR(); w->setMinimumSize(boundedSize(w->minimumWidth(), h)); }
 int VyWidget::minWidth() const { VY_WIDGET_OR(0); return w->minimumSize().width(); }
-void VyWidget::setMinWidth(int width) { VY_WIDGET_OR(); w->setMinimumWidth(width); }
+void VyWidget::setMinWidth(int width) { VY_WIDGET_OR(); w->setMinimumSize(boundedSize(width, w->minimumHeight())); }
 int VyWidget::maxHeight() const { VY_WIDGET_OR(0); return w->maximumSize().height(); }
 void VyWidget::setMaxHeight(int h) { VY_WIDGET_OR(); w->setMaximumHeight(h); }
 int VyWidget::maxWidth() const { VY_WIDGET_OR(0); return w->maximumSize().width(); }
@@ -172,25 +186,72 @@ VyLayout* VyWidget::getLayout() const
 
 // A window the size of many screens would have the platform allocate a
 // backing store of gigabytes when shown (scripts can set sizes up to Qt's
-// QWIDGETSIZE_MAX): such a window is not shown.
+// QWIDGETSIZE_MAX): such a window is not shown. What counts is the size it
+// gets on screen: its layout's minimum and, while nothing has resized it,
+// its size hint, which the layout may make far larger than its geometry.
 bool VyWidget::fitsAsWindow(const QWidget* w)
 {
-    const qint64 width = widthOf(w->geometry());
-    const qint64 height = heightOf(w->geometry());
+    qint64 width = widthOf(w->geometry());
+    qint64 height = heightOf(w->geometry());
+    const auto grow = [&](const QSize& s) {
+        width = qMax<qint64>(width, s.width());
+        height = qMax<qint64>(height, s.height());
+    };
+    grow(w->minimumSize());
+    if (const QLayout* l = w->layout())
+        grow(l->totalMinimumSize());
+    if (!w->testAttribute(Qt::WA_Resized))
+        grow(w->sizeHint().boundedTo(w->maximumSize()));
     return width <= MaxWindowSide && height <= MaxWindowSide && width * height <= MaxWindowArea;
+}
+
+namespace {
+
+// A shown window that its layout grows past the bound (a margin set later)
+// is hidden before it paints at that size. One watch serves every window.
+class VyWindowSizeWatch : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && w->isVisible() && !VyWidget::fitsAsWindow(w))
+                w->hide();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void VyWidget::watchWindowSize(QWidget* window)
+{
+    static VyWindowSizeWatch watch;
+    window->installEventFilter(&watch);
 }
 
 void VyWidget::show()
 {
     VY_WIDGET_OR();
-    if (w->isWindow() && !fitsAsWindow(w))
-        return;
+    if (w->isWindow()) {
+        if (!fitsAsWindow(w))
+            return;
+        watchWindowSize(w);
+    }
     w->show();
 }
 void VyWidget::hide() { VY_WIDGET_OR(); w->hide(); }
-void VyWidget::setFixedSize(int width, int height) { VY_WIDGET_OR(); w->setFixedSize(width, height); }
-void VyWidget::setFixedWidth(int width) { VY_WIDGET_OR(); w->setFixedWidth(width); }
-void VyWidget::setFixedHeight(int height) { VY_WIDGET_OR(); w->setFixedHeight(height); }
+void VyWidget::setFixedSize(int width, int height) { VY_WIDGET_OR(); w->setFixedSize(boundedSize(width, height)); }
+void VyWidget::setFixedWidth(int width)
+{
+    VY_WIDGET_OR();
+    const QSize s = boundedSize(width, w->height());
+    w->setFixedWidth(s.width());
+    if (s.height() < w->height())
+        w->setMaximumHeight(s.height());
+}
+void VyWidget::setFixedHeight(int height) { VY_WIDGET_OR(); w->setFixedHeight(boundedSize(w->width(), height).height()); }
 namespace {
 
 // QRect(x, y, width, height) overflows int when x + width does; Qt bounds a
@@ -199,8 +260,7 @@ namespace {
 QRect boundedGeometry(int x, int y, int width, int height)
 {
     const auto pos = [](int v) { return qBound(-QWIDGETSIZE_MAX, v, QWIDGETSIZE_MAX); };
-    const auto size = [](int v) { return qBound(0, v, QWIDGETSIZE_MAX); };
-    return QRect(pos(x), pos(y), size(width), size(height));
+    return QRect(QPoint(pos(x), pos(y)), VyWidget::boundedSize(width, height));
 }
 
 } // namespace
@@ -210,19 +270,22 @@ void VyWidget::setGeometry(int x, int y, int width, int height) { VY_WIDGET_OR()
 QObjectList VyWidget::getChildrenOfWidget(const QString& name) const
 {
     VY_WIDGET_OR(QObjectList());
-    return w->findChildren<QObject*>(name);
+    return guardParts(w->findChildren<QObject*>(name));
 }
 
 QObjectList VyWidget::getChildrenOfWidget() const
 {
     VY_WIDGET_OR(QObjectList());
-    return w->findChildren<QObject*>(QString());
+    return guardParts(w->findChildren<QObject*>(QString()));
 }
 
 QObject* VyWidget::findChildOfWidget(const QString& name) const
 {
     VY_WIDGET_OR(nullptr);
-    return w->findChild<QObject*>(name);
+    QObject* child = w->findChild<QObject*>(name);
+    if (child)
+        guardParts({child});
+    return child;
 }
 
 // Qt3's reparent: keep the widget's window flags (minus the window type),
@@ -428,6 +491,69 @@ bool VyWidgetWhatsThis::eventFilter(QObject* watched, QEvent* event)
 }
 
 // ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* ScriptMadeTag = "vyScriptMade";
+
+// Refuses the deferred deletion of the parts it watches (deleteLater is the
+// one way a script deletes an object). Their widget still deletes them.
+class VyPartGuard : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        QObject* owner = watched->parent();
+        VY_WARN(QStringLiteral("%1 is a part of %2 and is not deleted")
+                    .arg(QString::fromLatin1(watched->metaObject()->className()),
+                         QString::fromLatin1(owner ? owner->metaObject()->className() : "its widget")));
+        return true;
+    }
+};
+
+bool isScriptMade(const QObject* o) { return o->property(ScriptMadeTag).toBool(); }
+
+// What a script did not make inside a widget it made is that widget's own.
+// Elsewhere (forms, host windows) objects a widget made for itself carry no
+// name or one of Qt's "qt_" names, while those of a form have the names
+// their designer gave.
+bool isPart(const QObject* o)
+{
+    if (isScriptMade(o))
+        return false;
+    for (const QObject* up = o->parent(); up; up = up->parent())
+        if (isScriptMade(up))
+            return true;
+    const QString name = o->objectName();
+    return name.isEmpty() || name.startsWith(QLatin1String("qt_"));
+}
+
+} // namespace
+
+void vyMarkScriptMade(QObject* made, QScriptContext* context)
+{
+    auto* wrapper = qobject_cast<VyScriptWrappedObject*>(made);
+    QObject* const o = wrapper ? wrapper->wrappedObject() : nullptr;
+    if (!o)
+        return;
+    for (int i = 0; context && i < context->argumentCount(); ++i)
+        if (context->argument(i).toQObject() == o)
+            return;
+    o->setProperty(ScriptMadeTag, true);
+}
+
+// Parts are guarded as they are handed out: many (a text document's frames,
+// a tab bar's buttons) are made long after their widget.
+const QObjectList& VyWidget::guardParts(const QObjectList& objects)
+{
+    static VyPartGuard guard;
+    for (QObject* o : objects)
+        if (isPart(o))
+            o->installEventFilter(&guard);
+    return objects;
+}
 
 VyWidget* vyParentArg(const QVariant& arg)
 {

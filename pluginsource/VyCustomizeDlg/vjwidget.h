@@ -1,6 +1,7 @@
 #ifndef VJWIDGET_H
 #define VJWIDGET_H
 
+#include "vybounds.h"
 #include "vyfactory.h"
 #include "vyscriptwrappedobject.h"
 
@@ -128,10 +129,14 @@ public:
     ~VyWidget() override;
 
     // Whether a window of w's size can be shown: at most MaxWindowSide on a
-    // side and MaxWindowArea pixels (a backing store of at most 256 MB).
-    static constexpr qint64 MaxWindowSide = qint64(1) << 15;
-    static constexpr qint64 MaxWindowArea = qint64(1) << 26;
+    // side and MaxWindowArea pixels.
+    static constexpr qint64 MaxWindowSide = VyBounds::MaxWindowSide;
+    static constexpr qint64 MaxWindowArea = VyBounds::MaxWindowArea;
     static bool fitsAsWindow(const QWidget* w);
+    // A widget size of at most a window's bounds; the height gives way first.
+    static QSize boundedSize(qint64 width, qint64 height);
+    // Hides window whenever it grows past those bounds while shown.
+    static void watchWindowSize(QWidget* window);
 
     // The widget behind a wrapper argument, or null for a null wrapper or a
     // destroyed widget.
@@ -218,6 +223,13 @@ public slots:
 
 protected:
     QWidget* widget() const { return m_widget.data(); }
+    // A script reaches every descendant of a widget through the members
+    // that list them, and may delete each (deleteLater). Those that a Qt or
+    // host widget made for itself and cannot live without are its parts:
+    // their deletion is refused with a warning. Widgets and layouts that a
+    // script made, and the named objects of forms, remain the script's to
+    // delete. Returns objects.
+    static const QObjectList& guardParts(const QObjectList& objects);
 
 private:
     void init(QWidget* widget);

@@ -278,19 +278,24 @@ void VyUIDraggableItem::moveBefore(Q3ListViewItem* target)
         newParent->insertItem(this);
 }
 
+bool VyUIDraggableItem::movesInto(const Q3ListViewItem* target)
+{
+    const int type = target ? target->rtti() : 0;
+    if (type != MainMenuBar && type != MenuSubmenu)
+        return false;
+    const Q3ListViewItem* below = target->itemBelow();
+    return below && (below->parent() == target || target->childCount() == 0);
+}
+
 void VyUIDraggableItem::moveAfter(Q3ListViewItem* target)
 {
     if (!target || refusesMoveNextTo(target))
         return;
-    const int type = target->rtti();
-    if (type == MainMenuBar || type == MenuSubmenu) {
-        Q3ListViewItem* below = target->itemBelow();
-        if (below && (below->parent() == target || target->childCount() == 0)) {
-            if (detach())
-                target->insertItem(this);
-            target->setOpen(true);
-            return;
-        }
+    if (movesInto(target)) {
+        if (detach())
+            target->insertItem(this);
+        target->setOpen(true);
+        return;
     }
     if (!target->parent())
         return;

@@ -115,6 +115,8 @@ public:
     // would put a row under itself, or into another view, do nothing.
     virtual void moveBefore(Q3ListViewItem* target);
     virtual void moveAfter(Q3ListViewItem* target);
+    // Whether moveAfter(target) makes the row target's first entry.
+    static bool movesInto(const Q3ListViewItem* target);
 
     void paintFocus(QPainter* painter, const QPalette& palette, const QRect& rect) override;
 

@@ -7,6 +7,7 @@
 #include "vywarn.h"
 
 #include "vyaction.h"
+#include "vyactionmenu.h"
 #include "vyapp.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,18 @@ bool isToolPaneRow(Q3ListViewItem* row)
 // One tool's row below a tool pane's row: it stands for the tool's menu, and
 // its siblings are other tools, so an entry placed beside it would stand in
 // no menu.
+// How many menu levels a row brings with it: a submenu row one for itself
+// and those of its deepest branch, an entry none.
+int submenuHeight(const Q3ListViewItem* row)
+{
+    if (!row || row->rtti() != VyUICustomItem::MenuSubmenu)
+        return 0;
+    int deepest = 0;
+    for (const Q3ListViewItem* c = row->firstChild(); c; c = c->nextSibling())
+        deepest = qMax(deepest, submenuHeight(c));
+    return 1 + deepest;
+}
+
 bool isToolRow(Q3ListViewItem* row)
 {
     auto* tool = dynamic_cast<VyUIViewToolMenuItem*>(row);
@@ -477,6 +490,16 @@ void VyMenusUIView::dropEvent(QDropEvent* e)
     }
     if (rowIsAncestorOf(row, target))
         return;
+    // The host nests no deeper than its files hold: a submenu moved where
+    // its branch would go deeper stays where it was, and the user is told.
+    const bool into = isToolRow(target) || (!inUpperHalf(target, e->pos()) && VyUIDraggableItem::movesInto(target));
+    Q3ListViewItem* newParent = into ? target : target->parent();
+    if (submenuLevels(newParent) + submenuHeight(row) > VyActionMenu::kMaxDepth) {
+        VyApp::warnUser(this, tr("Move Submenu"),
+                        tr("Menus nest at most %1 levels deep: the submenu cannot be placed here.")
+                            .arg(VyActionMenu::kMaxDepth));
+        return;
+    }
     if (isToolRow(target)) {
         // Beside a tool's row is no menu: an existing entry goes where a new
         // one goes, first in the tool's menu, whichever half.
@@ -484,6 +507,14 @@ void VyMenusUIView::dropEvent(QDropEvent* e)
         return;
     }
     placeBeside(row, target, e->pos());
+}
+
+int VyMenusUIView::submenuLevels(const Q3ListViewItem* row)
+{
+    int levels = 0;
+    for (; row; row = row->parent())
+        levels += row->rtti() == VyUICustomItem::MenuSubmenu ? 1 : 0;
+    return levels;
 }
 
 // ---------------------------------------------------------------------------

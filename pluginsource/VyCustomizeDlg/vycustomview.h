@@ -123,6 +123,10 @@ class VyMenusUIView : public VyCustomizeUIView
 public:
     explicit VyMenusUIView(QWidget* parent);
 
+    // The level of the menu a row stands for: its own and its ancestors'
+    // submenu rows (a top menu's row is level 0, as in the host).
+    static int submenuLevels(const Q3ListViewItem* row);
+
 protected:
     Q3DragObject* dragObject() override;
     void handleDragMove(QDragMoveEvent* e) override;

@@ -35,6 +35,11 @@
 class VyWidget;
 class VyLayout;
 
+// Marks the object behind a wrapper that a script constructor made as the
+// script's own (see VyWidget::guardParts); an existing widget that the
+// constructor wraps as it is stays unmarked.
+void vyMarkScriptMade(QObject* made, QScriptContext* context);
+
 // The plug-in's definition (built at load, before the first factory).
 VyPlugin* vyPluginDefinition();
 
@@ -103,8 +108,10 @@ struct VyScriptClass
     {
         if (!factory)
             return QScriptValue();
-        if (T* object = static_cast<T*>(T::staticMetaObject.cast(factory->createInstance(context))))
+        if (T* object = static_cast<T*>(T::staticMetaObject.cast(factory->createInstance(context)))) {
+            vyMarkScriptMade(object, context);
             return wrap(engine, object, ownership);
+        }
         if (refusal == ThrowConstructionError)
             return context->throwError(QStringLiteral("Invalid argument(s) when constructing ")
                                        + QString::fromLatin1(factory->className()));

@@ -29,16 +29,6 @@ bool isContainer(int type)
         || type == VyUICustomItem::TopLevelMenu;
 }
 
-// The level of the menu a row stands for: its own and its ancestors'
-// submenu rows (a top menu's row is level 0, as in the host).
-int submenuLevels(const Q3ListViewItem* row)
-{
-    int levels = 0;
-    for (; row; row = row->parent())
-        levels += row->rtti() == VyUICustomItem::MenuSubmenu ? 1 : 0;
-    return levels;
-}
-
 // A tool pane's row stands for no menu of its own: its children are its
 // tools' menus. A separator or submenu made there would stand in no menu,
 // fail on Apply and take the tools' menus down with it.
@@ -263,7 +253,7 @@ void VyMenusFrame::createSubmenu()
     const bool inside = isContainer(type) && (current->isOpen() || type != VyUICustomItem::MenuSubmenu);
     // The host nests no deeper, nor do its files: refused here, the user
     // knows why rather than losing the submenu at Apply.
-    if (submenuLevels(inside ? current : current->parent()) >= VyActionMenu::kMaxDepth) {
+    if (VyMenusUIView::submenuLevels(inside ? current : current->parent()) >= VyActionMenu::kMaxDepth) {
         VyApp::warnUser(this, tr("Add Submenu"),
                         tr("Menus nest at most %1 levels deep: no submenu can be added here.")
                             .arg(VyActionMenu::kMaxDepth));

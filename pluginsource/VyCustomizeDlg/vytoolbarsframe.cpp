@@ -85,10 +85,10 @@ QString uiPathProblem(const QString& uiPath)
 // Writes the loader script for the .ui file at uiPath and returns the
 // script's path: the .ui path with the script suffix. A regular file already
 // standing at that path is kept as it is, never overwritten: it may be the
-// user's own script, and the widget then runs it. Anything else there (a
-// symbolic link, even a dangling one, a folder, a pipe) is never followed or
-// replaced, and the script is only ever created new, so a link put there
-// meanwhile is not followed either. When no script can stand at the path
+// user's own script, and the widget then runs it; so is a symbolic link to
+// a regular file. Anything else there (a dangling link, a folder, a pipe) is
+// never followed or replaced, and the script is only ever created new, so a
+// link put there meanwhile is not written through. When no script can stand at the path
 // the result is empty, with a warning, so no row names a missing script.
 QString writeUiLoaderScript(const QString& uiPath)
 {
@@ -106,13 +106,14 @@ QString writeUiLoaderScript(const QString& uiPath)
     const QByteArray text = uiLoaderScriptText();
 
     const QFileInfo existing(scriptPath);
-    if (existing.isSymLink())
-        return refuse(QStringLiteral("%1 is a symbolic link").arg(scriptPath));
-    if (existing.exists()) {
+    if (existing.exists() || existing.isSymLink()) {
+        // A link to a regular file is read where it leads and used as it
+        // stands: nothing is written through it.
+        const bool link = existing.isSymLink();
         QByteArray old;
-        if (!existing.isFile() || !VyFileIO::readRegularFile(scriptPath, old))
-            return refuse(QStringLiteral("%1 is not a regular file").arg(scriptPath));
-        if (old == uiLoaderScriptText(kEarlierUiLoaderPathLine)) {
+        if (!existing.isFile() || !VyFileIO::readRegularFile(link ? existing.canonicalFilePath() : scriptPath, old))
+            return refuse((link ? QStringLiteral("%1 is a symbolic link") : QStringLiteral("%1 is not a regular file")).arg(scriptPath));
+        if (!link && old == uiLoaderScriptText(kEarlierUiLoaderPathLine)) {
             QSaveFile update(scriptPath);
             if (!update.open(QIODevice::WriteOnly) || update.write(text) != text.size() || !update.commit())
                 return refuse(QStringLiteral("cannot write %1: %2").arg(scriptPath, update.errorString()));

@@ -63,7 +63,7 @@ public:
     enum MenuType { Normal = 0, RecentFiles = 1, WindowList = 2 };
     // How many submenus may nest one in another below a top menu: the one
     // limit of the host, its menus page and its interface files.
-    static const int kMaxDepth = 64;
+    static constexpr int kMaxDepth = 64;
 
     explicit VyActionMenu(int menuType = Normal, QObject* parent = nullptr);
     ~VyActionMenu() override;

@@ -24,6 +24,8 @@ class QPushButton;
 //   so on; an index past the left part (or negative) puts it last there. The
 //   dialog takes the button as its child.
 // - Margins and spacing are the host style's PM_LayoutSpacing.
+// - Its layouts and buttons are children that others may delete: once one
+//   is gone the members that use it do nothing and its accessor gives null.
 class VYCORE_EXPORT VyBasicDialog : public QDialog
 {
     Q_OBJECT

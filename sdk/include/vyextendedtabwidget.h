@@ -12,7 +12,12 @@
 // the page. With wheelSwitchesTabs true (the plain QTabWidget behaviour) the
 // tab bar takes wheel events as Qt's does; with it false they pass on to the
 // tab widget's parent and the current page stays. The choice is fixed at
-// construction. Everything else is QTabWidget's.
+// construction.
+//
+// Qt keeps a corner widget by a bare pointer and lays it out again at every
+// resize: a corner widget set through setCornerWidget() here is let go of
+// as soon as it is destroyed or moved under another parent. Everything else
+// is QTabWidget's.
 class VYCORE_EXPORT VyExtendedTabWidget : public QTabWidget
 {
     Q_OBJECT
@@ -21,6 +26,9 @@ public:
     ~VyExtendedTabWidget() override;
 
     bool wheelSwitchesTabs() const { return m_wheelSwitchesTabs; }
+
+    // QTabWidget::setCornerWidget, watching the widget so that it is let go of.
+    void setCornerWidget(QWidget* widget, Qt::Corner corner = Qt::TopRightCorner);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

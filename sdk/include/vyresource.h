@@ -1,6 +1,7 @@
 #ifndef VYRESOURCE_H
 #define VYRESOURCE_H
 
+#include "vybounds.h"
 #include "vycore_global.h"
 #include <QByteArray>
 #include <QIcon>
@@ -29,9 +30,9 @@ public:
     // Bytes read for one resource.
     static constexpr qint64 kMaxFileBytes = qint64(1) << 25;
     // A decoded picture: each side, and its pixel count (256 MB at four
-    // bytes a pixel).
-    static constexpr qint64 kMaxImageSide = qint64(1) << 15;
-    static constexpr qint64 kMaxImageArea = qint64(1) << 26;
+    // bytes a pixel), no more than one window may show.
+    static constexpr qint64 kMaxImageSide = VyBounds::MaxWindowSide;
+    static constexpr qint64 kMaxImageArea = VyBounds::MaxWindowArea;
 
     // The bytes of the resource at path (a file or ":/..."). False when it is
     // missing (*error empty) or refused (*error says why).

@@ -4,6 +4,7 @@
 #include "vycore_global.h"
 #include <QObject>
 #include <QString>
+#include <QHash>
 #include <QVariant>
 #include <QVector>
 
@@ -69,8 +70,14 @@ private:
     int indexOf(const QString& key) const;
     QVariant value(const QString& key) const;
     void set(const QString& key, const QVariant& value);
+    // Index of every key from `from` on made right again.
+    void reindexFrom(int from);
 
+    // The entries in the order their keys were first set, and each key's
+    // place among them: records of tens of thousands of keys are looked up
+    // key by key.
     QVector<Entry> m_entries;
+    QHash<QString, int> m_index;
 };
 
 // Installs the VySettings class on an engine: `new VySettings()` makes an

@@ -2,17 +2,20 @@
 #include "vystyle.h"
 
 #include <QBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 
 class VyBasicDialog::Private
 {
 public:
-    QVBoxLayout* content = nullptr;
-    QHBoxLayout* buttons = nullptr;
-    QPushButton* accept = nullptr;
-    QPushButton* apply = nullptr;
-    QPushButton* cancel = nullptr;
-    QPushButton* help = nullptr;
+    // Guarded: callers reach the parts through the accessors and the
+    // dialog's children, and may delete any of them.
+    QPointer<QVBoxLayout> content;
+    QPointer<QHBoxLayout> buttons;
+    QPointer<QPushButton> accept;
+    QPointer<QPushButton> apply;
+    QPointer<QPushButton> cancel;
+    QPointer<QPushButton> help;
 
     // Items of the row before its stretch: help and the callers' buttons.
     int leftCount() const
@@ -72,22 +75,22 @@ VyBasicDialog::~VyBasicDialog() { delete d; }
 
 void VyBasicDialog::addLayout(QLayout* layout, int stretch)
 {
-    if (layout)
+    if (layout && d->content)
         d->content->addLayout(layout, stretch);
 }
 
 void VyBasicDialog::addWidget(QWidget* widget, int stretch, Qt::Alignment alignment)
 {
-    if (widget)
+    if (widget && d->content)
         d->content->addWidget(widget, stretch, alignment);
 }
 
-void VyBasicDialog::addStretch(int stretch) { d->content->addStretch(stretch); }
-void VyBasicDialog::addSpacing(int spacing) { d->content->addSpacing(spacing); }
+void VyBasicDialog::addStretch(int stretch) { if (d->content) d->content->addStretch(stretch); }
+void VyBasicDialog::addSpacing(int spacing) { if (d->content) d->content->addSpacing(spacing); }
 
 void VyBasicDialog::addButton(QAbstractButton* button, int index)
 {
-    if (!button)
+    if (!button || !d->buttons)
         return;
     const int left = d->leftCount();
     d->buttons->insertWidget(index < 0 || index > left ? left : index, button);
@@ -95,28 +98,28 @@ void VyBasicDialog::addButton(QAbstractButton* button, int index)
 
 void VyBasicDialog::insertWidget(int index, QWidget* widget, int stretch, Qt::Alignment alignment)
 {
-    if (widget)
+    if (widget && d->content)
         d->content->insertWidget(index, widget, stretch, alignment);
 }
 
 void VyBasicDialog::insertLayout(int index, QLayout* layout, int stretch)
 {
-    if (layout)
+    if (layout && d->content)
         d->content->insertLayout(index, layout, stretch);
 }
 
-void VyBasicDialog::setAcceptButtonText(const QString& text) { d->accept->setText(text); }
-void VyBasicDialog::setApplyButtonText(const QString& text) { d->apply->setText(text); }
-void VyBasicDialog::setCancelButtonText(const QString& text) { d->cancel->setText(text); }
-void VyBasicDialog::setHelpButtonText(const QString& text) { d->help->setText(text); }
-void VyBasicDialog::showAcceptButton(bool onOff) { d->accept->setVisible(onOff); }
-void VyBasicDialog::showApplyButton(bool onOff) { d->apply->setVisible(onOff); }
-void VyBasicDialog::showCancelButton(bool onOff) { d->cancel->setVisible(onOff); }
-void VyBasicDialog::showHelpButton(bool onOff) { d->help->setVisible(onOff); }
-void VyBasicDialog::setAcceptButtonEnabled(bool onOff) { d->accept->setEnabled(onOff); }
-void VyBasicDialog::setApplyButtonEnabled(bool onOff) { d->apply->setEnabled(onOff); }
-void VyBasicDialog::setCancelButtonEnabled(bool onOff) { d->cancel->setEnabled(onOff); }
-void VyBasicDialog::setHelpButtonEnabled(bool onOff) { d->help->setEnabled(onOff); }
+void VyBasicDialog::setAcceptButtonText(const QString& text) { if (d->accept) d->accept->setText(text); }
+void VyBasicDialog::setApplyButtonText(const QString& text) { if (d->apply) d->apply->setText(text); }
+void VyBasicDialog::setCancelButtonText(const QString& text) { if (d->cancel) d->cancel->setText(text); }
+void VyBasicDialog::setHelpButtonText(const QString& text) { if (d->help) d->help->setText(text); }
+void VyBasicDialog::showAcceptButton(bool onOff) { if (d->accept) d->accept->setVisible(onOff); }
+void VyBasicDialog::showApplyButton(bool onOff) { if (d->apply) d->apply->setVisible(onOff); }
+void VyBasicDialog::showCancelButton(bool onOff) { if (d->cancel) d->cancel->setVisible(onOff); }
+void VyBasicDialog::showHelpButton(bool onOff) { if (d->help) d->help->setVisible(onOff); }
+void VyBasicDialog::setAcceptButtonEnabled(bool onOff) { if (d->accept) d->accept->setEnabled(onOff); }
+void VyBasicDialog::setApplyButtonEnabled(bool onOff) { if (d->apply) d->apply->setEnabled(onOff); }
+void VyBasicDialog::setCancelButtonEnabled(bool onOff) { if (d->cancel) d->cancel->setEnabled(onOff); }
+void VyBasicDialog::setHelpButtonEnabled(bool onOff) { if (d->help) d->help->setEnabled(onOff); }
 
 void VyBasicDialog::setDefaultButton(QPushButton* button)
 {

@@ -17,7 +17,7 @@ QColor VyFloatColor::toColor() const
 class VyColorWgt::Private
 {
 public:
-    QPushButton* swatch = nullptr;
+    QPointer<QPushButton> swatch;   // a child others may delete
     VyFloatColor value;
     VyFloatColor defaultValue;
     bool restorable = true;
@@ -103,6 +103,8 @@ void VyColorWgt::refresh()
     else
         text = QStringLiteral("%1, %2, %3").arg(double(d->value.red()), 0, 'f', 2)
                    .arg(double(d->value.green()), 0, 'f', 2).arg(double(d->value.blue()), 0, 'f', 2);
+    if (!d->swatch)
+        return;
     d->swatch->setText(text);
     d->swatch->setStyleSheet(d->indeterminate ? QString()
                                               : QStringLiteral("background-color: %1; color: %2;")
@@ -133,7 +135,7 @@ void VyColorWgt::pick()
 // A double click restores the default colour of a restorable chooser.
 bool VyColorWgt::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == d->swatch && event->type() == QEvent::MouseButtonDblClick && d->restorable) {
+    if (event->type() == QEvent::MouseButtonDblClick && d->restorable && watched == d->swatch) {
         emit editStart();
         setFloatColorValue(d->defaultValue);
         emit editEnd();

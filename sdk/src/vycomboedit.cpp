@@ -9,11 +9,25 @@
 #include <QToolButton>
 #include <QValidator>
 
+#include <memory>
+
 class VyComboEdit::Private
 {
 public:
-    QLineEdit* edit = nullptr;
-    QToolButton* button = nullptr;
+    // Guarded: children that others may delete. Once the edit is gone the
+    // members work on a detached edit that is never shown, so each answers
+    // as an empty edit would.
+    QPointer<QLineEdit> edit;
+    QPointer<QToolButton> button;
+    QLineEdit* line()
+    {
+        if (edit)
+            return edit;
+        if (!standIn)
+            standIn.reset(new QLineEdit);
+        return standIn.get();
+    }
+    std::unique_ptr<QLineEdit> standIn;
     QStringList items;
     QString submenuDelimiter = QStringLiteral("/");
     QString appendDelimiter = QStringLiteral(" ");
@@ -54,63 +68,63 @@ VyComboEdit::~VyComboEdit()
 QLineEdit* VyComboEdit::lineEdit() const { return d->edit; }
 QToolButton* VyComboEdit::dropDownButton() const { return d->button; }
 
-QString VyComboEdit::getText() const { return d->edit->text(); }
-void VyComboEdit::setText(const QString& text) { d->edit->setText(text); }
-int VyComboEdit::getAlignment() const { return int(d->edit->alignment()); }
-void VyComboEdit::setAlignment(int alignment) { d->edit->setAlignment(Qt::Alignment(alignment)); }
-int VyComboEdit::getCursorPosition() const { return d->edit->cursorPosition(); }
-void VyComboEdit::setCursorPosition(int position) { d->edit->setCursorPosition(position); }
-QString VyComboEdit::getInputMask() const { return d->edit->inputMask(); }
-void VyComboEdit::setInputMask(const QString& mask) { d->edit->setInputMask(mask); }
-int VyComboEdit::getMaxLength() const { return d->edit->maxLength(); }
-void VyComboEdit::setMaxLength(int length) { d->edit->setMaxLength(length); }
-bool VyComboEdit::getModified() const { return d->edit->isModified(); }
-void VyComboEdit::setModified(bool modified) { d->edit->setModified(modified); }
-QString VyComboEdit::getPlaceholderText() const { return d->edit->placeholderText(); }
-void VyComboEdit::setPlaceholderText(const QString& text) { d->edit->setPlaceholderText(text); }
-bool VyComboEdit::getReadOnly() const { return d->edit->isReadOnly(); }
-void VyComboEdit::setReadOnly(bool readOnly) { d->edit->setReadOnly(readOnly); }
-bool VyComboEdit::isRedoAvailable() const { return d->edit->isRedoAvailable(); }
-bool VyComboEdit::isUndoAvailable() const { return d->edit->isUndoAvailable(); }
-bool VyComboEdit::hasAcceptableInput() const { return d->edit->hasAcceptableInput(); }
-bool VyComboEdit::hasSelectedText() const { return d->edit->hasSelectedText(); }
-QString VyComboEdit::selectedText() const { return d->edit->selectedText(); }
-int VyComboEdit::selectionStart() const { return d->edit->selectionStart(); }
+QString VyComboEdit::getText() const { return d->line()->text(); }
+void VyComboEdit::setText(const QString& text) { d->line()->setText(text); }
+int VyComboEdit::getAlignment() const { return int(d->line()->alignment()); }
+void VyComboEdit::setAlignment(int alignment) { d->line()->setAlignment(Qt::Alignment(alignment)); }
+int VyComboEdit::getCursorPosition() const { return d->line()->cursorPosition(); }
+void VyComboEdit::setCursorPosition(int position) { d->line()->setCursorPosition(position); }
+QString VyComboEdit::getInputMask() const { return d->line()->inputMask(); }
+void VyComboEdit::setInputMask(const QString& mask) { d->line()->setInputMask(mask); }
+int VyComboEdit::getMaxLength() const { return d->line()->maxLength(); }
+void VyComboEdit::setMaxLength(int length) { d->line()->setMaxLength(length); }
+bool VyComboEdit::getModified() const { return d->line()->isModified(); }
+void VyComboEdit::setModified(bool modified) { d->line()->setModified(modified); }
+QString VyComboEdit::getPlaceholderText() const { return d->line()->placeholderText(); }
+void VyComboEdit::setPlaceholderText(const QString& text) { d->line()->setPlaceholderText(text); }
+bool VyComboEdit::getReadOnly() const { return d->line()->isReadOnly(); }
+void VyComboEdit::setReadOnly(bool readOnly) { d->line()->setReadOnly(readOnly); }
+bool VyComboEdit::isRedoAvailable() const { return d->line()->isRedoAvailable(); }
+bool VyComboEdit::isUndoAvailable() const { return d->line()->isUndoAvailable(); }
+bool VyComboEdit::hasAcceptableInput() const { return d->line()->hasAcceptableInput(); }
+bool VyComboEdit::hasSelectedText() const { return d->line()->hasSelectedText(); }
+QString VyComboEdit::selectedText() const { return d->line()->selectedText(); }
+int VyComboEdit::selectionStart() const { return d->line()->selectionStart(); }
 
 int VyComboEdit::boundedSteps(int steps) const
 {
-    const int length = d->edit->text().size();
+    const int length = d->line()->text().size();
     return qBound(-length, steps, length);
 }
 
-void VyComboEdit::backspace() { d->edit->backspace(); }
-void VyComboEdit::cursorBackward(bool mark, int steps) { d->edit->cursorBackward(mark, boundedSteps(steps)); }
-void VyComboEdit::cursorForward(bool mark, int steps) { d->edit->cursorForward(mark, boundedSteps(steps)); }
-void VyComboEdit::cursorWordBackward(bool mark) { d->edit->cursorWordBackward(mark); }
-void VyComboEdit::cursorWordForward(bool mark) { d->edit->cursorWordForward(mark); }
-void VyComboEdit::del() { d->edit->del(); }
-void VyComboEdit::deselect() { d->edit->deselect(); }
-void VyComboEdit::end(bool mark) { d->edit->end(mark); }
-void VyComboEdit::home(bool mark) { d->edit->home(mark); }
+void VyComboEdit::backspace() { d->line()->backspace(); }
+void VyComboEdit::cursorBackward(bool mark, int steps) { d->line()->cursorBackward(mark, boundedSteps(steps)); }
+void VyComboEdit::cursorForward(bool mark, int steps) { d->line()->cursorForward(mark, boundedSteps(steps)); }
+void VyComboEdit::cursorWordBackward(bool mark) { d->line()->cursorWordBackward(mark); }
+void VyComboEdit::cursorWordForward(bool mark) { d->line()->cursorWordForward(mark); }
+void VyComboEdit::del() { d->line()->del(); }
+void VyComboEdit::deselect() { d->line()->deselect(); }
+void VyComboEdit::end(bool mark) { d->line()->end(mark); }
+void VyComboEdit::home(bool mark) { d->line()->home(mark); }
 // Qt adds the length to the start without a test: a length past the text
 // overflows and leaves the cursor far outside it, where a paste crashes.
-void VyComboEdit::setSelection(int start, int length) { d->edit->setSelection(start, boundedSteps(length)); }
-void VyComboEdit::clearText() { d->edit->clear(); }
-void VyComboEdit::copy() { d->edit->copy(); }
-void VyComboEdit::cut() { d->edit->cut(); }
-void VyComboEdit::paste() { d->edit->paste(); }
-void VyComboEdit::redo() { d->edit->redo(); }
-void VyComboEdit::selectAll() { d->edit->selectAll(); }
-void VyComboEdit::undo() { d->edit->undo(); }
+void VyComboEdit::setSelection(int start, int length) { d->line()->setSelection(start, boundedSteps(length)); }
+void VyComboEdit::clearText() { d->line()->clear(); }
+void VyComboEdit::copy() { d->line()->copy(); }
+void VyComboEdit::cut() { d->line()->cut(); }
+void VyComboEdit::paste() { d->line()->paste(); }
+void VyComboEdit::redo() { d->line()->redo(); }
+void VyComboEdit::selectAll() { d->line()->selectAll(); }
+void VyComboEdit::undo() { d->line()->undo(); }
 
-const QValidator* VyComboEdit::getValidator() const { return d->edit->validator(); }
-void VyComboEdit::setValidator(const QValidator* validator) { d->edit->setValidator(validator); }
+const QValidator* VyComboEdit::getValidator() const { return d->line()->validator(); }
+void VyComboEdit::setValidator(const QValidator* validator) { d->line()->setValidator(validator); }
 
 bool VyComboEdit::accepts(const QString& item, bool validate) const
 {
     if (item.isEmpty() || d->items.contains(item))
         return false;
-    const QValidator* v = d->edit->validator();
+    const QValidator* v = d->line()->validator();
     if (!validate || !v)
         return true;
     QString text = item;
@@ -163,11 +177,11 @@ void VyComboEdit::chooseItem(const QString& item, Qt::KeyboardModifiers modifier
     if (d->usePathPopUp && !d->submenuDelimiter.isEmpty() && !d->menuSelectionIncludesPath)
         pick = item.section(d->submenuDelimiter, -1);
     const bool append = d->holdModifierAppend && (modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
-    const QString current = d->edit->text();
+    const QString current = d->line()->text();
     if (append && !current.isEmpty())
-        d->edit->setText(current + d->appendDelimiter + pick);
+        d->line()->setText(current + d->appendDelimiter + pick);
     else
-        d->edit->setText(pick);
+        d->line()->setText(pick);
     emit itemChanged(pick);
 }
 

@@ -61,7 +61,7 @@ class VyDynamicDividerWgt::Private
 public:
     QPointer<QWidget> first;
     QPointer<QWidget> second;
-    VyDividerBar* bar = nullptr;
+    QPointer<VyDividerBar> bar;   // a child others may delete
     int margin = 0;
     int spacing = 2;
     double percent = 50.0;
@@ -169,7 +169,8 @@ VyDynamicDividerWgt::BarStyle VyDynamicDividerWgt::getBarStyle() const { return 
 void VyDynamicDividerWgt::setBarStyle(BarStyle style)
 {
     d->style = style;
-    d->bar->update();
+    if (d->bar)
+        d->bar->update();
     relayout();
 }
 
@@ -180,8 +181,10 @@ Qt::Orientation VyDynamicDividerWgt::getDividerOrientation() const { return d->o
 void VyDynamicDividerWgt::setDividerOrientation(Qt::Orientation orientation)
 {
     d->orientation = orientation;
-    d->bar->setCursor(orientation == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor);
-    d->bar->update();
+    if (d->bar) {
+        d->bar->setCursor(orientation == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor);
+        d->bar->update();
+    }
     updateGeometry();
     relayout();
 }

@@ -29,18 +29,23 @@ VySettings::VySettings() = default;
 
 VySettings::VySettings(const VySettings* other)
 {
-    if (other)
+    if (other) {
         m_entries = other->m_entries;
+        m_index = other->m_index;
+    }
 }
 
 VySettings::~VySettings() = default;
 
 int VySettings::indexOf(const QString& key) const
 {
-    for (int i = 0; i < m_entries.size(); ++i)
-        if (m_entries.at(i).key == key)
-            return i;
-    return -1;
+    return m_index.value(key, -1);
+}
+
+void VySettings::reindexFrom(int from)
+{
+    for (int i = from; i < m_entries.size(); ++i)
+        m_index.insert(m_entries.at(i).key, i);
 }
 
 QVariant VySettings::value(const QString& key) const
@@ -52,9 +57,10 @@ QVariant VySettings::value(const QString& key) const
 void VySettings::set(const QString& key, const QVariant& value)
 {
     const int i = indexOf(key);
-    if (i < 0)
+    if (i < 0) {
+        m_index.insert(key, m_entries.size());
         m_entries.append(Entry{key, value});
-    else
+    } else
         m_entries[i].value = value;
 }
 
@@ -150,11 +156,18 @@ void VySettings::setBoolValue(const QString& key, bool value) { set(key, value);
 void VySettings::removeKey(const QString& key)
 {
     const int i = indexOf(key);
-    if (i >= 0)
-        m_entries.remove(i);
+    if (i < 0)
+        return;
+    m_entries.remove(i);
+    m_index.remove(key);
+    reindexFrom(i);
 }
 
-void VySettings::clear() { m_entries.clear(); }
+void VySettings::clear()
+{
+    m_entries.clear();
+    m_index.clear();
+}
 int VySettings::getNumValues() const { return m_entries.size(); }
 
 QString VySettings::getKey(int index) const
@@ -175,6 +188,7 @@ void VySettings::replaceWithSettings(const VySettings* other)
     if (other == this)
         return;
     m_entries = other ? other->m_entries : QVector<Entry>();
+    m_index = other ? other->m_index : QHash<QString, int>();
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -14,9 +15,11 @@
 class VySlider::Private
 {
 public:
-    QLabel* label = nullptr;
-    QSlider* slider = nullptr;
-    QLineEdit* text = nullptr;
+    // Guarded: they are children that others may delete; a missing part is
+    // passed over.
+    QPointer<QLabel> label;
+    QPointer<QSlider> slider;
+    QPointer<QLineEdit> text;
     bool textVisible = true;
     bool showLabel = false;
     bool clamped = true;
@@ -25,6 +28,15 @@ public:
     bool fullLength = false;
     bool indeterminate = false;
     QString indeterminateText;
+
+    // The label and the slider as they show outside a full-length edit.
+    void showBesideText(bool show)
+    {
+        if (label)
+            label->setVisible(show && showLabel);
+        if (slider)
+            slider->setVisible(show);
+    }
 };
 
 VySlider::VySlider(QWidget* parent, const QString& name) : QWidget(parent), d(new Private)
@@ -59,16 +71,26 @@ VySlider::~VySlider()
     delete d;
 }
 
-void VySlider::setTextVisible(bool visible) { d->textVisible = visible; d->text->setVisible(visible); }
+void VySlider::setTextVisible(bool visible)
+{
+    d->textVisible = visible;
+    if (d->text)
+        d->text->setVisible(visible);
+}
 bool VySlider::isTextVisible() const { return d->textVisible; }
-void VySlider::setTextEditable(bool editable) { d->text->setReadOnly(!editable); }
-bool VySlider::isTextEditable() const { return !d->text->isReadOnly(); }
+void VySlider::setTextEditable(bool editable) { if (d->text) d->text->setReadOnly(!editable); }
+bool VySlider::isTextEditable() const { return d->text && !d->text->isReadOnly(); }
 void VySlider::setClamped(bool clamped) { d->clamped = clamped; }
 bool VySlider::isClamped() const { return d->clamped; }
-void VySlider::setShowLabel(bool show) { d->showLabel = show; d->label->setVisible(show); }
+void VySlider::setShowLabel(bool show)
+{
+    d->showLabel = show;
+    if (d->label)
+        d->label->setVisible(show);
+}
 bool VySlider::showingLabel() const { return d->showLabel; }
-void VySlider::setLabel(const QString& label) { d->label->setText(label); }
-QString VySlider::getLabel() const { return d->label->text(); }
+void VySlider::setLabel(const QString& label) { if (d->label) d->label->setText(label); }
+QString VySlider::getLabel() const { return d->label ? d->label->text() : QString(); }
 QString VySlider::getText() const { return d->indeterminate ? d->indeterminateText : valueText(); }
 void VySlider::setRestorable(bool restorable) { d->restorable = restorable; }
 bool VySlider::isRestorable() const { return d->restorable; }
@@ -87,11 +109,13 @@ bool VySlider::isIndeterminateShown() const { return d->indeterminate; }
 
 void VySlider::refresh()
 {
-    const QSignalBlocker block(d->slider);
-    d->slider->setRange(0, sliderSteps());
-    d->slider->setSingleStep(qMax(1, pageStep()));
-    d->slider->setValue(sliderPosition());
-    if (!d->text->hasFocus() || !d->editing)
+    if (QSlider* slider = d->slider) {
+        const QSignalBlocker block(slider);
+        slider->setRange(0, sliderSteps());
+        slider->setSingleStep(qMax(1, pageStep()));
+        slider->setValue(sliderPosition());
+    }
+    if (d->text && (!d->text->hasFocus() || !d->editing))
         d->text->setText(getText());
 }
 
@@ -100,10 +124,8 @@ void VySlider::beginEdit()
     if (d->editing)
         return;
     d->editing = true;
-    if (d->fullLength && sender() == d->text) {
-        d->label->hide();
-        d->slider->hide();
-    }
+    if (d->fullLength && d->text && sender() == d->text)
+        d->showBesideText(false);
     emit editStart();
 }
 
@@ -112,8 +134,7 @@ void VySlider::finishEdit()
     if (!d->editing)
         return;
     d->editing = false;
-    d->label->setVisible(d->showLabel);
-    d->slider->show();
+    d->showBesideText(true);
     refresh();
     emit editEnd();
 }
@@ -123,8 +144,7 @@ void VySlider::cancelEdit()
     if (!d->editing)
         return;
     d->editing = false;
-    d->label->setVisible(d->showLabel);
-    d->slider->show();
+    d->showBesideText(true);
     refresh();
     emit editCancelled();
 }
@@ -132,13 +152,23 @@ void VySlider::cancelEdit()
 void VySlider::commitText()
 {
     beginEdit();
-    if (!setValueFromText(d->text->text()))
+    if (d->text && !setValueFromText(d->text->text()))
         d->text->setText(getText());
     finishEdit();
 }
 
 bool VySlider::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only these events are looked at: the parts are compared with watched
+    // through their guards, which must not meet a part half destroyed.
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::FocusOut:
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonDblClick && d->restorable && (watched == d->label || watched == d->slider)) {
         beginEdit();
         restoreDefault();

@@ -240,6 +240,47 @@ private slots:
         QCOMPARE(f.str(QStringLiteral("x.released.connect(function() {}); 'connected'")), QStringLiteral("connected"));
     }
 
+    // Handlers on a button run before those of the group it joined, and
+    // handlers on several wrappers of one button in the order the wrappers
+    // were made, whatever order the script connected them in.
+    void handlerOrder_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("button then group, group connected first")
+            << "var k = new VyCheckBox(g); g.addButton(k); g['clicked(int)'].connect(function(id) { seen.push('group ' + id); });"
+               "k.clicked.connect(function() { seen.push('button'); });"
+            << "button,group 0";
+        QTest::newRow("added by addButton")
+            << "var k = new VyRadioButton(w); g.addButton(k, 7);"
+               "g['clicked(int)'].connect(function(id) { seen.push('group ' + id); });"
+               "k.clicked.connect(function() { seen.push('button'); });"
+            << "button,group 7";
+        QTest::newRow("getter wrappers in the order made")
+            << "var k = new VyCheckBox(g); var x = g.button(g.id(k)), y = g.button(g.id(k));"
+               "y.clicked.connect(function() { seen.push('y'); }); x.clicked.connect(function() { seen.push('x'); });"
+               "k.clicked.connect(function() { seen.push('k'); });"
+            << "k,x,y";
+        QTest::newRow("two signals of two wrappers")
+            << "var k = new VyCheckBox(g); var x = g.buttons()[0];"
+               "x.pressed.connect(function() { seen.push('x.pressed'); });"
+               "k.released.connect(function() { seen.push('k.released'); });"
+               "x.released.connect(function() { seen.push('x.released'); });"
+               "k.pressed.connect(function() { seen.push('k.pressed'); });"
+            << "k.pressed,x.pressed,k.released,x.released";
+    }
+
+    void handlerOrder()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, expected);
+        Fixture f;
+        f.eval(QStringLiteral("var seen = []; var g = new VyButtonGroup(w);") + script);
+        QCOMPARE(f.lastError, QString());
+        f.button(QStringLiteral("k"))->click();
+        QCOMPARE(f.str(QStringLiteral("seen.join()")), expected);
+    }
+
     void wrapperTags()
     {
         Fixture f;

@@ -20,6 +20,10 @@ namespace {
 //   move:A>B A->moveItem(B)               open:A / hide:A
 //   text:A=t A's text becomes t           asc / desc / off  setSorting(0, true / false), (-1)
 //   look     walk the whole tree (which sorts what waits for a sort)
+//   peek:A   A->firstChild(): navigation into A's level only
+//   by:N / byd:N  setSorting(N, true / false); column N is added empty if
+//            missing, so every row ties in it
+//   kids:A   A->sortChildItems(0, false): a custom order for A's subtree
 // A name "a#2" is shown (and sorted) as "a" and dumped as "a#2", so rows
 // with equal texts stay apart in the dump.
 // Dump: pre-order, children in parentheses, '+' expanded and '-' hidden as
@@ -49,6 +53,15 @@ struct Tree
                 dump();
             } else if (tok == "asc" || tok == "desc" || tok == "off") {
                 view.setSorting(tok == "off" ? -1 : 0, tok == "asc");
+            } else if (op == "by" || op == "byd") {
+                const int column = arg.toInt();
+                while (view.columns() <= column)
+                    view.addColumn(QString());
+                view.setSorting(column, op == "by");
+            } else if (op == "peek") {
+                x->firstChild();
+            } else if (op == "kids") {
+                x->sortChildItems(0, false);
             } else if (op == "text") {
                 items.value(arg.section('=', 0, 0))->setText(0, arg.section('=', 1));
             } else if (!tok.contains(':')) {
@@ -335,6 +348,17 @@ void TestQ3ListView::sortedOrder_data()
     QTest::newRow("renamed while unsorted") << "a b c text:c=a b#2 text:a=z" << "c b#2 b a";
     QTest::newRow("renamed after an insert") << "a b c look d text:c=a" << "a c b d";
     QTest::newRow("digits") << "a10 a9 a100 a1" << "a1 a10 a100 a9";
+    // Navigation into one level sorts every waiting level, so ties in a new
+    // sort column keep the order of the column sorted before, as when every
+    // change sorted the whole tree.
+    QTest::newRow("new column after a visit elsewhere") << "P Q z<Q alpha<P zeta<P peek:Q by:2" << "P(alpha zeta) Q(z)";
+    QTest::newRow("new column, top level after a visit below") << "zeta alpha p z<p peek:p by:2" << "alpha p(z) zeta";
+    QTest::newRow("new column, descending, after a visit") << "b a c p x<p peek:p byd:2" << "a b c p(x)";
+    QTest::newRow("new column without a visit: newest first") << "P zeta<P alpha<P by:2" << "P(alpha zeta)";
+    // A new row anywhere sorts the whole view again, undoing sortChildItems.
+    QTest::newRow("custom order undone by a row elsewhere") << "P c<P a<P b<P look kids:P Q" << "P(a b c) Q";
+    QTest::newRow("custom order undone by a row below") << "P c<P a<P b<P Q y<Q look kids:P z<Q" << "P(a b c) Q(y z)";
+    QTest::newRow("custom order of a subtree undone") << "P B<P c<B a<B look kids:P x<P" << "P(B(a c) x)";
 }
 
 void TestQ3ListView::sortedOrder()

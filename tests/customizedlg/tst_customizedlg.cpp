@@ -12,9 +12,11 @@
 #include "vycustomactionitem.h"
 #include "vycustomizeaction.h"
 #include "vycustomizedlg.h"
+#include "vycustomdrag.h"
 #include "vycustomview.h"
 #include "vykeygrabber.h"
 #include "vytmpfs.h"
+#include "dropevents.h"
 
 #include "vyactionmenu.h"
 #include "vyactionmgr.h"
@@ -792,6 +794,70 @@ private slots:
         dlg.applyButton()->click();
         if (!nestAtOpening)
             QCOMPARE(mgr()->getMenu()->nestedLevels(), VyActionMenu::kMaxDepth);
+        dlg.reject();
+        QCOMPARE(model(m_managers), opening);
+    }
+
+    // A submenu moved by a drag keeps the host's depth: placed where its
+    // branch would go past the deepest level the files hold, it stays where
+    // it was and the user is told; one level less is fine.
+    void menuDropsNestNoDeeperThanTheFilesHold_data()
+    {
+        QTest::addColumn<int>("onto");    // the level of the submenu row it is dropped on
+        QTest::addColumn<bool>("upper");  // on its upper half (beside it), or its lower (into the open row)
+        QTest::addColumn<bool>("refused");
+        const int deepest = VyActionMenu::kMaxDepth;
+        QTest::newRow("beside, one level too deep") << deepest << true << true;
+        QTest::newRow("beside, at the deepest level") << deepest - 1 << true << false;
+        QTest::newRow("into, one level too deep") << deepest - 1 << false << true;
+        QTest::newRow("into, at the deepest level") << deepest - 2 << false << false;
+    }
+    void menuDropsNestNoDeeperThanTheFilesHold()
+    {
+        QFETCH(int, onto);
+        QFETCH(bool, upper);
+        QFETCH(bool, refused);
+        m_app->setShowPrompts(false);
+        m_app->clearLoggedMessageBoxes();
+        const auto prompts = qScopeGuard([this] { m_app->setShowPrompts(true); });
+        VyActionMenu* menu = mgr()->getMenu();
+        for (int level = 1; level <= VyActionMenu::kMaxDepth; ++level)
+            menu = menu->insertMenu(QStringLiteral("Held %1").arg(level), nullptr)->getSubMenu();
+        VyActionMenu* loose = mgr()->getMenu()->insertMenu(QStringLiteral("Loose"), nullptr)->getSubMenu();
+        loose->insertMenu(QStringLiteral("Inner"), nullptr);   // a branch of two levels
+        const QString opening = model(m_managers);
+
+        VyCustomizeDlg dlg(m_window);
+        dlg.show();
+        auto* page = dlg.findChild<VyMenusFrame*>();
+        dlg.findChild<QTabWidget*>(QStringLiteral("CustomizeDlgTabWgt"))->setCurrentWidget(page);
+        Q3ListView* view = page->getListView();
+        auto findRow = [view](const QString& text) -> Q3ListViewItem* {
+            for (Q3ListViewItemIterator it(view); *it; ++it)
+                if ((*it)->text(0) == text)
+                    return *it;
+            return nullptr;
+        };
+        Q3ListViewItem* target = findRow(QStringLiteral("Held %1").arg(onto));
+        auto* moved = dynamic_cast<VyUIDraggableItem*>(findRow(QStringLiteral("Loose")));
+        QVERIFY(target && moved);
+        for (Q3ListViewItem* p = target; p; p = p->parent())
+            p->setOpen(true);
+        Q3ListViewItem* before = moved->parent();
+        VyUIMenuItemDrag drag(moved, view);
+        view->ensureItemVisible(target);
+        const QRect r = view->itemRect(target);
+        QVERIFY(r.isValid());
+        sendDragAndDrop(view, view->viewport()->mapToParent(QPoint(r.center().x(), upper ? r.top() + 1 : r.bottom() - 1)),
+                        &drag);
+
+        QCOMPARE(moved->parent() == before, refused);
+        const QList<VyMessageBoxLogEntry> said = m_app->loggedMessageBoxes();
+        QCOMPARE(said.size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY2(said.first().text.contains(QLatin1String("at most 64 levels")), qPrintable(said.first().text));
+        dlg.applyButton()->click();
+        QCOMPARE(mgr()->getMenu()->nestedLevels(), VyActionMenu::kMaxDepth);
         dlg.reject();
         QCOMPARE(model(m_managers), opening);
     }

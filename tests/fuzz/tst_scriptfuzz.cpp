@@ -4,7 +4,8 @@
 // fixed-seed generator (odd numbers, huge and odd strings, plain objects,
 // arrays, wrappers of other classes, wrappers whose objects are gone, the
 // object itself, its parent and an ancestor), interleaved with deleting
-// wrapped widgets and collecting garbage. Then every member is called with
+// wrapped widgets, deleting what getChildrenOfWidget() lists and collecting
+// garbage. Then every member is called with
 // the extremes of each int argument (0, -1, 1, INT_MIN, INT_MAX), and every
 // min/max property pair is set to a range of one value before the members
 // are called again. Nothing may crash, hang or trip the sanitizers. Text
@@ -536,6 +537,26 @@ class TestScriptFuzz : public QObject
         delete w;
     }
 
+    // Deletes, as a script would, one of the objects the instance's
+    // getChildrenOfWidget() lists: the widgets and layouts a script put in
+    // it, and the parts its class made for itself (which are refused).
+    void deleteSomePart(const Instance& in, const QString& tag)
+    {
+        QScriptValue list = in.self.property(QStringLiteral("getChildrenOfWidget"));
+        if (!list.isFunction())
+            return;
+        list = list.call(in.self);
+        const int n = list.property(QStringLiteral("length")).toInt32();
+        if (n <= 0)
+            return;
+        const QScriptValue part = list.property(quint32(bounded(n)));
+        QObject* o = part.toQObject();
+        trace(QStringLiteral("%1: deleteLater on part %2 '%3'")
+                  .arg(tag, QString::fromLatin1(o ? o->metaObject()->className() : "?"), o ? o->objectName() : QString()));
+        part.property(QStringLiteral("deleteLater")).call(part);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Each instance is made in a widget p below a child a of q (q > a > p),
     // or in a layout on p, or without a parent; p and a are its parent and
     // ancestor.
@@ -677,6 +698,7 @@ private slots:
                     // Interleaved lifetime events.
                     switch (bounded(60)) {
                     case 0: deleteSomeWidget(); break;
+                    case 3: deleteSomePart(instances.at(n), tag); break;
                     case 1: collect(QStringLiteral("interleaved")); break;
                     case 2:
                         trace(QStringLiteral("%1.deleteLater() + collect").arg(tag));
@@ -765,6 +787,55 @@ private slots:
             << "var m = new VyPopupMenu(new VyWidget(q)); m.insertItem('a'); m.reparent(new VyWidget(q), {x:0, y:0});"
                "m.exec()"
             << "-1";
+        QTest::newRow("corner widget destroyed, then laid out")
+            << "var d = new VyDialog(), t = new VyTabWidget(d), c = new VyPushButton(d); t.setCornerWidget(c);"
+               "c.getWidget().deleteLater(); flush(); d.show(); t.setFixedSize(300, 200); flush(); d.hide(); String(t.cornerWidget())"
+            << "null";
+        QTest::newRow("corner widget moved away, then laid out")
+            << "var d = new VyDialog(), t = new VyTabWidget(d), c = new VyPushButton(d); t.setCornerWidget(c);"
+               "c.reparent(new VyWidget(q), {x:0, y:0}); c.getWidget().deleteLater(); flush(); d.show(); t.setFixedSize(300, 200);"
+               "flush(); d.hide(); String(t.cornerWidget())"
+            << "null";
+        // Windows whose layouts make them larger than a window may be: not
+        // shown, or hidden as they grow, whatever the widget's own geometry.
+        QTest::newRow("window grown by a layout margin before showing")
+            << "var d = new VyDialog(), l = new VyVBoxLayout(d); l.addWidget(new VyLineEdit(d)); l.margin = 50000;"
+               "d.show(); flush(); [l.margin, d.getWidget().visible].join()"
+            << "32768,false";
+        QTest::newRow("window grown by a layout margin after showing")
+            << "var d = new VyDialog(), l = new VyVBoxLayout(d); l.addWidget(new VyLineEdit(d)); d.show(); flush();"
+               "var shown = d.getWidget().visible; l.margin = 50000; flush(); [shown, d.getWidget().visible].join()"
+            << "true,false";
+        QTest::newRow("group box with a huge inside margin")
+            << "var d = new VyDialog(), l = new VyVBoxLayout(d), b = new VyGroupBox(d); l.addWidget(b);"
+               "new VyLineEdit(b); b.insideMargin = 50000; d.show(); flush(); [b.insideMargin, d.getWidget().visible].join()"
+            << "32768,false";
+        QTest::newRow("window grown by a long title")
+            << "var d = new VyDialog(), l = new VyVBoxLayout(d), b = new VyGroupBox(d); l.addWidget(b);"
+               "b.title = Array(2000001).join('x'); d.show(); flush(); d.getWidget().visible"
+            << "false";
+        // The style paints these through pixmaps of their whole size.
+        QTest::newRow("widget sizes within a window's bounds")
+            << "var b = new VyPushButton(new VyWidget(q)); b.setFixedSize(30000, 30000); var s = [b.width * b.height];"
+               "b.setGeometry(0, 0, 2147483647, 2147483647); s.push(b.width * b.height);"
+               "b.minWidth = 30000; b.minHeight = 30000; s.push(b.minWidth * b.minHeight);"
+               "b.setFixedHeight(2147483647); s.push(b.width * b.height);"
+               "var sp = new VySplitter(new VyWidget(q)); sp.setFixedSize(100, 30000); sp.handleWidth = 2147483647;"
+               "s.push(sp.handleWidth * sp.height);"
+               "s.every(function(v) { return v <= 67108864; })"
+            << "true";
+        // Everything getChildrenOfWidget() lists deleted: the parts Qt's
+        // widgets cannot live without stay (and are listed still), what the
+        // script put there goes.
+        QTest::newRow("parts of Qt's widgets deleted through getChildrenOfWidget()")
+            << "var d = new VyDialog(), t = new VyTabWidget(d), page = new VyLineEdit(d); t.addTab(page, 'a');"
+               "var s = new VyScrollView(d), e = new VyLineEdit(d), x = new VyTextEdit(d); x.text = 'x';"
+               "var all = [t, s, e, x], before = all.map(function(w) { return w.getChildrenOfWidget().length; });"
+               "all.forEach(function(w) { w.getChildrenOfWidget().forEach(function(o) { o.deleteLater(); }); });"
+               "flush(); d.show(); t.setFixedSize(200, 100); s.setFixedSize(50, 50); x.clear(); e.text = 'e'; flush();"
+               "var after = all.map(function(w) { return w.getChildrenOfWidget().length; });"
+               "[t.count, page.getWidget() == null, after[0] < before[0], after[1] == before[1], after[2] == before[2]].join()"
+            << "0,true,true,true,true";
     }
 
     void regressions()
@@ -776,6 +847,12 @@ private slots:
         VyScriptFixture f;
         auto* top = new QWidget;
         f.engine->globalObject().setProperty(QStringLiteral("q"), f.engine->newQObject(top));
+        // flush(): what deleteLater and the layouts left for the event loop is done now.
+        f.engine->globalObject().setProperty(QStringLiteral("flush"), f.engine->newFunction([](QScriptContext*, QScriptEngine* e) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            return e->undefinedValue();
+        }));
         QPointer<QWidget> desktop = QApplication::desktop();
         const QScriptValue v = f.eval(script);
         QCOMPARE(f.lastError, QString());

@@ -93,6 +93,27 @@ class TestVyHost : public QObject
         return r;
     }
 
+    // vyhost's set-up in this process: the plug-in from VY_PLUGIN, the host
+    // on data's folders, its main window and engine joined as vyhost joins them.
+    struct InProcessHost
+    {
+        VyHostPlugin plugin;
+        bool loaded = plugin.load(qEnvironmentVariable("VY_PLUGIN"));
+        VyApp app;
+        VyMainWindow window;
+        QScriptEngine engine;
+
+        explicit InProcessHost(const QString& data)
+        {
+            app.setDataRoot(data);
+            app.setInterface(&window);
+            vyInstallHostInterface(&window);
+            vyInstallHostGlobals(&engine);
+            plugin.registerClasses(&engine);
+            vyConnectHostInterface(plugin, &engine, &window);
+        }
+    };
+
     QString script(const QString& name, const QString& text)
     {
         const QString path = m_dir.filePath(name);
@@ -222,18 +243,10 @@ private slots:
     // is up; the toolbars are saved in data's folders.
     int addCustomWidgetsOnTheToolbarsPage(const QString& data, const QStringList& files, int expected)
     {
-        VyHostPlugin plugin;
-        if (!plugin.load(qEnvironmentVariable("VY_PLUGIN")))
+        InProcessHost host(data);
+        if (!host.loaded)
             return -1;
-        VyApp app;
-        app.setDataRoot(data);
-        VyMainWindow window;
-        app.setInterface(&window);
-        vyInstallHostInterface(&window);
-        QScriptEngine engine;
-        vyInstallHostGlobals(&engine);
-        plugin.registerClasses(&engine);
-        vyConnectHostInterface(plugin, &engine, &window);
+        VyMainWindow& window = host.window;
         VyHostInterfaceStore store(&window, VyHostInterfaceStore::defaultFolder());
         store.load();
 
@@ -344,6 +357,68 @@ private slots:
             QVERIFY2(pixelsOf(image, n.second) >= 200, qPrintable(n.first));
         QVERIFY(pixelsOf(image, percentColour) >= 200);
         QCOMPARE(pixelsOf(image, qRgb(0, 255, 0)), 0);
+    }
+
+    // Failures of the scripts the host runs for the user's interface reach
+    // the host log (not only standard error): a custom action's under its
+    // menu text and its name, a custom widget's with the file at fault.
+    void scriptErrorsInTheHostLog_data()
+    {
+        QTest::addColumn<QString>("kind");     // "action file", "action text" or "widget"
+        QTest::addColumn<QString>("file");     // a file in the case's folder; empty: none
+        QTest::addColumn<QByteArray>("text");  // the file's text, or the action's script
+        QTest::addColumn<QString>("line");     // in the log; FILE and DIR stand for the paths
+        QTest::newRow("action's script file fails") << "action file" << "fails.vja" << QByteArray("\nnoSuch();\n")
+            << "custom action \"Say Hello\" (New Custom Action 2): FILE:2: ReferenceError: Can't find variable: noSuch";
+        QTest::newRow("action's script text fails") << "action text" << "" << QByteArray("noSuch();")
+            << "custom action \"Say Hello\" (New Custom Action 2): custom action New Custom Action 2:1: ReferenceError: "
+               "Can't find variable: noSuch";
+        QTest::newRow("action's script file missing") << "action file" << "none.vja" << QByteArray()
+            << "custom action \"Say Hello\" (New Custom Action 2): cannot read script FILE: No such file or directory";
+        QTest::newRow("widget's form missing") << "widget" << "form.vja"
+            << QByteArray("var f = new VyFile(getScriptFileName());\n"
+                          "var ui = f.path() + '/' + f.baseName() + '.ui';\n"
+                          "if (new VyFileInfo(ui).exists()) new VyVBoxLayout(getWidget()).addWidget(new VyUiLoader().load(ui, getWidget()));\n")
+            << "custom widget FILE built nothing: its form DIR/form.ui does not exist";
+        QTest::newRow("widget's script unreadable, no line") << "widget" << "gone.vja" << QByteArray()
+            << "custom widget: cannot read script FILE: No such file or directory";
+        QTest::newRow("widget's script fails") << "widget" << "broken.vja" << QByteArray("new VyLabel(getWidget());\nnoSuch();\n")
+            << "custom widget: FILE:2: ReferenceError: Can't find variable: noSuch";
+    }
+
+    void scriptErrorsInTheHostLog()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, line);
+        QTemporaryDir data;
+        const QString path = file.isEmpty() ? QString() : data.filePath(file);
+        if (!text.isEmpty() && !path.isEmpty())
+            writeFile(path, text);
+        line.replace(QLatin1String("FILE"), path).replace(QLatin1String("DIR"), data.path());
+
+        InProcessHost host(data.path());
+        QVERIFY(host.loaded);
+        VyApp& app = host.app;
+        VyMainWindow& window = host.window;
+        window.show();
+        const auto logged = [&app] {
+            QFile log(app.getLogFilePath());
+            return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        };
+        if (kind == QLatin1String("widget")) {
+            window.getPaneMgr()->findToolBar(QStringLiteral("File"))->insertCustomWidget(path);
+        } else {
+            VyActionMgr* actions = window.getActionMgr();
+            actions->getCustomAction(QStringLiteral("New Custom Action 1"));
+            const int at = actions->getCustomAction(QStringLiteral("New Custom Action 2"));
+            actions->setCustomActionText(at, QStringLiteral("&Say Hello"));
+            const bool isFile = kind == QLatin1String("action file");
+            actions->setCustomActionScript(at, isFile ? path : QString::fromUtf8(text), isFile);
+            actions->getCustomAction(at)->trigger();
+        }
+        QTRY_VERIFY2(logged().split(QLatin1Char('\n')).contains(line), qPrintable(logged() + QStringLiteral("\nwanted: ") + line));
     }
 
     // String.prototype.arg as Qt's QString::arg, which the loaders use.
@@ -573,6 +648,12 @@ private slots:
         QTest::newRow("signal with a default argument") << "VyGroupBox" << QStringList{
             "    void clicked(bool checked)  [overloaded: connect with obj[\"clicked(bool)\"].connect(f); obj.clicked.connect(f) takes this one]",
             "    void clicked()  [overloaded: connect with obj[\"clicked()\"].connect(f)]"};
+        QTest::newRow("base class without a factory") << "VyScriptWrappedObject" << QStringList{
+            "VyScriptWrappedObject", "  inherits: QObject", "  constructor:",
+            "    none: a base class; scripts reach its members through the classes that inherit it",
+            "    QString name (read/write)"};
+        QTest::newRow("QObject") << "QObject" << QStringList{
+            "QObject", "  members: objectName (read/write), deleteLater(), destroyed(), destroyed(QObject*), objectNameChanged(QString)"};
         QTest::newRow("hidden slot") << "VyLineEdit" << QStringList{
             "    bool hasSelectedText()  [hidden by the property hasSelectedText: call obj[\"hasSelectedText()\"](...)]"};
     }
@@ -618,6 +699,34 @@ private slots:
         const Run unknown = vyhost({QStringLiteral("--describe"), QStringLiteral("VyNoSuchClass")});
         QCOMPARE(unknown.code, 2);
         QVERIFY(unknown.err.contains(QStringLiteral("no script class VyNoSuchClass")));
+
+        // Every class an inherits: line names is described, by name too.
+        QStringList named;
+        for (const QString& line : all.out.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("  inherits: ")))
+                named << line.mid(12).split(QStringLiteral(" > "));
+        }
+        named.removeDuplicates();
+        QVERIFY(named.contains(QStringLiteral("VyScriptWrappedObject")));
+        const QStringList headings = all.out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^\\S")));
+        for (const QString& name : named)
+            QVERIFY2(headings.contains(name), qPrintable(name));
+        const Run bases = vyhost(QStringList{QStringLiteral("--describe")} + named);
+        QVERIFY2(bases.code == 0, qPrintable(bases.err));
+        QCOMPARE(bases.out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^\\S"))), named);
+    }
+
+    // Unknown names are told on stderr and fail the run; the known ones
+    // around them are still described, in the order named.
+    void describeSomeUnknown()
+    {
+        const Run r = vyhost({QStringLiteral("--describe"), QStringLiteral("VyLabel"), QStringLiteral("VyNoSuchClass"),
+                              QStringLiteral("VyScriptWrappedObject"), QStringLiteral("Nope")});
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.out.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^\\S"))),
+                 QStringList({QStringLiteral("VyLabel"), QStringLiteral("VyScriptWrappedObject")}));
+        QCOMPARE(r.err, QStringLiteral("vyhost: no script class VyNoSuchClass (vyhost --list-classes names them)\n"
+                                       "vyhost: no script class Nope (vyhost --list-classes names them)\n"));
     }
 };
 

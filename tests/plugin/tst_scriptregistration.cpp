@@ -69,7 +69,7 @@ private slots:
         // A window of many screens' size would need a backing store of
         // gigabytes: it is neither shown nor run.
         QTest::newRow("huge window not shown")
-            << "var d = new VyDialog(); d.setFixedSize(1000000, 10); var r = d.exec(); d.show();"
+            << "var d = new VyDialog(); new VyVBoxLayout(d).addSpacing(1000000); var r = d.exec(); d.show();"
                "[r, d.getWidget().visible].join()"
             << "false,false";
         // Wrappers of every kind reach the engine's own prototype of plain

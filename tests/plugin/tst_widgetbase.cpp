@@ -68,12 +68,25 @@ private slots:
         QTest::newRow("mixed separators") << QByteArray("C:/work\\src/vy\\a.cpp") << "\\src/vy\\a.cpp(42): hello %1";
         QTest::newRow("later slash marker wins over backslash") << QByteArray("c:\\src\\w/src/a.cpp") << "/src/a.cpp(42): hello %1";
         QTest::newRow("not a whole component") << QByteArray("/home/u/mysrc/srcs/a.cpp") << "/home/u/mysrc/srcs/a.cpp(42): hello %1";
+        // Inside this source tree (its root read from this file's path): from
+        // the root, unless the tree's own path has a marker, which cuts.
+        const QByteArray self(__FILE__);
+        const QByteArray root = self.left(self.size() - int(qstrlen("tests/plugin/tst_widgetbase.cpp")));
+        const bool marked = root.toLower().replace('\\', '/').contains("/src/");
+        QTest::newRow("in the tree")
+            << root + "pluginsource/VyCustomizeDlg/vjuiloader.cpp"
+            << (marked ? QString() : QStringLiteral("pluginsource/VyCustomizeDlg/vjuiloader.cpp(42): hello %1"));
+        QTest::newRow("in the tree, marker below the root") << root + "host/src/a.cpp" << "/src/a.cpp(42): hello %1";
+        QTest::newRow("beside the tree") << root.left(root.size() - 1) + "x/a.cpp"
+                                         << (marked ? QString() : QString::fromLatin1(root.left(root.size() - 1) + "x/a.cpp(42): hello %1"));
     }
 
     void warnAtSource()
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
+        if (expected.isEmpty())
+            QSKIP("the source tree's own path has a marker");
         g_warnings.clear();
         QtMessageHandler old = qInstallMessageHandler(captureWarnings);
         ::warnAtSource(file.constData(), 42, QStringLiteral("hello %1"));

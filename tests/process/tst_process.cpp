@@ -161,6 +161,27 @@ private slots:
                  QStringLiteral("10|merged\n|"));
     }
 
+    // Output that nobody reads is kept only up to a bound (the latest of it),
+    // with one warning: a program such as `yes` would fill the memory.
+    void unreadOutputIsBounded()
+    {
+        static int warnings = 0;
+        warnings = 0;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtWarningMsg && m.contains(QLatin1String("nobody read")))
+                ++warnings;
+        });
+        Fixture f;
+        f.eval(QStringLiteral("var p = new VyProcess(['/bin/sh', '-c', 'head -c 20971520 /dev/zero; printf end']);"
+                              "p.start()"));
+        const bool ended = f.finished();
+        qInstallMessageHandler(previous);
+        QVERIFY(ended);
+        QCOMPARE(f.str(QStringLiteral("var out = p.readStdout(); [out.length, out.slice(-3)].join()")),
+                 QStringLiteral("16777216,end"));
+        QCOMPARE(warnings, 1);
+    }
+
     // Output after a NUL byte is kept.
     void outputWithNulBytes()
     {

@@ -4,6 +4,7 @@
 #include "vyfileio.h"
 #include "vyscript.h"
 #include "vyscriptengine.h"
+#include "vysettings.h"
 #include "vytmpfs.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ private slots:
     void fileFilterToQt();
     void scriptSavesLinesInOrder();
     void registerConnectRecordsOnly();
+    void settingsRecordKeepsOrderThroughChanges();
+    void settingsRecordOfManyKeys();
 
 private:
     QTemporaryDir m_root;
@@ -251,3 +254,49 @@ void TestVyAppServices::registerConnectRecordsOnly()
 
 QTEST_MAIN(TestVyAppServices)
 #include "tst_vyappservices.moc"
+
+// Keys keep the order they were first set in, through removals, copies and
+// a second set of the same key; each key still finds its own value.
+void TestVyAppServices::settingsRecordKeepsOrderThroughChanges()
+{
+    VySettings s;
+    for (const char* key : {"a", "b", "c", "d"})
+        s.setStringValue(QString::fromLatin1(key), QString::fromLatin1(key).toUpper());
+    s.removeKey(QStringLiteral("b"));
+    s.setIntValue(QStringLiteral("a"), 7);
+    s.setStringValue(QStringLiteral("b"), QStringLiteral("again"));
+    VySettings copy(&s);
+    copy.removeKey(QStringLiteral("a"));
+    const auto describe = [](const VySettings& r) {
+        QStringList out;
+        for (int i = 0; i < r.getNumValues(); ++i)
+            out << r.getKey(i) + QLatin1Char('=') + r.getStringValue(r.getKey(i));
+        return out.join(QLatin1Char(' '));
+    };
+    QCOMPARE(describe(s), QStringLiteral("a=7 c=C d=D b=again"));
+    QCOMPARE(describe(copy), QStringLiteral("c=C d=D b=again"));
+    QCOMPARE(copy.hasKey(QStringLiteral("a")), 0);
+    s.replaceWithSettings(&copy);
+    s.setStringValue(QStringLiteral("e"), QStringLiteral("E"));
+    QCOMPARE(describe(s), QStringLiteral("c=C d=D b=again e=E"));
+    s.clear();
+    QCOMPARE(s.hasKey(QStringLiteral("c")), 0);
+}
+
+// Records of hundreds of thousands of keys are set and read back key by key
+// (a search through every key per look-up did not end within the suite's time).
+void TestVyAppServices::settingsRecordOfManyKeys()
+{
+    constexpr int Keys = 200000;
+    VySettings s;
+    for (int i = 0; i < Keys; ++i)
+        s.setIntValue(QStringLiteral("k%1").arg(i), i);
+    constexpr int Removed = 100;
+    for (int i = 0; i < Removed; ++i)
+        s.removeKey(QStringLiteral("k%1").arg(i));
+    int wrong = 0;
+    for (int i = 0; i < s.getNumValues(); ++i)
+        wrong += s.getIntValue(s.getKey(i), -1) != i + Removed ? 1 : 0;
+    QCOMPARE(s.getNumValues(), Keys - Removed);
+    QCOMPARE(wrong, 0);
+}

@@ -343,11 +343,13 @@ private slots:
         QTest::newRow("flags") << "sp.childrenCollapsible = false; sp.opaqueResize = false; [sp.childrenCollapsible, sp.opaqueResize].join()"
                                << "false,false";
         // Wider handles overflowed Qt's sums of the panes, whose layout then ran for minutes:
-        // bounded by the largest window side.
-        QTest::newRow("handle width bounded by the largest window side")
+        // bounded by the largest window side, and then by the thickness a strip
+        // along a whole window side may have (the style paints a handle through
+        // a pixmap of its size).
+        QTest::newRow("handle width bounded by a strip along the largest window side")
             << panes + "sp.handleWidth = 2147483647; sp.setFixedSize(1, 2147483647); sp['grab(QRect)']({x: 1, y: 2, width: 3, height: 4});"
                        "var h = sp.handleWidth; sp.handleWidth = -5; [h, sp.handleWidth >= 0].join()"
-            << "32768,true";
+            << "2048,true";
     }
     // A saved state carries the handle width: one a script restores is
     // bounded as if it were set.
@@ -358,7 +360,7 @@ private slots:
         source.setHandleWidth(INT_MAX);
         f.engine->globalObject().setProperty(QStringLiteral("state"), f.engine->toScriptValue(source.saveState()));
         QCOMPARE(f.str(QStringLiteral("var a = new VyWidget(w); sp.addWidget(a); [sp.restoreState(state), sp.handleWidth].join()")),
-                 QStringLiteral("true,32768"));
+                 QStringLiteral("true,2048"));
     }
 
     void splitter()

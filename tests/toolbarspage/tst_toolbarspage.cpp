@@ -421,6 +421,11 @@ void TestToolbarsPage::customWidget_data()
         << true << "form.ui" << earlier << "form.vja" << loader;
     QTest::newRow("existing script beside the ui file is kept")
         << true << "form.ui" << QByteArray("// mine\n") << "form.vja" << QByteArray("// mine\n");
+    // "link:" stands for a symbolic link to a file elsewhere holding the rest.
+    QTest::newRow("link to the loader script is used")
+        << true << "form.ui" << QByteArray("link:") + loader << "form.vja" << loader;
+    QTest::newRow("link to the user's script is used")
+        << true << "form.ui" << QByteArray("link:// mine\n") << "form.vja" << QByteArray("// mine\n");
     QTest::newRow("script file used itself") << true << "tool.vja" << QByteArray() << "tool.vja" << QByteArray();
     QTest::newRow("upper-case UI used as the script itself")
         << true << "FORM.UI" << QByteArray() << "FORM.UI" << QByteArray();
@@ -438,8 +443,14 @@ void TestToolbarsPage::customWidget()
     QTemporaryDir start, folder;
     const QString chosenPath = folder.filePath(chosen);
     const QString scriptPath = folder.filePath(QFileInfo(chosen).completeBaseName() + ".vja");
-    if (!existing.isEmpty())
+    QTemporaryDir elsewhere;
+    const bool link = existing.startsWith("link:");
+    if (link) {
+        writeFile(elsewhere.filePath("target.vja"), existing.mid(5));
+        QVERIFY(QFile::link(elsewhere.filePath("target.vja"), scriptPath));
+    } else if (!existing.isEmpty()) {
         writeFile(scriptPath, existing);
+    }
     VyAppSettings().setStringValue("UIDefinitionDir", start.path());
 
     VyToolbarsFrame page(nullptr, "ToolBarsTab");
@@ -448,7 +459,7 @@ void TestToolbarsPage::customWidget()
     toolbar->setOpen(false);
     view->setCurrentItem(toolbar);
     m_window->queueDialogAnswer(accept, chosenPath);
-    if (existing == "// mine\n")
+    if (existing.endsWith("// mine\n"))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the existing script .*form.vja"));
     chooseFromNextMenu("Add Custom Widget...");
     emit view->contextMenuRequested(toolbar, QPoint(10, 10), 0);
@@ -470,6 +481,7 @@ void TestToolbarsPage::customWidget()
         QCOMPARE(row->widgetScript(), folder.filePath(script));
     }
     QCOMPARE(readFile(scriptPath), written);
+    QCOMPARE(QFileInfo(scriptPath).isSymLink(), link);
     QCOMPARE(VyAppSettings().getStringValue("UIDefinitionDir"), accept ? folder.path() : start.path());
 }
 
@@ -480,7 +492,7 @@ void TestToolbarsPage::loaderScriptRefused_data()
     QTest::addColumn<QString>("reason");    // in the warning
 
     QTest::newRow("dangling link") << QByteArray("form.ui") << "dangling link" << "form.vja is a symbolic link";
-    QTest::newRow("link to the loader script") << QByteArray("form.ui") << "link to loader" << "is a symbolic link";
+    QTest::newRow("link to a folder") << QByteArray("form.ui") << "link to folder" << "form.vja is a symbolic link";
     QTest::newRow("folder at the script path") << QByteArray("form.ui") << "folder" << "form.vja is not a regular file";
     QTest::newRow("pipe at the script path") << QByteArray("form.ui") << "pipe" << "form.vja is not a regular file";
     QTest::newRow("chosen .ui is a folder") << QByteArray("forms.ui") << "ui folder" << "it is a folder";
@@ -509,9 +521,8 @@ void TestToolbarsPage::loaderScriptRefused()
         QVERIFY(QDir().mkdir(QFile::decodeName(ui)));
     } else if (standing == "dangling link") {
         QVERIFY(QFile::link(target, scriptPath));
-    } else if (standing == "link to loader") {
-        writeFile(target, kLoaderScript);
-        QVERIFY(QFile::link(target, scriptPath));
+    } else if (standing == "link to folder") {
+        QVERIFY(QFile::link(elsewhere.path(), scriptPath));
     } else if (standing == "folder") {
         QVERIFY(QDir().mkdir(scriptPath));
     } else if (standing == "pipe") {

@@ -195,7 +195,9 @@ private slots:
         const QString isNull = QStringLiteral("r === null");
         QTest::newRow("missing file") << "var r = loader.load(dir + '/missing.ui');" << isNull << "true"
                                       << "File: " + fixtures + "/missing.ui does not exist";
-        QTest::newRow("not a form") << "var r = loader.load(dir + '/notaform.ui');" << isNull << "true" << "";
+        // A form QUiLoader cannot read is told naming the file.
+        QTest::newRow("not a form") << "var r = loader.load(dir + '/notaform.ui');" << isNull << "true"
+                                    << "Form " + fixtures + "/notaform.ui not loaded: Invalid UI file: The root element <ui> is missing.";
         QTest::newRow("a folder") << "var r = loader.load(dir);" << isNull << "true" << "";
         QTest::newRow("parentless") << "var r = loader.load(dir + '/form.ui');"
                                     << "r.name + '/' + r.findChildOfWidget('nameEdit').text + '/' + "

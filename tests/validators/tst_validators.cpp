@@ -300,6 +300,22 @@ private slots:
         QTest::newRow("heavy pattern, long text within the bound")
             << "(\\w+\\s?){1,100}" << true << QString(5000, QLatin1Char('a')) << ok;
         QTest::newRow("runaway pattern, short text") << "(a*){1000}" << true << "aaa" << ok;
+        // Ordinary rules with lookaheads at a line edit's longest text: each
+        // lookahead runs once, from the start.
+        const int longest = 32767;
+        QTest::newRow("8 characters with a digit, longest text")
+            << "(?=.*\\d).{8,}" << true << QString(longest - 1, QLatin1Char('a')) + QLatin1Char('1') << ok;
+        QTest::newRow("password rule of three lookaheads, longest text")
+            << "^(?=.*\\d)(?=.*[a-z])(?=.*[A-Z]).{8,}$" << true
+            << QString(longest - 2, QLatin1Char('a')) + QStringLiteral("B1") << ok;
+        QTest::newRow("length and special-character lookaheads, longest text")
+            << "(?=.{8,})(?=.*[!@#$%^&*]).*" << true << QString(longest - 1, QLatin1Char('a')) + QLatin1Char('!') << ok;
+        QTest::newRow("lookahead after a bounded prefix, longest text")
+            << "[A-Z]{0,3}(?=.*\\d)\\w+" << true << QStringLiteral("AB") + QString(longest - 3, QLatin1Char('x')) + QLatin1Char('7') << ok;
+        QTest::newRow("e-mail, longest text")
+            << "[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}" << true
+            << QString(longest - 12, QLatin1Char('a')) + QStringLiteral("@example.com") << ok;
+        QTest::newRow("date, typed so far") << "(\\d{4})-(\\d{2})-(\\d{2})" << true << "2026-1" << partial;
     }
 
     void regExpAnswersAsQRegExp()
@@ -337,6 +353,14 @@ private slots:
                                               << "a";
         QTest::newRow("a character class of many members on a long text")
             << QLatin1Char('[') + QString(300000, QLatin1Char('b')) + QStringLiteral("a]*") << QString(32767, QLatin1Char('a'));
+        // A lookahead reached at every position runs over the rest of the
+        // text each time: QRegExp takes seconds on these.
+        QTest::newRow("lookahead inside a repetition on a long text")
+            << "(?:(?=.*b).)*b" << QString(32766, QLatin1Char('a')) + QLatin1Char('b');
+        QTest::newRow("lookahead after an open-ended repetition on a long text")
+            << "a*(?=.*b).*" << QString(32766, QLatin1Char('a')) + QLatin1Char('b');
+        QTest::newRow("three lookaheads inside a repetition")
+            << "(?:(?=.*b)(?=.*b)(?=.*b).)*b" << QString(20000, QLatin1Char('a')) + QLatin1Char('b');
         QTest::newRow("back references on a long text") << "(a*)(a*)(a*)(a*)(a*)(a*)(a*)(a*)(a*)\\9\\8\\7\\6\\5\\4\\3\\2\\1b"
                                                         << QString(30000, QLatin1Char('a'));
     }

@@ -8,6 +8,9 @@
 #include "vyslider.h"
 
 #include <QLabel>
+#include <QApplication>
+#include <QTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -356,6 +359,44 @@ private slots:
         QCOMPARE(boxes.first().kind, QStringLiteral("MessageBox::Warning"));
         QCOMPARE(boxes.first().title, QStringLiteral("Phonon Video Player"));
         QCOMPARE(boxes.first().buttons, QStringList{QStringLiteral("Close")});
+        QVERIFY2(boxes.first().text.contains(QStringLiteral("none.mp4")), qPrintable(boxes.first().text));
+    }
+
+    // A script that plays a missing file again and again while the warning
+    // is open: the one box stays the only one.
+    void missingFileOneBoxAtATime()
+    {
+#ifndef VY_HAVE_PHONON
+        QSKIP("built without Phonon");
+#endif
+        Fixture f;
+        f.engine->globalObject().setProperty(QStringLiteral("gone"), m_dir.filePath(QStringLiteral("none.mp4")));
+        int most = 0, ticks = 0, replays = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            int open = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                open += qobject_cast<QMessageBox*>(w) && w->isVisible() ? 1 : 0;
+            most = qMax(most, open);
+            if (open && replays < 10) {
+                ++replays;
+                f.eval(QStringLiteral("v.play(gone)"));
+            } else if (open && ++ticks > 20) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* box = qobject_cast<QMessageBox*>(w))
+                        box->reject();
+            }
+        });
+        watch.start(30);
+        m_app->setShowPrompts(true);
+        f.eval(QStringLiteral("v.play(gone)"));
+        const bool ended = f.waitFor(QStringLiteral("finished >= 1"), 10000);
+        QTest::qWait(500);
+        m_app->setShowPrompts(false);
+        watch.stop();
+        QVERIFY(ended);
+        QVERIFY(replays > 0);
+        QCOMPARE(most, 1);
     }
 
     // The player's widgets deleted while it plays (given a file URL), and
