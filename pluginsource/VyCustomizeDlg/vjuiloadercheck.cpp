@@ -107,9 +107,9 @@ private:
         if (reader.name() == QLatin1String("layout")) {
             for (const char* list : kGridLists) {
                 const QStringRef entries = a.value(QLatin1String(list));
-                if (entries.count(QLatin1Char(',')) >= VyGridLayout::MaxGridCells)
+                if (entries.count(QLatin1Char(',')) >= VyGridLayout::kMaxGridCells)
                     return QStringLiteral("a grid's %1 lists more than %2 rows or columns")
-                        .arg(QLatin1String(list)).arg(VyGridLayout::MaxGridCells);
+                        .arg(QLatin1String(list)).arg(VyGridLayout::kMaxGridCells);
             }
         }
         return QString();
@@ -158,7 +158,7 @@ private:
             return QString();
         return QStringLiteral("a layout item at row %1, column %2 (spanning %3 x %4) lies outside the %5 rows and "
                               "columns a grid may have")
-            .arg(row).arg(column).arg(rowSpan).arg(columnSpan).arg(VyGridLayout::MaxGridCells);
+            .arg(row).arg(column).arg(rowSpan).arg(columnSpan).arg(VyGridLayout::kMaxGridCells);
     }
 
     static QString pictureProblem(const QString& path)

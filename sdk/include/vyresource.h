@@ -31,8 +31,8 @@ public:
     static constexpr qint64 kMaxFileBytes = qint64(1) << 25;
     // A decoded picture: each side, and its pixel count (256 MB at four
     // bytes a pixel), no more than one window may show.
-    static constexpr qint64 kMaxImageSide = VyBounds::MaxWindowSide;
-    static constexpr qint64 kMaxImageArea = VyBounds::MaxWindowArea;
+    static constexpr qint64 kMaxImageSide = VyBounds::kMaxWindowSide;
+    static constexpr qint64 kMaxImageArea = VyBounds::kMaxWindowArea;
 
     // The bytes of the resource at path (a file or ":/..."). False when it is
     // missing (*error empty) or refused (*error says why).
