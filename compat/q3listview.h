@@ -14,6 +14,35 @@ class Q3ListView;
 class Q3ListViewPrivate;
 class Q3ListViewItemIterator;
 
+// The lazy sort's state of one level of a list view's tree: the rows of the
+// view's top level, or an item's children. The view keeps one for its top
+// level and every item one for its children, inline: items are many, so no
+// second allocation per row. A level is named by its owner, the item whose
+// children it holds (the view's invisible root item for the top level).
+class Q3ListViewLevel
+{
+private:
+    friend class Q3ListViewItem;
+    friend class Q3ListView;
+
+    bool waits() const { return m_unsorted || m_below; }
+    void reset() { *this = Q3ListViewLevel(); }
+    // An insertion into this level; below: the new row brings rows of its own.
+    void markInsert(bool below);
+    void markSubtree(QTreeWidgetItem *owner);
+    void sortOnEntry(QTreeWidgetItem *owner, const Q3ListView *view);
+    void settle(QTreeWidgetItem *owner, const Q3ListView *view);
+    void sortSubtree(QTreeWidgetItem *owner, int column, bool ascending, bool settles);
+    // The level of owner's children; null for items of other types.
+    static Q3ListViewLevel *of(QTreeWidgetItem *owner);
+
+    // Rows appended at the end since the level was last sorted; they count
+    // as standing first, newest first.
+    int m_appended = 0;
+    bool m_unsorted = false;   // this level's rows wait for a sort
+    bool m_below = false;      // some level below this one waits
+};
+
 // Qt3-style list-view item on QTreeWidgetItem.
 //
 // What differs from a plain QTreeWidgetItem, and why:
@@ -138,6 +167,7 @@ private:
     friend class Q3ListViewItemIterator;
     friend class Q3CheckListItem;
     friend class Q3ListViewDelegate;
+    friend class Q3ListViewLevel;
 
     void init();
     int indexInParent() const;
@@ -149,11 +179,8 @@ private:
     QString sortKey(int column, bool ascending) const;
     static void sortLevel(QTreeWidgetItem *owner, int column, bool ascending, int appended,
                           const QVector<int> *ranks = nullptr);
-    void sortSubtree(int column, bool ascending, bool settles);
     void sortChildrenIfNeeded() const;
     void sortLevelIfNeeded() const;
-    void sortPendingHere() const;
-    void markSubtreeUnsorted();
     void keepInOrder();
 
     // Items are many, so their state is kept inline: no second allocation per row.
@@ -163,13 +190,7 @@ private:
     bool m_open = false;
     bool m_visible = true;
     bool m_multiLines = false;
-    // Lazy sorting: this item's children wait for a sort; some level below
-    // this item waits for one.
-    mutable bool m_childrenUnsorted = false;
-    mutable bool m_unsortedBelow = false;
-    // Children appended at the end since they were last sorted; they count
-    // as standing first, newest first.
-    mutable int m_appended = 0;
+    mutable Q3ListViewLevel m_children;   // the lazy sort of this item's children
 };
 
 // Qt3-style check-list item.
@@ -459,6 +480,7 @@ private:
     friend class Q3ListViewItem;
     friend class Q3CheckListItem;
     friend class Q3ListViewDelegate;
+    friend class Q3ListViewLevel;
 
     bool owns(const Q3ListViewItem *item) const;
     int columnAt(int x) const;
@@ -470,6 +492,7 @@ private:
     void restoreHeaderLook();
     void emitItemRun(Q3ListViewItem *item, std::initializer_list<std::function<void()>> steps);
     bool sortsBy(int column) const;
+    Q3ListViewLevel &levelOf(const Q3ListViewItem *parent) const;
     void markUnsorted(Q3ListViewItem *parent, bool below);
     void sortTopIfNeeded() const;
     void sortPending() const;

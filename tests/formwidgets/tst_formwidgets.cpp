@@ -8,6 +8,7 @@
 #include "vyapp.h"
 #include "vyelidedlabel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QIntValidator>
@@ -283,6 +284,26 @@ private slots:
     }
 
     void comboBox() { checkTable(); }
+
+    // What the user does in the list reaches both forms of each signal,
+    // the index form first.
+    void comboBoxUserSignals()
+    {
+        Fixture f;
+        f.eval(QStringLiteral("c.addItem('a'); c.addItem('b'); c.addItem('c'); log = [];"));
+        QComboBox* box = f.widget<QComboBox>("c");
+        box->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box->window()));
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        f.eval(QStringLiteral("log = []"));   // the open list highlights the current item first
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QCOMPARE(f.str(QStringLiteral("log.join()")), QStringLiteral("highlighted=1,highlighted=b"));
+        f.eval(QStringLiteral("log = []"));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QCOMPARE(f.str(QStringLiteral("log.join()")),
+                 QStringLiteral("currentIndexChanged=1,currentIndexChanged=b,textChanged=b,activated=1,activated=b"));
+    }
 
     // addItem stores a null string as user data; the Qt3 insertItem none.
     void comboBoxUserDataKinds()

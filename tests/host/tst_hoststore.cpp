@@ -8,12 +8,17 @@
 #include "vyhoststore.h"
 
 #include "vyaction.h"
+#include "vyactionmenu.h"
 #include "vyactionmgr.h"
 #include "vyapp.h"
 #include "vydefaultinterface.h"
 #include "vyfileio.h"
 #include "vyinterfacefile.h"
 #include "vymainwindow.h"
+#include "vypane.h"
+#include "vypanemgr.h"
+#include "vyviewportmgr.h"
+#include "vyviewtool.h"
 #include "vytmpfs.h"
 
 #include <QAbstractButton>
@@ -83,6 +88,9 @@ struct Host
         actions->setCustomActionText(actions->getCustomAction(QStringLiteral("Greeter")), text);
     }
 };
+
+// The kinds of change the host keeps (everyKindOfChangeIsSavedOnceSettled).
+enum ChangeKind { Shortcut, CustomAction, MainMenu, PaneMenu, ToolMenu, Toolbar, ActivityBar, CurrentActivity };
 
 // The store's warnings that were logged in place of a box.
 QStringList storeWarnings()
@@ -397,6 +405,68 @@ private slots:
         QCOMPARE(host.store->filesWritten(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(host.store->filesWritten(), 3, 20000);
         QVERIFY(readAll(folder + QStringLiteral("/customactions.vjx")).contains("Edit 19"));
+    }
+
+    // Every kind of change the host keeps reaches its file once changes
+    // settle, not only at quit (a run that ends unexpectedly keeps it).
+    void everyKindOfChangeIsSavedOnceSettled_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("an action's shortcut") << int(Shortcut) << "actions.vjx";
+        QTest::newRow("a custom action") << int(CustomAction) << "customactions.vjx";
+        QTest::newRow("the main menu") << int(MainMenu) << "menus.vjx";
+        QTest::newRow("a pane's options menu") << int(PaneMenu) << "menus.vjx";
+        QTest::newRow("a tool's options menu") << int(ToolMenu) << "menus.vjx";
+        QTest::newRow("a toolbar") << int(Toolbar) << "toolbars.vjx";
+        QTest::newRow("the activity bar") << int(ActivityBar) << "layout.vjx";
+        QTest::newRow("the current activity") << int(CurrentActivity) << "layout.vjx";
+    }
+    void everyKindOfChangeIsSavedOnceSettled()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        Services services;
+        Host host;
+        QVERIFY(host.store->load().isEmpty());
+        QVERIFY(host.store->saveNow());
+        host.store->setSaveDelay(50);
+        const QString path = host.store->folder() + QLatin1Char('/') + file;
+        const QByteArray before = readAll(path);
+        VyActionMgr* actions = host.window.getActionMgr();
+        VyPaneMgr* panes = host.window.getPaneMgr();
+        switch (ChangeKind(kind)) {
+        case Shortcut:
+            actions->findAction(QStringLiteral("VyUndoAction"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F9")));
+            break;
+        case CustomAction:
+            host.change(QStringLiteral("Changed"));
+            break;
+        case MainMenu:
+            actions->getMenu()->insertSeparator();
+            break;
+        case PaneMenu:
+            QVERIFY(panes->getNumPanes() > 0 && panes->getPane(0)->getOptionsMenu());
+            panes->getPane(0)->getOptionsMenu()->insertSeparator();
+            break;
+        case ToolMenu: {
+            VyViewportMgr* viewport = host.window.getViewportMgr();
+            QVERIFY(viewport && viewport->getNumTools() > 0 && viewport->getTool(0)->getOptionsMenu());
+            viewport->getTool(0)->getOptionsMenu()->insertSeparator();
+            break;
+        }
+        case Toolbar:
+            panes->createToolBar(QStringLiteral("Made Now"));
+            break;
+        case ActivityBar:
+            panes->enableActivityBar(!panes->isActivityBarEnabled());
+            break;
+        case CurrentActivity:
+            QVERIFY(panes->getNumActivityLayouts() > 1);
+            panes->setCurrentActivityLayout(panes->getCurrentActivityLayout() == 0 ? 1 : 0);
+            break;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(path) != before, 10000);
     }
 };
 
