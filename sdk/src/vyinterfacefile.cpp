@@ -466,7 +466,7 @@ public:
                 // The host nests no deeper (VyActionMenu::insertMenu); a
                 // deeper nest written out would make the reader refuse the
                 // whole file.
-                if (depth >= VyActionMenu::MaxDepth)
+                if (depth >= VyActionMenu::kMaxDepth)
                     continue;
                 w.writeStartElement(QLatin1String("Menu"));
                 attr(QLatin1String("label"), item->getLabel());
@@ -947,7 +947,7 @@ private:
 
     bool entries(QVector<MenuEntry>& out, int depth)
     {
-        if (depth > VyActionMenu::MaxDepth)
+        if (depth > VyActionMenu::kMaxDepth)
             return fail(QStringLiteral("menus nested too deep"));
         while (child()) {
             MenuEntry e;
