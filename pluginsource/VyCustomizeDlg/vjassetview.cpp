@@ -220,12 +220,6 @@ QModelIndex findAssetModelIndex(QAbstractItemModel* model, const QModelIndex& pa
 
 // ---------------------------------------------------------------------------
 
-// Members return `fallback` when the host view is gone.
-#define VY_VIEW_OR(fallback) \
-    auto* const v = view(); \
-    if (!v) \
-        return fallback
-
 VyAssetContainerListView::VyAssetContainerListView(VyWidget* parent) : VyWidget(new VyAssetContainerView)
 {
     registerWrapperTypes();
@@ -240,79 +234,79 @@ VyAssetContainerView* VyAssetContainerListView::view() const
     return static_cast<VyAssetContainerView*>(widget());
 }
 
-int VyAssetContainerListView::selectionMode() const { VY_VIEW_OR(NoSelection); return v->selectionMode(); }
+int VyAssetContainerListView::selectionMode() const { VY_GUARD_OR(containerView, view(), NoSelection); return containerView->selectionMode(); }
 
 void VyAssetContainerListView::setSelectionMode(int mode)
 {
-    VY_VIEW_OR();
+    VY_GUARD_OR(containerView, view(), );
     if (validSelectionMode(mode))
-        v->setSelectionMode(QAbstractItemView::SelectionMode(mode));
+        containerView->setSelectionMode(QAbstractItemView::SelectionMode(mode));
 }
 
-void VyAssetContainerListView::clearSelection() { VY_VIEW_OR(); v->clearSelection(); }
-void VyAssetContainerListView::reset() { VY_VIEW_OR(); v->reset(); }
-void VyAssetContainerListView::scrollToBottom() { VY_VIEW_OR(); v->scrollToBottom(); }
-void VyAssetContainerListView::scrollToTop() { VY_VIEW_OR(); v->scrollToTop(); }
-void VyAssetContainerListView::selectAll() { VY_VIEW_OR(); v->selectAll(); }
+void VyAssetContainerListView::clearSelection() { VY_GUARD_OR(containerView, view(), ); containerView->clearSelection(); }
+void VyAssetContainerListView::reset() { VY_GUARD_OR(containerView, view(), ); containerView->reset(); }
+void VyAssetContainerListView::scrollToBottom() { VY_GUARD_OR(containerView, view(), ); containerView->scrollToBottom(); }
+void VyAssetContainerListView::scrollToTop() { VY_GUARD_OR(containerView, view(), ); containerView->scrollToTop(); }
+void VyAssetContainerListView::selectAll() { VY_GUARD_OR(containerView, view(), ); containerView->selectAll(); }
 
 void VyAssetContainerListView::setRootContainer(VyAbstractAssetContainer* container)
 {
-    VY_VIEW_OR();
-    v->setContainer(VyAbstractAssetContainerPtr(container));
+    VY_GUARD_OR(containerView, view(), );
+    containerView->setContainer(VyAbstractAssetContainerPtr(container));
 }
 
 VyAbstractAssetContainerPtr VyAssetContainerListView::getRootContainer() const
 {
-    VY_VIEW_OR(VyAbstractAssetContainerPtr());
-    return v->getContainer();
+    VY_GUARD_OR(containerView, view(), VyAbstractAssetContainerPtr());
+    return containerView->getContainer();
 }
 
-int VyAssetContainerListView::getNumPages() const { VY_VIEW_OR(0); return v->getNumPages(); }
-void VyAssetContainerListView::setPage(int page) { VY_VIEW_OR(); v->setPage(page); }
-int VyAssetContainerListView::getPage() const { VY_VIEW_OR(0); return v->getCurrentPage(); }
-void VyAssetContainerListView::updateContainers() { VY_VIEW_OR(); v->updateContainers(); }
-void VyAssetContainerListView::setViewListMode() { VY_VIEW_OR(); v->setViewListMode(); }
-void VyAssetContainerListView::setViewIconMode() { VY_VIEW_OR(); v->setViewIconMode(); }
+int VyAssetContainerListView::getNumPages() const { VY_GUARD_OR(containerView, view(), 0); return containerView->getNumPages(); }
+void VyAssetContainerListView::setPage(int page) { VY_GUARD_OR(containerView, view(), ); containerView->setPage(page); }
+int VyAssetContainerListView::getPage() const { VY_GUARD_OR(containerView, view(), 0); return containerView->getCurrentPage(); }
+void VyAssetContainerListView::updateContainers() { VY_GUARD_OR(containerView, view(), ); containerView->updateContainers(); }
+void VyAssetContainerListView::setViewListMode() { VY_GUARD_OR(containerView, view(), ); containerView->setViewListMode(); }
+void VyAssetContainerListView::setViewIconMode() { VY_GUARD_OR(containerView, view(), ); containerView->setViewIconMode(); }
 
 bool VyAssetContainerListView::selectContainers(const QStringList& names)
 {
-    VY_VIEW_OR(false);
-    const VyAbstractAssetContainerPtr root = v->getContainer();
+    VY_GUARD_OR(containerView, view(), false);
+    const VyAbstractAssetContainerPtr root = containerView->getContainer();
     if (names.isEmpty() || !root)
         return false;
     QList<VyAbstractAssetContainerPtr> entries;
     root->getChildContainers(entries);
-    return selectByNames(v, names, [](QAbstractItemModel* model, const QString& name) {
+    return selectByNames(containerView, names, [](QAbstractItemModel* model, const QString& name) {
         return findModelIndex(model, QModelIndex(), name);
     });
 }
 
 QVariantList VyAssetContainerListView::getSelectedContainers() const
 {
-    VY_VIEW_OR(QVariantList());
-    return selectedItems<VyAbstractAssetContainer>(v, vyAssetContainerPtrMetaTypeId(), [v](const QModelIndex& index) {
-        return v->getChildContainer(index);
+    VY_GUARD_OR(containerView, view(), QVariantList());
+    return selectedItems<VyAbstractAssetContainer>(containerView, vyAssetContainerPtrMetaTypeId(), [containerView](const QModelIndex& index) {
+        return containerView->getChildContainer(index);
     });
 }
 
 void VyAssetContainerListView::refreshContainer()
 {
-    VY_VIEW_OR();
-    refresh(v->getContainer());
+    VY_GUARD_OR(containerView, view(), );
+    refresh(containerView->getContainer());
 }
 
 void VyAssetContainerListView::handleContainerViewContext(QPoint pos)
 {
-    VY_VIEW_OR();
-    runContextMenu(v, this, tr("Refresh"), pos,
+    VY_GUARD_OR(containerView, view(), );
+    runContextMenu(containerView, this, tr("Refresh"), pos,
                    [this](VyMenu* menu) { emit contextMenuAboutToShow(menu, getSelectedContainers()); });
 }
 
 void VyAssetContainerListView::relay(void (VyAssetContainerListView::*signal)(VyAbstractAssetContainerPtr),
                                      const QModelIndex& index)
 {
-    VY_VIEW_OR();
-    if (const VyAbstractAssetContainerPtr container = v->getChildContainer(index))
+    VY_GUARD_OR(containerView, view(), );
+    if (const VyAbstractAssetContainerPtr container = containerView->getChildContainer(index))
         emit (this->*signal)(container);
 }
 
@@ -339,78 +333,78 @@ VyAssetView* VyAssetListView::view() const
     return static_cast<VyAssetView*>(widget());
 }
 
-int VyAssetListView::selectionMode() const { VY_VIEW_OR(NoSelection); return v->selectionMode(); }
+int VyAssetListView::selectionMode() const { VY_GUARD_OR(assetView, view(), NoSelection); return assetView->selectionMode(); }
 
 void VyAssetListView::setSelectionMode(int mode)
 {
-    VY_VIEW_OR();
+    VY_GUARD_OR(assetView, view(), );
     if (validSelectionMode(mode))
-        v->setSelectionMode(QAbstractItemView::SelectionMode(mode));
+        assetView->setSelectionMode(QAbstractItemView::SelectionMode(mode));
 }
 
-void VyAssetListView::clearSelection() { VY_VIEW_OR(); v->clearSelection(); }
-void VyAssetListView::reset() { VY_VIEW_OR(); v->reset(); }
-void VyAssetListView::scrollToBottom() { VY_VIEW_OR(); v->scrollToBottom(); }
-void VyAssetListView::scrollToTop() { VY_VIEW_OR(); v->scrollToTop(); }
-void VyAssetListView::selectAll() { VY_VIEW_OR(); v->selectAll(); }
+void VyAssetListView::clearSelection() { VY_GUARD_OR(assetView, view(), ); assetView->clearSelection(); }
+void VyAssetListView::reset() { VY_GUARD_OR(assetView, view(), ); assetView->reset(); }
+void VyAssetListView::scrollToBottom() { VY_GUARD_OR(assetView, view(), ); assetView->scrollToBottom(); }
+void VyAssetListView::scrollToTop() { VY_GUARD_OR(assetView, view(), ); assetView->scrollToTop(); }
+void VyAssetListView::selectAll() { VY_GUARD_OR(assetView, view(), ); assetView->selectAll(); }
 
 void VyAssetListView::setContainer(VyAbstractAssetContainer* container)
 {
-    VY_VIEW_OR();
-    v->setContainer(VyAbstractAssetContainerPtr(container));
+    VY_GUARD_OR(assetView, view(), );
+    assetView->setContainer(VyAbstractAssetContainerPtr(container));
 }
 
 VyAbstractAssetContainerPtr VyAssetListView::getContainer() const
 {
-    VY_VIEW_OR(VyAbstractAssetContainerPtr());
-    return v->getContainer();
+    VY_GUARD_OR(assetView, view(), VyAbstractAssetContainerPtr());
+    return assetView->getContainer();
 }
 
-int VyAssetListView::getNumPages() const { VY_VIEW_OR(0); return v->getNumPages(); }
-void VyAssetListView::setPage(int page) { VY_VIEW_OR(); v->setPage(page); }
-int VyAssetListView::getPage() const { VY_VIEW_OR(0); return v->getCurrentPage(); }
-void VyAssetListView::updateAssets() { VY_VIEW_OR(); v->updateAssets(); }
-void VyAssetListView::showExtensions(bool onOff) { VY_VIEW_OR(); v->showExtensions(onOff); }
-bool VyAssetListView::isExtensionsShown() const { VY_VIEW_OR(false); return v->isExtensionsShown(); }
-void VyAssetListView::setViewListMode() { VY_VIEW_OR(); v->setViewListMode(); }
-void VyAssetListView::setViewIconMode() { VY_VIEW_OR(); v->setViewIconMode(); }
+int VyAssetListView::getNumPages() const { VY_GUARD_OR(assetView, view(), 0); return assetView->getNumPages(); }
+void VyAssetListView::setPage(int page) { VY_GUARD_OR(assetView, view(), ); assetView->setPage(page); }
+int VyAssetListView::getPage() const { VY_GUARD_OR(assetView, view(), 0); return assetView->getCurrentPage(); }
+void VyAssetListView::updateAssets() { VY_GUARD_OR(assetView, view(), ); assetView->updateAssets(); }
+void VyAssetListView::showExtensions(bool onOff) { VY_GUARD_OR(assetView, view(), ); assetView->showExtensions(onOff); }
+bool VyAssetListView::isExtensionsShown() const { VY_GUARD_OR(assetView, view(), false); return assetView->isExtensionsShown(); }
+void VyAssetListView::setViewListMode() { VY_GUARD_OR(assetView, view(), ); assetView->setViewListMode(); }
+void VyAssetListView::setViewIconMode() { VY_GUARD_OR(assetView, view(), ); assetView->setViewIconMode(); }
 
 bool VyAssetListView::selectAssets(const QStringList& names)
 {
-    VY_VIEW_OR(false);
-    const VyAbstractAssetContainerPtr container = v->getContainer();
+    VY_GUARD_OR(assetView, view(), false);
+    const VyAbstractAssetContainerPtr container = assetView->getContainer();
     if (names.isEmpty() || !container)
         return false;
     QList<VyAssetPtr> entries;
     container->getAssets(entries);
-    return selectByNames(v, names, [](QAbstractItemModel* model, const QString& name) {
+    return selectByNames(assetView, names, [](QAbstractItemModel* model, const QString& name) {
         return findAssetModelIndex(model, QModelIndex(), name, true);
     });
 }
 
 QVariantList VyAssetListView::getSelectedAssets() const
 {
-    VY_VIEW_OR(QVariantList());
-    return selectedItems<VyAsset>(v, vyAssetPtrMetaTypeId(), [v](const QModelIndex& index) { return v->getAsset(index); });
+    VY_GUARD_OR(assetView, view(), QVariantList());
+    return selectedItems<VyAsset>(assetView, vyAssetPtrMetaTypeId(), [assetView](const QModelIndex& index) { return assetView->getAsset(index); });
 }
 
 void VyAssetListView::refreshContainer()
 {
-    VY_VIEW_OR();
-    refresh(v->getContainer());
+    VY_GUARD_OR(assetView, view(), );
+    refresh(assetView->getContainer());
 }
 
 void VyAssetListView::handleAssetViewContext(QPoint pos)
 {
-    VY_VIEW_OR();
-    runContextMenu(v, this, tr("Refresh"), pos,
+    VY_GUARD_OR(assetView, view(), );
+    runContextMenu(assetView, this, tr("Refresh"), pos,
                    [this](VyMenu* menu) { emit contextMenuAboutToShow(menu, getSelectedAssets()); });
 }
 
 void VyAssetListView::relay(void (VyAssetListView::*signal)(VyAssetPtr), const QModelIndex& index)
 {
-    VY_VIEW_OR();
-    if (const VyAssetPtr asset = v->getAsset(index))
+    VY_GUARD_OR(assetView, view(), );
+    if (const VyAssetPtr asset = assetView->getAsset(index))
         emit (this->*signal)(asset);
 }
 

@@ -17,11 +17,6 @@ VjBasicDialogWidget::~VjBasicDialogWidget() = default;
 
 // ---------------------------------------------------------------------------
 
-#define VY_FRAME_OR(fallback) \
-    VyBasicDialog* const f = frame(); \
-    if (!f) \
-        return fallback
-
 VjBasicDialog::VjBasicDialog() : VyDialog(new VjBasicDialogWidget)
 {
     connect(frame(), &VyBasicDialog::applyClicked, this, &VjBasicDialog::applyClicked);
@@ -44,15 +39,15 @@ QWidget* VjBasicDialog::acceptableWidget(VyWidget* child) const
 // dialog or a widget above it.
 QLayout* VjBasicDialog::detachedLayout(VyLayout* wrapper) const
 {
-    VY_FRAME_OR(nullptr);
+    VY_GUARD_OR(basicDialog, frame(), nullptr);
     QLayout* layout = VyLayout::layoutOf(wrapper);
-    if (!layout || !f->contentLayout() || (layout->parent() && layout->parent()->isWidgetType()))
+    if (!layout || !basicDialog->contentLayout() || (layout->parent() && layout->parent()->isWidgetType()))
         return nullptr;
-    for (QObject* p = f->contentLayout(); p; p = p->parent()) {
+    for (QObject* p = basicDialog->contentLayout(); p; p = p->parent()) {
         if (p == layout)
             return nullptr;
     }
-    if (!VyLayout::mayHoldLayout(f->contentLayout(), layout))
+    if (!VyLayout::mayHoldLayout(basicDialog->contentLayout(), layout))
         return nullptr;
     QWidget* pw = layout->parentWidget();
     if (pw && pw->layout())
@@ -70,69 +65,69 @@ QLayout* VjBasicDialog::detachedLayout(VyLayout* wrapper) const
 // list for one beyond the end: such an index appends too.
 int VjBasicDialog::contentIndex(int index) const
 {
-    VY_FRAME_OR(-1);
-    QLayout* content = f->contentLayout();
+    VY_GUARD_OR(basicDialog, frame(), -1);
+    QLayout* content = basicDialog->contentLayout();
     return !content || index > content->count() ? -1 : index;
 }
 
 void VjBasicDialog::addLayout(VyLayout* layout, int stretch)
 {
-    VY_FRAME_OR();
+    VY_GUARD_OR(basicDialog, frame(), );
     if (QLayout* l = detachedLayout(layout))
-        f->addLayout(l, VyLayout::boundedStretch(stretch));
+        basicDialog->addLayout(l, VyLayout::boundedStretch(stretch));
 }
 
 void VjBasicDialog::addWidget(VyWidget* child, int stretch, int alignment)
 {
-    VY_FRAME_OR();
+    VY_GUARD_OR(basicDialog, frame(), );
     if (QWidget* w = acceptableWidget(child))
-        f->addWidget(w, VyLayout::boundedStretch(stretch), Qt::Alignment(alignment));
+        basicDialog->addWidget(w, VyLayout::boundedStretch(stretch), Qt::Alignment(alignment));
 }
 
-void VjBasicDialog::addStretch(int stretch) { VY_FRAME_OR(); f->addStretch(VyLayout::boundedStretch(stretch)); }
-void VjBasicDialog::addSpacing(int spacing) { VY_FRAME_OR(); f->addSpacing(VyLayout::boundedAmount(spacing)); }
+void VjBasicDialog::addStretch(int stretch) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->addStretch(VyLayout::boundedStretch(stretch)); }
+void VjBasicDialog::addSpacing(int spacing) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->addSpacing(VyLayout::boundedAmount(spacing)); }
 
 void VjBasicDialog::addButton(VyButton* btn, int index)
 {
-    VY_FRAME_OR();
+    VY_GUARD_OR(basicDialog, frame(), );
     if (auto* b = qobject_cast<QAbstractButton*>(acceptableWidget(btn)))
-        f->addButton(b, index);
+        basicDialog->addButton(b, index);
 }
 
 void VjBasicDialog::insertWidget(int index, VyWidget* child, int stretch, int alignment)
 {
-    VY_FRAME_OR();
+    VY_GUARD_OR(basicDialog, frame(), );
     if (QWidget* w = acceptableWidget(child))
-        f->insertWidget(contentIndex(index), w, VyLayout::boundedStretch(stretch), Qt::Alignment(alignment));
+        basicDialog->insertWidget(contentIndex(index), w, VyLayout::boundedStretch(stretch), Qt::Alignment(alignment));
 }
 
 void VjBasicDialog::insertLayout(int index, VyLayout* layout, int stretch)
 {
-    VY_FRAME_OR();
+    VY_GUARD_OR(basicDialog, frame(), );
     if (QLayout* l = detachedLayout(layout))
-        f->insertLayout(contentIndex(index), l, VyLayout::boundedStretch(stretch));
+        basicDialog->insertLayout(contentIndex(index), l, VyLayout::boundedStretch(stretch));
 }
 
-void VjBasicDialog::setAcceptButtonText(const QString& text) { VY_FRAME_OR(); f->setAcceptButtonText(text); }
-void VjBasicDialog::setApplyButtonText(const QString& text) { VY_FRAME_OR(); f->setApplyButtonText(text); }
-void VjBasicDialog::setCancelButtonText(const QString& text) { VY_FRAME_OR(); f->setCancelButtonText(text); }
-void VjBasicDialog::showAcceptButton(bool onOff) { VY_FRAME_OR(); f->showAcceptButton(onOff); }
-void VjBasicDialog::showApplyButton(bool onOff) { VY_FRAME_OR(); f->showApplyButton(onOff); }
-void VjBasicDialog::showCancelButton(bool onOff) { VY_FRAME_OR(); f->showCancelButton(onOff); }
-void VjBasicDialog::showHelpButton(bool onOff) { VY_FRAME_OR(); f->showHelpButton(onOff); }
-void VjBasicDialog::setAcceptButtonEnabled(bool onOff) { VY_FRAME_OR(); f->setAcceptButtonEnabled(onOff); }
-void VjBasicDialog::setApplyButtonEnabled(bool onOff) { VY_FRAME_OR(); f->setApplyButtonEnabled(onOff); }
-void VjBasicDialog::setCancelButtonEnabled(bool onOff) { VY_FRAME_OR(); f->setCancelButtonEnabled(onOff); }
-void VjBasicDialog::setHelpButtonEnabled(bool onOff) { VY_FRAME_OR(); f->setHelpButtonEnabled(onOff); }
+void VjBasicDialog::setAcceptButtonText(const QString& text) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->setAcceptButtonText(text); }
+void VjBasicDialog::setApplyButtonText(const QString& text) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->setApplyButtonText(text); }
+void VjBasicDialog::setCancelButtonText(const QString& text) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->setCancelButtonText(text); }
+void VjBasicDialog::showAcceptButton(bool onOff) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->showAcceptButton(onOff); }
+void VjBasicDialog::showApplyButton(bool onOff) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->showApplyButton(onOff); }
+void VjBasicDialog::showCancelButton(bool onOff) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->showCancelButton(onOff); }
+void VjBasicDialog::showHelpButton(bool onOff) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->showHelpButton(onOff); }
+void VjBasicDialog::setAcceptButtonEnabled(bool onOff) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->setAcceptButtonEnabled(onOff); }
+void VjBasicDialog::setApplyButtonEnabled(bool onOff) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->setApplyButtonEnabled(onOff); }
+void VjBasicDialog::setCancelButtonEnabled(bool onOff) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->setCancelButtonEnabled(onOff); }
+void VjBasicDialog::setHelpButtonEnabled(bool onOff) { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->setHelpButtonEnabled(onOff); }
 
 void VjBasicDialog::setDefaultButton(VyButton* btn)
 {
-    VY_FRAME_OR();
+    VY_GUARD_OR(basicDialog, frame(), );
     if (auto* b = qobject_cast<QPushButton*>(VyButton::buttonOf(btn)))
-        f->setDefaultButton(b);
+        basicDialog->setDefaultButton(b);
 }
 
-void VjBasicDialog::setAcceptButtonAsDefault() { VY_FRAME_OR(); f->setAcceptButtonAsDefault(); }
-void VjBasicDialog::setApplyButtonAsDefault() { VY_FRAME_OR(); f->setApplyButtonAsDefault(); }
-void VjBasicDialog::setCancelButtonAsDefault() { VY_FRAME_OR(); f->setCancelButtonAsDefault(); }
-void VjBasicDialog::setHelpButtonAsDefault() { VY_FRAME_OR(); f->setHelpButtonAsDefault(); }
+void VjBasicDialog::setAcceptButtonAsDefault() { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->setAcceptButtonAsDefault(); }
+void VjBasicDialog::setApplyButtonAsDefault() { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->setApplyButtonAsDefault(); }
+void VjBasicDialog::setCancelButtonAsDefault() { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->setCancelButtonAsDefault(); }
+void VjBasicDialog::setHelpButtonAsDefault() { VY_GUARD_OR(basicDialog, frame(), ); basicDialog->setHelpButtonAsDefault(); }

@@ -39,11 +39,6 @@ bool changeValue(VyStyledButton* b, V (VyStyledButton::*get)() const, void (VySt
 
 } // namespace
 
-#define VY_BUTTON_OR(fallback) \
-    QAbstractButton* const b = button(); \
-    if (!b) \
-        return fallback
-
 #define VY_BUTTON_FORWARDS \
     vyForward<&QAbstractButton::pressed, &VyButton::pressed>(), \
     vyForward<&QAbstractButton::released, &VyButton::released>(), \
@@ -51,16 +46,16 @@ bool changeValue(VyStyledButton* b, V (VyStyledButton::*get)() const, void (VySt
     vyForward<&QAbstractButton::toggled, &VyButton::toggled>()
 
 namespace {
-const VyScriptWrappedObject::Forwards buttonForwards = {VY_BUTTON_FORWARDS};
+const VyScriptWrappedObject::Forwards kButtonForwards = {VY_BUTTON_FORWARDS};
 // Only check boxes emit stateChanged.
-const VyScriptWrappedObject::Forwards checkBoxForwards = {
+const VyScriptWrappedObject::Forwards kCheckBoxForwards = {
     VY_BUTTON_FORWARDS, vyForward<&QCheckBox::stateChanged, &VyButton::stateChanged>()};
 } // namespace
 
 VyButton::VyButton(QAbstractButton* button) : VyWidget(button)
 {
     setObjectName(QStringLiteral("Button"));
-    connectForwards(buttonForwards);
+    connectForwards(kButtonForwards);
 }
 
 VyButton::~VyButton() = default;
@@ -72,39 +67,39 @@ QAbstractButton* VyButton::buttonOf(const VyButton* wrapper)
     return wrapper ? wrapper->button() : nullptr;
 }
 
-bool VyButton::autoExclusive() const { VY_BUTTON_OR(false); return b->autoExclusive(); }
-void VyButton::setAutoExclusive(bool on) { VY_BUTTON_OR(); b->setAutoExclusive(on); }
-bool VyButton::autoRepeat() const { VY_BUTTON_OR(false); return b->autoRepeat(); }
-void VyButton::setAutoRepeat(bool on) { VY_BUTTON_OR(); b->setAutoRepeat(on); }
-bool VyButton::isCheckable() const { VY_BUTTON_OR(false); return b->isCheckable(); }
-void VyButton::setCheckable(bool on) { VY_BUTTON_OR(); b->setCheckable(on); }
-bool VyButton::isChecked() const { VY_BUTTON_OR(false); return b->isChecked(); }
-void VyButton::setChecked(bool on) { VY_BUTTON_OR(); b->setChecked(on); }
-bool VyButton::isDown() const { VY_BUTTON_OR(false); return b->isDown(); }
-void VyButton::setDown(bool on) { VY_BUTTON_OR(); b->setDown(on); }
-int VyButton::autoRepeatDelay() const { VY_BUTTON_OR(0); return b->autoRepeatDelay(); }
-void VyButton::setAutoRepeatDelay(int ms) { VY_BUTTON_OR(); b->setAutoRepeatDelay(ms); }
-int VyButton::autoRepeatInterval() const { VY_BUTTON_OR(0); return b->autoRepeatInterval(); }
-void VyButton::setAutoRepeatInterval(int ms) { VY_BUTTON_OR(); b->setAutoRepeatInterval(ms); }
-QIcon VyButton::icon() const { VY_BUTTON_OR(QIcon()); return b->icon(); }
-void VyButton::setIcon(const QIcon& icon) { VY_BUTTON_OR(); b->setIcon(icon); }
-QSize VyButton::iconSize() const { VY_BUTTON_OR(QSize()); return b->iconSize(); }
-void VyButton::setIconSize(const QSize& size) { VY_BUTTON_OR(); b->setIconSize(size); }
-QKeySequence VyButton::shortcut() const { VY_BUTTON_OR(QKeySequence()); return b->shortcut(); }
-void VyButton::setShortcut(const QKeySequence& key) { VY_BUTTON_OR(); b->setShortcut(key); }
-QString VyButton::text() const { VY_BUTTON_OR(QString()); return b->text(); }
-void VyButton::setText(const QString& text) { VY_BUTTON_OR(); b->setText(text); }
+bool VyButton::autoExclusive() const { VY_GUARD_OR(abstractButton, button(), false); return abstractButton->autoExclusive(); }
+void VyButton::setAutoExclusive(bool on) { VY_GUARD_OR(abstractButton, button(), ); abstractButton->setAutoExclusive(on); }
+bool VyButton::autoRepeat() const { VY_GUARD_OR(abstractButton, button(), false); return abstractButton->autoRepeat(); }
+void VyButton::setAutoRepeat(bool on) { VY_GUARD_OR(abstractButton, button(), ); abstractButton->setAutoRepeat(on); }
+bool VyButton::isCheckable() const { VY_GUARD_OR(abstractButton, button(), false); return abstractButton->isCheckable(); }
+void VyButton::setCheckable(bool on) { VY_GUARD_OR(abstractButton, button(), ); abstractButton->setCheckable(on); }
+bool VyButton::isChecked() const { VY_GUARD_OR(abstractButton, button(), false); return abstractButton->isChecked(); }
+void VyButton::setChecked(bool on) { VY_GUARD_OR(abstractButton, button(), ); abstractButton->setChecked(on); }
+bool VyButton::isDown() const { VY_GUARD_OR(abstractButton, button(), false); return abstractButton->isDown(); }
+void VyButton::setDown(bool on) { VY_GUARD_OR(abstractButton, button(), ); abstractButton->setDown(on); }
+int VyButton::autoRepeatDelay() const { VY_GUARD_OR(abstractButton, button(), 0); return abstractButton->autoRepeatDelay(); }
+void VyButton::setAutoRepeatDelay(int ms) { VY_GUARD_OR(abstractButton, button(), ); abstractButton->setAutoRepeatDelay(ms); }
+int VyButton::autoRepeatInterval() const { VY_GUARD_OR(abstractButton, button(), 0); return abstractButton->autoRepeatInterval(); }
+void VyButton::setAutoRepeatInterval(int ms) { VY_GUARD_OR(abstractButton, button(), ); abstractButton->setAutoRepeatInterval(ms); }
+QIcon VyButton::icon() const { VY_GUARD_OR(abstractButton, button(), QIcon()); return abstractButton->icon(); }
+void VyButton::setIcon(const QIcon& icon) { VY_GUARD_OR(abstractButton, button(), ); abstractButton->setIcon(icon); }
+QSize VyButton::iconSize() const { VY_GUARD_OR(abstractButton, button(), QSize()); return abstractButton->iconSize(); }
+void VyButton::setIconSize(const QSize& size) { VY_GUARD_OR(abstractButton, button(), ); abstractButton->setIconSize(size); }
+QKeySequence VyButton::shortcut() const { VY_GUARD_OR(abstractButton, button(), QKeySequence()); return abstractButton->shortcut(); }
+void VyButton::setShortcut(const QKeySequence& key) { VY_GUARD_OR(abstractButton, button(), ); abstractButton->setShortcut(key); }
+QString VyButton::text() const { VY_GUARD_OR(abstractButton, button(), QString()); return abstractButton->text(); }
+void VyButton::setText(const QString& text) { VY_GUARD_OR(abstractButton, button(), ); abstractButton->setText(text); }
 
 // Qt3's setPixmap: the pixmap becomes the icon, shown at the pixmap's size.
 void VyButton::setPixmap(const QPixmap& pixmap)
 {
-    VY_BUTTON_OR();
-    b->setIcon(QIcon(pixmap));
+    VY_GUARD_OR(abstractButton, button(), );
+    abstractButton->setIcon(QIcon(pixmap));
     if (!pixmap.isNull())
-        b->setIconSize(pixmap.size());
+        abstractButton->setIconSize(pixmap.size());
 }
 
-void VyButton::toggle() { VY_BUTTON_OR(); b->toggle(); }
+void VyButton::toggle() { VY_GUARD_OR(abstractButton, button(), ); abstractButton->toggle(); }
 
 // ---------------------------------------------------------------------------
 
@@ -127,19 +122,14 @@ VyPushButton::VyPushButton(VyWidget* parent) : VyButton(new VyStyledButton(widge
 
 VyStyledButton* VyPushButton::styledButton() const { return qobject_cast<VyStyledButton*>(widget()); }
 
-#define VY_STYLED_OR(fallback) \
-    VyStyledButton* const b = styledButton(); \
-    if (!b) \
-        return fallback
+bool VyPushButton::autoDefault() const { VY_GUARD_OR(styledButtonWidget, styledButton(), false); return styledButtonWidget->autoDefault(); }
+void VyPushButton::setAutoDefault(bool on) { VY_GUARD_OR(styledButtonWidget, styledButton(), ); styledButtonWidget->setAutoDefault(on); }
+bool VyPushButton::isDefault() const { VY_GUARD_OR(styledButtonWidget, styledButton(), false); return styledButtonWidget->isDefault(); }
+void VyPushButton::setDefault(bool on) { VY_GUARD_OR(styledButtonWidget, styledButton(), ); styledButtonWidget->setDefault(on); }
+bool VyPushButton::isFlat() const { VY_GUARD_OR(styledButtonWidget, styledButton(), false); return styledButtonWidget->isFlat(); }
+void VyPushButton::setFlat(bool on) { VY_GUARD_OR(styledButtonWidget, styledButton(), ); styledButtonWidget->setFlat(on); }
 
-bool VyPushButton::autoDefault() const { VY_STYLED_OR(false); return b->autoDefault(); }
-void VyPushButton::setAutoDefault(bool on) { VY_STYLED_OR(); b->setAutoDefault(on); }
-bool VyPushButton::isDefault() const { VY_STYLED_OR(false); return b->isDefault(); }
-void VyPushButton::setDefault(bool on) { VY_STYLED_OR(); b->setDefault(on); }
-bool VyPushButton::isFlat() const { VY_STYLED_OR(false); return b->isFlat(); }
-void VyPushButton::setFlat(bool on) { VY_STYLED_OR(); b->setFlat(on); }
-
-int VyPushButton::buttonStyle() const { VY_STYLED_OR(BCommand); return b->getButtonStyle(); }
+int VyPushButton::buttonStyle() const { VY_GUARD_OR(styledButtonWidget, styledButton(), BCommand); return styledButtonWidget->getButtonStyle(); }
 
 // A number that names no button style is ignored, like an unknown name.
 void VyPushButton::setButtonStyle(int style)
@@ -151,7 +141,7 @@ void VyPushButton::setButtonStyle(int style)
         emit buttonStyleChanged(style);
 }
 
-int VyPushButton::buttonTextFormat() const { VY_STYLED_OR(0); return b->getButtonTextFormat(); }
+int VyPushButton::buttonTextFormat() const { VY_GUARD_OR(styledButtonWidget, styledButton(), 0); return styledButtonWidget->getButtonTextFormat(); }
 
 void VyPushButton::setButtonTextFormat(int align)
 {
@@ -161,8 +151,8 @@ void VyPushButton::setButtonTextFormat(int align)
 
 QString VyPushButton::primitive() const
 {
-    VY_STYLED_OR(QString());
-    return VyStyle::primitiveElementToName(b->getPrimitive());
+    VY_GUARD_OR(styledButtonWidget, styledButton(), QString());
+    return VyStyle::primitiveElementToName(styledButtonWidget->getPrimitive());
 }
 
 void VyPushButton::setPrimitive(const QString& name)
@@ -174,8 +164,8 @@ void VyPushButton::setPrimitive(const QString& name)
 
 QString VyPushButton::downArrowPrimitive() const
 {
-    VY_STYLED_OR(QString());
-    return VyStyle::primitiveElementToName(b->getDownArrowPrimitive());
+    VY_GUARD_OR(styledButtonWidget, styledButton(), QString());
+    return VyStyle::primitiveElementToName(styledButtonWidget->getDownArrowPrimitive());
 }
 
 void VyPushButton::setDownArrowPrimitive(const QString& name)
@@ -187,8 +177,8 @@ void VyPushButton::setDownArrowPrimitive(const QString& name)
 
 QString VyPushButton::textStyle() const
 {
-    VY_STYLED_OR(QString());
-    return VyStyle::textStyleToName(b->getTextStyle());
+    VY_GUARD_OR(styledButtonWidget, styledButton(), QString());
+    return VyStyle::textStyleToName(styledButtonWidget->getTextStyle());
 }
 
 void VyPushButton::setTextStyle(const QString& name)
@@ -198,7 +188,7 @@ void VyPushButton::setTextStyle(const QString& name)
         emit textStyleChanged(name);
 }
 
-int VyPushButton::elideMode() const { VY_STYLED_OR(Qt::ElideNone); return b->getElideMode(); }
+int VyPushButton::elideMode() const { VY_GUARD_OR(styledButtonWidget, styledButton(), Qt::ElideNone); return styledButtonWidget->getElideMode(); }
 
 // A number that is no elide mode is ignored.
 void VyPushButton::setElideMode(int mode)
@@ -209,7 +199,7 @@ void VyPushButton::setElideMode(int mode)
         emit elideModeChanged(mode);
 }
 
-bool VyPushButton::displayDownArrow() const { VY_STYLED_OR(false); return b->getDisplayDownArrow(); }
+bool VyPushButton::displayDownArrow() const { VY_GUARD_OR(styledButtonWidget, styledButton(), false); return styledButtonWidget->getDisplayDownArrow(); }
 
 void VyPushButton::setDisplayDownArrow(bool displayArrow)
 {
@@ -219,8 +209,8 @@ void VyPushButton::setDisplayDownArrow(bool displayArrow)
 
 QString VyPushButton::iconMetric() const
 {
-    VY_STYLED_OR(QString());
-    return VyStyle::pixelMetricToName(b->getIconMetric());
+    VY_GUARD_OR(styledButtonWidget, styledButton(), QString());
+    return VyStyle::pixelMetricToName(styledButtonWidget->getIconMetric());
 }
 
 void VyPushButton::setIconMetric(const QString& name)
@@ -232,8 +222,8 @@ void VyPushButton::setIconMetric(const QString& name)
 
 QString VyPushButton::downArrowMetric() const
 {
-    VY_STYLED_OR(QString());
-    return VyStyle::pixelMetricToName(b->getDownArrowMetric());
+    VY_GUARD_OR(styledButtonWidget, styledButton(), QString());
+    return VyStyle::pixelMetricToName(styledButtonWidget->getDownArrowMetric());
 }
 
 void VyPushButton::setDownArrowMetric(const QString& name)
@@ -243,7 +233,7 @@ void VyPushButton::setDownArrowMetric(const QString& name)
         emit downArrowMetricChanged(name);
 }
 
-bool VyPushButton::sizedFromIcon() const { VY_STYLED_OR(false); return b->getSizedFromIcon(); }
+bool VyPushButton::sizedFromIcon() const { VY_GUARD_OR(styledButtonWidget, styledButton(), false); return styledButtonWidget->getSizedFromIcon(); }
 
 void VyPushButton::setSizedFromIcon(bool onOff)
 {
@@ -251,7 +241,7 @@ void VyPushButton::setSizedFromIcon(bool onOff)
         emit sizedFromIconChanged(onOff);
 }
 
-bool VyPushButton::collapseEmptySpace() const { VY_STYLED_OR(false); return b->getCollapseEmptySpace(); }
+bool VyPushButton::collapseEmptySpace() const { VY_GUARD_OR(styledButtonWidget, styledButton(), false); return styledButtonWidget->getCollapseEmptySpace(); }
 
 void VyPushButton::setCollapseEmptySpace(bool onOff)
 {
@@ -259,15 +249,15 @@ void VyPushButton::setCollapseEmptySpace(bool onOff)
         emit collapseEmptySpaceChanged(onOff);
 }
 
-QString VyPushButton::minimumWidthText() const { VY_STYLED_OR(QString()); return b->getMinimumWidthText(); }
-void VyPushButton::setMinimumWidthText(const QString& text) { VY_STYLED_OR(); b->setMinimumWidthText(text); }
+QString VyPushButton::minimumWidthText() const { VY_GUARD_OR(styledButtonWidget, styledButton(), QString()); return styledButtonWidget->getMinimumWidthText(); }
+void VyPushButton::setMinimumWidthText(const QString& text) { VY_GUARD_OR(styledButtonWidget, styledButton(), ); styledButtonWidget->setMinimumWidthText(text); }
 
 // ---------------------------------------------------------------------------
 
 VyCheckBox::VyCheckBox(VyWidget* parent) : VyButton(new QCheckBox(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("CheckBox"));
-    connectForwards(checkBoxForwards);
+    connectForwards(kCheckBoxForwards);
 }
 
 bool VyCheckBox::isTristate() const

@@ -260,11 +260,6 @@ void VyButtonGroupBC::buttonDestroyed()
 
 // ---------------------------------------------------------------------------
 
-#define VY_GROUP_OR(fallback) \
-    VyButtonGroupBC* const g = group(); \
-    if (!g) \
-        return fallback
-
 VyButtonGroup::VyButtonGroup(VyWidget* parent) : VyButtonGroup(new VyButtonGroupBC(widgetOf(parent)))
 {
 }
@@ -281,13 +276,13 @@ VyButtonGroup::VyButtonGroup(VyButtonGroupBC* group) : VyGroupBox(group)
 
 VyButtonGroupBC* VyButtonGroup::group() const { return qobject_cast<VyButtonGroupBC*>(widget()); }
 
-bool VyButtonGroup::isExclusive() const { VY_GROUP_OR(false); return g->isExclusive(); }
-void VyButtonGroup::setExclusive(bool on) { VY_GROUP_OR(); g->setExclusive(on); }
-bool VyButtonGroup::isRadioButtonExclusive() const { VY_GROUP_OR(false); return g->isRadioButtonExclusive(); }
-void VyButtonGroup::setRadioButtonExclusive(bool on) { VY_GROUP_OR(); g->setRadioButtonExclusive(on); }
-int VyButtonGroup::selected() const { VY_GROUP_OR(-1); return g->selectedId(); }
-void VyButtonGroup::setSelected(int id) { VY_GROUP_OR(); g->setSelectedId(id); }
-int VyButtonGroup::count() const { VY_GROUP_OR(0); return g->count(); }
+bool VyButtonGroup::isExclusive() const { VY_GUARD_OR(buttonGroup, group(), false); return buttonGroup->isExclusive(); }
+void VyButtonGroup::setExclusive(bool on) { VY_GUARD_OR(buttonGroup, group(), ); buttonGroup->setExclusive(on); }
+bool VyButtonGroup::isRadioButtonExclusive() const { VY_GUARD_OR(buttonGroup, group(), false); return buttonGroup->isRadioButtonExclusive(); }
+void VyButtonGroup::setRadioButtonExclusive(bool on) { VY_GUARD_OR(buttonGroup, group(), ); buttonGroup->setRadioButtonExclusive(on); }
+int VyButtonGroup::selected() const { VY_GUARD_OR(buttonGroup, group(), -1); return buttonGroup->selectedId(); }
+void VyButtonGroup::setSelected(int id) { VY_GUARD_OR(buttonGroup, group(), ); buttonGroup->setSelectedId(id); }
+int VyButtonGroup::count() const { VY_GUARD_OR(buttonGroup, group(), 0); return buttonGroup->count(); }
 
 void VyButtonGroup::addButton(VyButton* button) { insert(button, -1); }
 void VyButtonGroup::addButton(VyButton* button, int id) { insert(button, id); }
@@ -295,49 +290,49 @@ int VyButtonGroup::insert(VyButton* button) { return insert(button, -1); }
 
 int VyButtonGroup::insert(VyButton* button, int id)
 {
-    VY_GROUP_OR(-1);
+    VY_GUARD_OR(buttonGroup, group(), -1);
     QAbstractButton* b = VyButton::buttonOf(button);
     if (!b)
         return -1;
-    g->takeButton(b);
-    return g->insertButtonWithId(b, id);
+    buttonGroup->takeButton(b);
+    return buttonGroup->insertButtonWithId(b, id);
 }
 
 VyButton* VyButtonGroup::button(int id) const
 {
-    VY_GROUP_OR(nullptr);
-    QAbstractButton* b = g->buttonForId(id);
+    VY_GUARD_OR(buttonGroup, group(), nullptr);
+    QAbstractButton* b = buttonGroup->buttonForId(id);
     return b ? new VyButton(b) : nullptr;
 }
 
 QObjectList VyButtonGroup::buttons() const
 {
-    VY_GROUP_OR(QObjectList());
+    VY_GUARD_OR(buttonGroup, group(), QObjectList());
     QObjectList list;
-    for (QAbstractButton* b : g->buttonsInIdOrder())
+    for (QAbstractButton* b : buttonGroup->buttonsInIdOrder())
         list.append(new VyButton(b));
     return list;
 }
 
 VyButton* VyButtonGroup::checkedButton() const
 {
-    VY_GROUP_OR(nullptr);
-    QAbstractButton* b = g->singleCheckedButton();
+    VY_GUARD_OR(buttonGroup, group(), nullptr);
+    QAbstractButton* b = buttonGroup->singleCheckedButton();
     return b ? new VyButton(b) : nullptr;
 }
 
 int VyButtonGroup::id(VyButton* button) const
 {
-    VY_GROUP_OR(-1);
+    VY_GUARD_OR(buttonGroup, group(), -1);
     QAbstractButton* b = VyButton::buttonOf(button);
-    return b ? g->idForButton(b) : -1;
+    return b ? buttonGroup->idForButton(b) : -1;
 }
 
 void VyButtonGroup::removeButton(VyButton* button)
 {
-    VY_GROUP_OR();
-    g->adoptChildButtons();
-    g->takeButton(VyButton::buttonOf(button));
+    VY_GUARD_OR(buttonGroup, group(), );
+    buttonGroup->adoptChildButtons();
+    buttonGroup->takeButton(VyButton::buttonOf(button));
 }
 
 void VyButtonGroup::remove(VyButton* button) { removeButton(button); }

@@ -21,9 +21,9 @@ void modeFromScript(const QScriptValue& value, VyClipboard::Mode& mode)
 
 // Members return `fallback` when there is no clipboard (no GUI application)
 // or the mode is not one of QClipboard's.
-#define VY_CLIPBOARD_OR(mode, fallback) \
-    QClipboard* const cb = clipboard(); \
-    if (!cb || !isClipboardMode(mode)) \
+#define VY_CLIPBOARD_OR(name, mode, fallback) \
+    VY_GUARD_OR(name, clipboard(), fallback); \
+    if (!isClipboardMode(mode)) \
         return fallback
 
 VyClipboard::VyClipboard() : VyScriptWrappedObject(QGuiApplication::clipboard())
@@ -47,26 +47,26 @@ QClipboard* VyClipboard::clipboard() const { return qobject_cast<QClipboard*>(wr
 
 void VyClipboard::emitChanged(QClipboard::Mode mode) { emit changed(Mode(mode)); }
 
-void VyClipboard::clear(int mode) { VY_CLIPBOARD_OR(mode, ); cb->clear(QClipboard::Mode(mode)); }
+void VyClipboard::clear(int mode) { VY_CLIPBOARD_OR(systemClipboard, mode, ); systemClipboard->clear(QClipboard::Mode(mode)); }
 
-bool VyClipboard::supportsFindBuffer() { VY_CLIPBOARD_OR(Clipboard, false); return cb->supportsFindBuffer(); }
+bool VyClipboard::supportsFindBuffer() { VY_CLIPBOARD_OR(systemClipboard, Clipboard, false); return systemClipboard->supportsFindBuffer(); }
 
-QString VyClipboard::text(int mode) { VY_CLIPBOARD_OR(mode, QString()); return cb->text(QClipboard::Mode(mode)); }
+QString VyClipboard::text(int mode) { VY_CLIPBOARD_OR(systemClipboard, mode, QString()); return systemClipboard->text(QClipboard::Mode(mode)); }
 
 QString VyClipboard::text(const QString& subType, int mode)
 {
-    VY_CLIPBOARD_OR(mode, QString());
+    VY_CLIPBOARD_OR(systemClipboard, mode, QString());
     QString sub = subType;
-    return cb->text(sub, QClipboard::Mode(mode));
+    return systemClipboard->text(sub, QClipboard::Mode(mode));
 }
 
 void VyClipboard::setText(const QString& text, int mode)
 {
-    VY_CLIPBOARD_OR(mode, );
-    cb->setText(text, QClipboard::Mode(mode));
+    VY_CLIPBOARD_OR(systemClipboard, mode, );
+    systemClipboard->setText(text, QClipboard::Mode(mode));
 }
 
-QImage VyClipboard::image() { VY_CLIPBOARD_OR(Clipboard, QImage()); return cb->image(); }
-QPixmap VyClipboard::pixmap() { VY_CLIPBOARD_OR(Clipboard, QPixmap()); return cb->pixmap(); }
-void VyClipboard::setImage(const QImage& image) { VY_CLIPBOARD_OR(Clipboard, ); cb->setImage(image); }
-void VyClipboard::setPixmap(const QPixmap& pixmap) { VY_CLIPBOARD_OR(Clipboard, ); cb->setPixmap(pixmap); }
+QImage VyClipboard::image() { VY_CLIPBOARD_OR(systemClipboard, Clipboard, QImage()); return systemClipboard->image(); }
+QPixmap VyClipboard::pixmap() { VY_CLIPBOARD_OR(systemClipboard, Clipboard, QPixmap()); return systemClipboard->pixmap(); }
+void VyClipboard::setImage(const QImage& image) { VY_CLIPBOARD_OR(systemClipboard, Clipboard, ); systemClipboard->setImage(image); }
+void VyClipboard::setPixmap(const QPixmap& pixmap) { VY_CLIPBOARD_OR(systemClipboard, Clipboard, ); systemClipboard->setPixmap(pixmap); }

@@ -3,11 +3,6 @@
 #include <QComboBox>
 #include <QIcon>
 
-#define VY_COMBO_OR(fallback) \
-    QComboBox* const c = comboBox(); \
-    if (!c) \
-        return fallback
-
 VyComboBox::VyComboBox(VyWidget* parent) : VyWidget(new QComboBox(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("ComboBox"));
@@ -29,90 +24,90 @@ VyComboBox::VyComboBox(VyWidget* parent) : VyWidget(new QComboBox(widgetOf(paren
 
 QComboBox* VyComboBox::comboBox() const { return qobject_cast<QComboBox*>(widget()); }
 
-int VyComboBox::count() const { VY_COMBO_OR(0); return c->count(); }
-int VyComboBox::currentItem() const { VY_COMBO_OR(-1); return c->currentIndex(); }
-void VyComboBox::setCurrentItem(int index) { VY_COMBO_OR(); c->setCurrentIndex(index); }
-QString VyComboBox::currentText() const { VY_COMBO_OR(QString()); return c->currentText(); }
+int VyComboBox::count() const { VY_GUARD_OR(comboBoxWidget, comboBox(), 0); return comboBoxWidget->count(); }
+int VyComboBox::currentItem() const { VY_GUARD_OR(comboBoxWidget, comboBox(), -1); return comboBoxWidget->currentIndex(); }
+void VyComboBox::setCurrentItem(int index) { VY_GUARD_OR(comboBoxWidget, comboBox(), ); comboBoxWidget->setCurrentIndex(index); }
+QString VyComboBox::currentText() const { VY_GUARD_OR(comboBoxWidget, comboBox(), QString()); return comboBoxWidget->currentText(); }
 
 void VyComboBox::setCurrentText(const QString& text)
 {
-    VY_COMBO_OR();
-    const int index = c->findText(text);
+    VY_GUARD_OR(comboBoxWidget, comboBox(), );
+    const int index = comboBoxWidget->findText(text);
     if (index != -1)
-        c->setCurrentIndex(index);
-    else if (c->isEditable())
-        c->setEditText(text);
-    else if (c->currentIndex() != -1)
-        c->setItemText(c->currentIndex(), text);
+        comboBoxWidget->setCurrentIndex(index);
+    else if (comboBoxWidget->isEditable())
+        comboBoxWidget->setEditText(text);
+    else if (comboBoxWidget->currentIndex() != -1)
+        comboBoxWidget->setItemText(comboBoxWidget->currentIndex(), text);
 }
 
-int VyComboBox::maxVisibleItems() const { VY_COMBO_OR(0); return c->maxVisibleItems(); }
+int VyComboBox::maxVisibleItems() const { VY_GUARD_OR(comboBoxWidget, comboBox(), 0); return comboBoxWidget->maxVisibleItems(); }
 
 // Qt warns about a negative count and keeps its value.
 void VyComboBox::setMaxVisibleItems(int count)
 {
-    VY_COMBO_OR();
+    VY_GUARD_OR(comboBoxWidget, comboBox(), );
     if (count >= 0)
-        c->setMaxVisibleItems(count);
+        comboBoxWidget->setMaxVisibleItems(count);
 }
 
-int VyComboBox::minimumContentsLength() const { VY_COMBO_OR(0); return c->minimumContentsLength(); }
-void VyComboBox::setMinimumContentsLength(int characters) { VY_COMBO_OR(); c->setMinimumContentsLength(characters); }
-int VyComboBox::insertPolicy() const { VY_COMBO_OR(NoInsert); return int(c->insertPolicy()); }
+int VyComboBox::minimumContentsLength() const { VY_GUARD_OR(comboBoxWidget, comboBox(), 0); return comboBoxWidget->minimumContentsLength(); }
+void VyComboBox::setMinimumContentsLength(int characters) { VY_GUARD_OR(comboBoxWidget, comboBox(), ); comboBoxWidget->setMinimumContentsLength(characters); }
+int VyComboBox::insertPolicy() const { VY_GUARD_OR(comboBoxWidget, comboBox(), NoInsert); return int(comboBoxWidget->insertPolicy()); }
 
 void VyComboBox::setInsertPolicy(int policy)
 {
-    VY_COMBO_OR();
+    VY_GUARD_OR(comboBoxWidget, comboBox(), );
     if (policy >= NoInsert && policy <= InsertAlphabetically)
-        c->setInsertPolicy(QComboBox::InsertPolicy(policy));
+        comboBoxWidget->setInsertPolicy(QComboBox::InsertPolicy(policy));
 }
 
-int VyComboBox::sizeAdjustPolicy() const { VY_COMBO_OR(AdjustToContents); return int(c->sizeAdjustPolicy()); }
+int VyComboBox::sizeAdjustPolicy() const { VY_GUARD_OR(comboBoxWidget, comboBox(), AdjustToContents); return int(comboBoxWidget->sizeAdjustPolicy()); }
 
 void VyComboBox::setSizeAdjustPolicy(int policy)
 {
-    VY_COMBO_OR();
+    VY_GUARD_OR(comboBoxWidget, comboBox(), );
     if (policy >= AdjustToContents && policy <= AdjustToMinimumContentsLengthWithIcon)
-        c->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(policy));
+        comboBoxWidget->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(policy));
 }
 
 void VyComboBox::addItem(const QString& text, const QString& userData)
 {
-    VY_COMBO_OR();
-    c->insertItem(c->count(), QIcon(), text, QVariant(userData));
+    VY_GUARD_OR(comboBoxWidget, comboBox(), );
+    comboBoxWidget->insertItem(comboBoxWidget->count(), QIcon(), text, QVariant(userData));
 }
 
-void VyComboBox::addItems(const QStringList& texts) { VY_COMBO_OR(); c->insertItems(c->count(), texts); }
+void VyComboBox::addItems(const QStringList& texts) { VY_GUARD_OR(comboBoxWidget, comboBox(), ); comboBoxWidget->insertItems(comboBoxWidget->count(), texts); }
 
 int VyComboBox::findData(const QString& data) const
 {
-    VY_COMBO_OR(-1);
-    return c->findData(QVariant(data), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    VY_GUARD_OR(comboBoxWidget, comboBox(), -1);
+    return comboBoxWidget->findData(QVariant(data), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
 int VyComboBox::findText(const QString& text) const
 {
-    VY_COMBO_OR(-1);
-    return c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    VY_GUARD_OR(comboBoxWidget, comboBox(), -1);
+    return comboBoxWidget->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
 void VyComboBox::insertItem(int index, const QString& text, const QString& userData)
 {
-    VY_COMBO_OR();
-    c->insertItem(index, QIcon(), text, QVariant(userData));
+    VY_GUARD_OR(comboBoxWidget, comboBox(), );
+    comboBoxWidget->insertItem(index, QIcon(), text, QVariant(userData));
 }
 
-void VyComboBox::insertItems(int index, const QStringList& list) { VY_COMBO_OR(); c->insertItems(index, list); }
-void VyComboBox::insertSeparator(int index) { VY_COMBO_OR(); c->insertSeparator(index); }
-void VyComboBox::removeItem(int index) { VY_COMBO_OR(); c->removeItem(index); }
-void VyComboBox::setItemText(int index, const QString& text) { VY_COMBO_OR(); c->setItemText(index, text); }
-void VyComboBox::clear() { VY_COMBO_OR(); c->clear(); }
-QString VyComboBox::itemData(int index) const { VY_COMBO_OR(QString()); return c->itemData(index, Qt::UserRole).toString(); }
-QString VyComboBox::itemText(int index) const { VY_COMBO_OR(QString()); return c->itemText(index); }
-void VyComboBox::setItemData(int index, const QString& value) { VY_COMBO_OR(); c->setItemData(index, QVariant(value), Qt::UserRole); }
+void VyComboBox::insertItems(int index, const QStringList& list) { VY_GUARD_OR(comboBoxWidget, comboBox(), ); comboBoxWidget->insertItems(index, list); }
+void VyComboBox::insertSeparator(int index) { VY_GUARD_OR(comboBoxWidget, comboBox(), ); comboBoxWidget->insertSeparator(index); }
+void VyComboBox::removeItem(int index) { VY_GUARD_OR(comboBoxWidget, comboBox(), ); comboBoxWidget->removeItem(index); }
+void VyComboBox::setItemText(int index, const QString& text) { VY_GUARD_OR(comboBoxWidget, comboBox(), ); comboBoxWidget->setItemText(index, text); }
+void VyComboBox::clear() { VY_GUARD_OR(comboBoxWidget, comboBox(), ); comboBoxWidget->clear(); }
+QString VyComboBox::itemData(int index) const { VY_GUARD_OR(comboBoxWidget, comboBox(), QString()); return comboBoxWidget->itemData(index, Qt::UserRole).toString(); }
+QString VyComboBox::itemText(int index) const { VY_GUARD_OR(comboBoxWidget, comboBox(), QString()); return comboBoxWidget->itemText(index); }
+void VyComboBox::setItemData(int index, const QString& value) { VY_GUARD_OR(comboBoxWidget, comboBox(), ); comboBoxWidget->setItemData(index, QVariant(value), Qt::UserRole); }
 
 void VyComboBox::insertItem(const QString& text)
 {
-    VY_COMBO_OR();
-    c->insertItem(c->count(), QIcon(), text, QVariant());
+    VY_GUARD_OR(comboBoxWidget, comboBox(), );
+    comboBoxWidget->insertItem(comboBoxWidget->count(), QIcon(), text, QVariant());
 }

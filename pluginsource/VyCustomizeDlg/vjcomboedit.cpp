@@ -6,11 +6,6 @@
 #include <QDoubleValidator>
 #include <QIntValidator>
 
-#define VY_COMBO_OR(fallback) \
-    VyComboEdit* const c = comboEdit(); \
-    if (!c) \
-        return fallback
-
 VjComboEdit::VjComboEdit(VyWidget* parent, bool showButton)
     : VyWidget(new VyComboEdit(widgetOf(parent), showButton, QString()))
 {
@@ -27,103 +22,103 @@ VjComboEdit::VjComboEdit(VyWidget* parent, bool showButton)
 
 VyComboEdit* VjComboEdit::comboEdit() const { return qobject_cast<VyComboEdit*>(widget()); }
 
-int VjComboEdit::alignment() const { VY_COMBO_OR(0); return c->getAlignment(); }
-void VjComboEdit::setAlignment(int alignment) { VY_COMBO_OR(); c->setAlignment(alignment); }
-int VjComboEdit::cursorPosition() const { VY_COMBO_OR(0); return c->getCursorPosition(); }
-void VjComboEdit::setCursorPosition(int position) { VY_COMBO_OR(); c->setCursorPosition(position); }
-QString VjComboEdit::inputMask() const { VY_COMBO_OR(QString()); return c->getInputMask(); }
-void VjComboEdit::setInputMask(const QString& mask) { VY_COMBO_OR(); c->setInputMask(mask); }
-int VjComboEdit::maxLength() const { VY_COMBO_OR(0); return c->getMaxLength(); }
-void VjComboEdit::setMaxLength(int length) { VY_COMBO_OR(); c->setMaxLength(length); }
-bool VjComboEdit::modified() const { VY_COMBO_OR(false); return c->getModified(); }
-void VjComboEdit::setModified(bool on) { VY_COMBO_OR(); c->setModified(on); }
-QString VjComboEdit::placeholderText() const { VY_COMBO_OR(QString()); return c->getPlaceholderText(); }
-void VjComboEdit::setPlaceholderText(const QString& text) { VY_COMBO_OR(); c->setPlaceholderText(text); }
-bool VjComboEdit::readOnly() const { VY_COMBO_OR(false); return c->getReadOnly(); }
-void VjComboEdit::setReadOnly(bool on) { VY_COMBO_OR(); c->setReadOnly(on); }
-bool VjComboEdit::isRedoAvailable() const { VY_COMBO_OR(false); return c->isRedoAvailable(); }
-bool VjComboEdit::isUndoAvailable() const { VY_COMBO_OR(false); return c->isUndoAvailable(); }
-QString VjComboEdit::text() const { VY_COMBO_OR(QString()); return c->getText(); }
-void VjComboEdit::setText(const QString& text) { VY_COMBO_OR(); c->setText(text); }
-QString VjComboEdit::submenuDelimiter() const { VY_COMBO_OR(QString()); return c->getSubmenuDelimiter(); }
-void VjComboEdit::setSubmenuDelimiter(const QString& delimiter) { VY_COMBO_OR(); c->setSubmenuDelimiter(delimiter); }
-bool VjComboEdit::menuSelectionIncludesPath() const { VY_COMBO_OR(false); return c->getMenuSelectionIncludesPath(); }
-void VjComboEdit::setMenuSelectionIncludesPath(bool on) { VY_COMBO_OR(); c->setMenuSelectionIncludesPath(on); }
-bool VjComboEdit::holdModifierAppend() const { VY_COMBO_OR(false); return c->getHoldModifierAppend(); }
-void VjComboEdit::setHoldModifierAppend(bool on) { VY_COMBO_OR(); c->setHoldModifierAppend(on); }
-QString VjComboEdit::appendDelimiter() const { VY_COMBO_OR(QString()); return c->getAppendDelimiter(); }
-void VjComboEdit::setAppendDelimiter(const QString& delimiter) { VY_COMBO_OR(); c->setAppendDelimiter(delimiter); }
-bool VjComboEdit::usePathPopUp() const { VY_COMBO_OR(false); return c->getUsePathPopUp(); }
-void VjComboEdit::setUsePathPopUp(bool on) { VY_COMBO_OR(); c->setUsePathPopUp(on); }
+int VjComboEdit::alignment() const { VY_GUARD_OR(comboEditWidget, comboEdit(), 0); return comboEditWidget->getAlignment(); }
+void VjComboEdit::setAlignment(int alignment) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setAlignment(alignment); }
+int VjComboEdit::cursorPosition() const { VY_GUARD_OR(comboEditWidget, comboEdit(), 0); return comboEditWidget->getCursorPosition(); }
+void VjComboEdit::setCursorPosition(int position) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setCursorPosition(position); }
+QString VjComboEdit::inputMask() const { VY_GUARD_OR(comboEditWidget, comboEdit(), QString()); return comboEditWidget->getInputMask(); }
+void VjComboEdit::setInputMask(const QString& mask) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setInputMask(mask); }
+int VjComboEdit::maxLength() const { VY_GUARD_OR(comboEditWidget, comboEdit(), 0); return comboEditWidget->getMaxLength(); }
+void VjComboEdit::setMaxLength(int length) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setMaxLength(length); }
+bool VjComboEdit::modified() const { VY_GUARD_OR(comboEditWidget, comboEdit(), false); return comboEditWidget->getModified(); }
+void VjComboEdit::setModified(bool on) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setModified(on); }
+QString VjComboEdit::placeholderText() const { VY_GUARD_OR(comboEditWidget, comboEdit(), QString()); return comboEditWidget->getPlaceholderText(); }
+void VjComboEdit::setPlaceholderText(const QString& text) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setPlaceholderText(text); }
+bool VjComboEdit::readOnly() const { VY_GUARD_OR(comboEditWidget, comboEdit(), false); return comboEditWidget->getReadOnly(); }
+void VjComboEdit::setReadOnly(bool on) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setReadOnly(on); }
+bool VjComboEdit::isRedoAvailable() const { VY_GUARD_OR(comboEditWidget, comboEdit(), false); return comboEditWidget->isRedoAvailable(); }
+bool VjComboEdit::isUndoAvailable() const { VY_GUARD_OR(comboEditWidget, comboEdit(), false); return comboEditWidget->isUndoAvailable(); }
+QString VjComboEdit::text() const { VY_GUARD_OR(comboEditWidget, comboEdit(), QString()); return comboEditWidget->getText(); }
+void VjComboEdit::setText(const QString& text) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setText(text); }
+QString VjComboEdit::submenuDelimiter() const { VY_GUARD_OR(comboEditWidget, comboEdit(), QString()); return comboEditWidget->getSubmenuDelimiter(); }
+void VjComboEdit::setSubmenuDelimiter(const QString& delimiter) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setSubmenuDelimiter(delimiter); }
+bool VjComboEdit::menuSelectionIncludesPath() const { VY_GUARD_OR(comboEditWidget, comboEdit(), false); return comboEditWidget->getMenuSelectionIncludesPath(); }
+void VjComboEdit::setMenuSelectionIncludesPath(bool on) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setMenuSelectionIncludesPath(on); }
+bool VjComboEdit::holdModifierAppend() const { VY_GUARD_OR(comboEditWidget, comboEdit(), false); return comboEditWidget->getHoldModifierAppend(); }
+void VjComboEdit::setHoldModifierAppend(bool on) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setHoldModifierAppend(on); }
+QString VjComboEdit::appendDelimiter() const { VY_GUARD_OR(comboEditWidget, comboEdit(), QString()); return comboEditWidget->getAppendDelimiter(); }
+void VjComboEdit::setAppendDelimiter(const QString& delimiter) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setAppendDelimiter(delimiter); }
+bool VjComboEdit::usePathPopUp() const { VY_GUARD_OR(comboEditWidget, comboEdit(), false); return comboEditWidget->getUsePathPopUp(); }
+void VjComboEdit::setUsePathPopUp(bool on) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setUsePathPopUp(on); }
 
-bool VjComboEdit::hasAcceptableInput() const { VY_COMBO_OR(false); return c->hasAcceptableInput(); }
-bool VjComboEdit::hasSelectedText() const { VY_COMBO_OR(false); return c->hasSelectedText(); }
-QString VjComboEdit::selectedText() const { VY_COMBO_OR(QString()); return c->selectedText(); }
-void VjComboEdit::backspace() { VY_COMBO_OR(); c->backspace(); }
-void VjComboEdit::cursorBackward(bool mark, int steps) { VY_COMBO_OR(); c->cursorBackward(mark, steps); }
-void VjComboEdit::cursorForward(bool mark, int steps) { VY_COMBO_OR(); c->cursorForward(mark, steps); }
-void VjComboEdit::cursorWordBackward(bool mark) { VY_COMBO_OR(); c->cursorWordBackward(mark); }
-void VjComboEdit::cursorWordForward(bool mark) { VY_COMBO_OR(); c->cursorWordForward(mark); }
-void VjComboEdit::del() { VY_COMBO_OR(); c->del(); }
-void VjComboEdit::deselect() { VY_COMBO_OR(); c->deselect(); }
-void VjComboEdit::end(bool mark) { VY_COMBO_OR(); c->end(mark); }
-void VjComboEdit::home(bool mark) { VY_COMBO_OR(); c->home(mark); }
-int VjComboEdit::selectionStart() const { VY_COMBO_OR(-1); return c->selectionStart(); }
-void VjComboEdit::setSelection(int start, int length) { VY_COMBO_OR(); c->setSelection(start, length); }
-void VjComboEdit::clearText() { VY_COMBO_OR(); c->clearText(); }
-void VjComboEdit::copy() { VY_COMBO_OR(); c->copy(); }
-void VjComboEdit::cut() { VY_COMBO_OR(); c->cut(); }
-void VjComboEdit::paste() { VY_COMBO_OR(); c->paste(); }
-void VjComboEdit::redo() { VY_COMBO_OR(); c->redo(); }
-void VjComboEdit::selectAll() { VY_COMBO_OR(); c->selectAll(); }
-void VjComboEdit::undo() { VY_COMBO_OR(); c->undo(); }
+bool VjComboEdit::hasAcceptableInput() const { VY_GUARD_OR(comboEditWidget, comboEdit(), false); return comboEditWidget->hasAcceptableInput(); }
+bool VjComboEdit::hasSelectedText() const { VY_GUARD_OR(comboEditWidget, comboEdit(), false); return comboEditWidget->hasSelectedText(); }
+QString VjComboEdit::selectedText() const { VY_GUARD_OR(comboEditWidget, comboEdit(), QString()); return comboEditWidget->selectedText(); }
+void VjComboEdit::backspace() { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->backspace(); }
+void VjComboEdit::cursorBackward(bool mark, int steps) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->cursorBackward(mark, steps); }
+void VjComboEdit::cursorForward(bool mark, int steps) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->cursorForward(mark, steps); }
+void VjComboEdit::cursorWordBackward(bool mark) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->cursorWordBackward(mark); }
+void VjComboEdit::cursorWordForward(bool mark) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->cursorWordForward(mark); }
+void VjComboEdit::del() { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->del(); }
+void VjComboEdit::deselect() { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->deselect(); }
+void VjComboEdit::end(bool mark) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->end(mark); }
+void VjComboEdit::home(bool mark) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->home(mark); }
+int VjComboEdit::selectionStart() const { VY_GUARD_OR(comboEditWidget, comboEdit(), -1); return comboEditWidget->selectionStart(); }
+void VjComboEdit::setSelection(int start, int length) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->setSelection(start, length); }
+void VjComboEdit::clearText() { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->clearText(); }
+void VjComboEdit::copy() { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->copy(); }
+void VjComboEdit::cut() { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->cut(); }
+void VjComboEdit::paste() { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->paste(); }
+void VjComboEdit::redo() { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->redo(); }
+void VjComboEdit::selectAll() { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->selectAll(); }
+void VjComboEdit::undo() { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->undo(); }
 
 void VjComboEdit::setDoubleValidator(double bottom, double top, int decimals, bool scientific)
 {
-    VY_COMBO_OR();
-    vyInstallValidator(c, vyMakeDoubleValidator(bottom, top, decimals, scientific));
+    VY_GUARD_OR(comboEditWidget, comboEdit(), );
+    vyInstallValidator(comboEditWidget, vyMakeDoubleValidator(bottom, top, decimals, scientific));
 }
 
 void VjComboEdit::setIntValidator(int bottom, int top)
 {
-    VY_COMBO_OR();
-    vyInstallValidator(c, vyMakeIntValidator(bottom, top));
+    VY_GUARD_OR(comboEditWidget, comboEdit(), );
+    vyInstallValidator(comboEditWidget, vyMakeIntValidator(bottom, top));
 }
 
 void VjComboEdit::setRegExValidator(const QString& rx, bool caseSensitive)
 {
-    VY_COMBO_OR();
-    vyInstallValidator(c, vyMakeRegExValidator(rx, caseSensitive));
+    VY_GUARD_OR(comboEditWidget, comboEdit(), );
+    vyInstallValidator(comboEditWidget, vyMakeRegExValidator(rx, caseSensitive));
 }
 
 void VjComboEdit::setValidator(VySettings* settings)
 {
-    VY_COMBO_OR();
-    m_validatorSettings.setValidator(this, c, settings);
+    VY_GUARD_OR(comboEditWidget, comboEdit(), );
+    m_validatorSettings.setValidator(this, comboEditWidget, settings);
 }
 
 VySettings* VjComboEdit::getValidatorSettings()
 {
-    VY_COMBO_OR(nullptr);
-    return m_validatorSettings.getValidatorSettings(c);
+    VY_GUARD_OR(comboEditWidget, comboEdit(), nullptr);
+    return m_validatorSettings.getValidatorSettings(comboEditWidget);
 }
 
-void VjComboEdit::addItem(const QString& item, bool validate) { VY_COMBO_OR(); c->addItem(item, validate); }
-void VjComboEdit::addItems(const QStringList& items, bool validate) { VY_COMBO_OR(); c->addItems(items, validate); }
+void VjComboEdit::addItem(const QString& item, bool validate) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->addItem(item, validate); }
+void VjComboEdit::addItems(const QStringList& items, bool validate) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->addItems(items, validate); }
 
 void VjComboEdit::insertItem(int index, const QString& item, bool validate)
 {
-    VY_COMBO_OR();
-    c->insertItem(index, item, validate);
+    VY_GUARD_OR(comboEditWidget, comboEdit(), );
+    comboEditWidget->insertItem(index, item, validate);
 }
 
 void VjComboEdit::insertItems(int index, const QStringList& items, bool validate)
 {
-    VY_COMBO_OR();
-    c->insertItems(index, items, validate);
+    VY_GUARD_OR(comboEditWidget, comboEdit(), );
+    comboEditWidget->insertItems(index, items, validate);
 }
 
-int VjComboEdit::findItem(const QString& text) const { VY_COMBO_OR(-1); return c->findItem(text); }
-QStringList VjComboEdit::items() const { VY_COMBO_OR(QStringList()); return c->items(); }
-void VjComboEdit::removeItem(const QString& item) { VY_COMBO_OR(); c->removeItem(item); }
-void VjComboEdit::clear() { VY_COMBO_OR(); c->clear(); }
+int VjComboEdit::findItem(const QString& text) const { VY_GUARD_OR(comboEditWidget, comboEdit(), -1); return comboEditWidget->findItem(text); }
+QStringList VjComboEdit::items() const { VY_GUARD_OR(comboEditWidget, comboEdit(), QStringList()); return comboEditWidget->items(); }
+void VjComboEdit::removeItem(const QString& item) { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->removeItem(item); }
+void VjComboEdit::clear() { VY_GUARD_OR(comboEditWidget, comboEdit(), ); comboEditWidget->clear(); }

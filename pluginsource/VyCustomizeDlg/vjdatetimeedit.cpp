@@ -5,11 +5,6 @@
 #include <QRegExp>
 #include <QTimeEdit>
 
-#define VY_EDIT_OR(fallback) \
-    QDateTimeEdit* const e = edit(); \
-    if (!e) \
-        return fallback
-
 namespace {
 
 // Three fields with one separator character between them, matched without
@@ -49,30 +44,30 @@ VyDateTimeEdit::VyDateTimeEdit(QDateTimeEdit* edit) : VyWidget(edit)
 
 QDateTimeEdit* VyDateTimeEdit::edit() const { return qobject_cast<QDateTimeEdit*>(widget()); }
 
-QDate VyDateTimeEdit::date() const { VY_EDIT_OR(QDate()); return e->date(); }
-void VyDateTimeEdit::setDate(const QDate& date) { VY_EDIT_OR(); e->setDate(date); }
-QTime VyDateTimeEdit::time() const { VY_EDIT_OR(QTime()); return e->time(); }
-void VyDateTimeEdit::setTime(const QTime& time) { VY_EDIT_OR(); e->setTime(time); }
-QDateTime VyDateTimeEdit::dateTime() const { VY_EDIT_OR(QDateTime()); return e->dateTime(); }
-void VyDateTimeEdit::setDateTime(const QDateTime& dateTime) { VY_EDIT_OR(); e->setDateTime(dateTime); }
-QDate VyDateTimeEdit::dateMin() const { VY_EDIT_OR(QDate()); return e->minimumDate(); }
-void VyDateTimeEdit::setDateMin(const QDate& date) { VY_EDIT_OR(); e->setMinimumDate(date); }
-QDate VyDateTimeEdit::dateMax() const { VY_EDIT_OR(QDate()); return e->maximumDate(); }
-void VyDateTimeEdit::setDateMax(const QDate& date) { VY_EDIT_OR(); e->setMaximumDate(date); }
-QTime VyDateTimeEdit::timeMin() const { VY_EDIT_OR(QTime()); return e->minimumTime(); }
-void VyDateTimeEdit::setTimeMin(const QTime& time) { VY_EDIT_OR(); e->setMinimumTime(time); }
-QTime VyDateTimeEdit::timeMax() const { VY_EDIT_OR(QTime()); return e->maximumTime(); }
-void VyDateTimeEdit::setTimeMax(const QTime& time) { VY_EDIT_OR(); e->setMaximumTime(time); }
-bool VyDateTimeEdit::calendarPopup() const { VY_EDIT_OR(false); return e->calendarPopup(); }
-void VyDateTimeEdit::setCalendarPopup(bool on) { VY_EDIT_OR(); e->setCalendarPopup(on); }
-QString VyDateTimeEdit::displayFormat() const { VY_EDIT_OR(QString()); return e->displayFormat(); }
-void VyDateTimeEdit::setDisplayFormat(const QString& format) { VY_EDIT_OR(); e->setDisplayFormat(format); }
+QDate VyDateTimeEdit::date() const { VY_GUARD_OR(dateTimeEdit, edit(), QDate()); return dateTimeEdit->date(); }
+void VyDateTimeEdit::setDate(const QDate& date) { VY_GUARD_OR(dateTimeEdit, edit(), ); dateTimeEdit->setDate(date); }
+QTime VyDateTimeEdit::time() const { VY_GUARD_OR(dateTimeEdit, edit(), QTime()); return dateTimeEdit->time(); }
+void VyDateTimeEdit::setTime(const QTime& time) { VY_GUARD_OR(dateTimeEdit, edit(), ); dateTimeEdit->setTime(time); }
+QDateTime VyDateTimeEdit::dateTime() const { VY_GUARD_OR(dateTimeEdit, edit(), QDateTime()); return dateTimeEdit->dateTime(); }
+void VyDateTimeEdit::setDateTime(const QDateTime& dateTime) { VY_GUARD_OR(dateTimeEdit, edit(), ); dateTimeEdit->setDateTime(dateTime); }
+QDate VyDateTimeEdit::dateMin() const { VY_GUARD_OR(dateTimeEdit, edit(), QDate()); return dateTimeEdit->minimumDate(); }
+void VyDateTimeEdit::setDateMin(const QDate& date) { VY_GUARD_OR(dateTimeEdit, edit(), ); dateTimeEdit->setMinimumDate(date); }
+QDate VyDateTimeEdit::dateMax() const { VY_GUARD_OR(dateTimeEdit, edit(), QDate()); return dateTimeEdit->maximumDate(); }
+void VyDateTimeEdit::setDateMax(const QDate& date) { VY_GUARD_OR(dateTimeEdit, edit(), ); dateTimeEdit->setMaximumDate(date); }
+QTime VyDateTimeEdit::timeMin() const { VY_GUARD_OR(dateTimeEdit, edit(), QTime()); return dateTimeEdit->minimumTime(); }
+void VyDateTimeEdit::setTimeMin(const QTime& time) { VY_GUARD_OR(dateTimeEdit, edit(), ); dateTimeEdit->setMinimumTime(time); }
+QTime VyDateTimeEdit::timeMax() const { VY_GUARD_OR(dateTimeEdit, edit(), QTime()); return dateTimeEdit->maximumTime(); }
+void VyDateTimeEdit::setTimeMax(const QTime& time) { VY_GUARD_OR(dateTimeEdit, edit(), ); dateTimeEdit->setMaximumTime(time); }
+bool VyDateTimeEdit::calendarPopup() const { VY_GUARD_OR(dateTimeEdit, edit(), false); return dateTimeEdit->calendarPopup(); }
+void VyDateTimeEdit::setCalendarPopup(bool on) { VY_GUARD_OR(dateTimeEdit, edit(), ); dateTimeEdit->setCalendarPopup(on); }
+QString VyDateTimeEdit::displayFormat() const { VY_GUARD_OR(dateTimeEdit, edit(), QString()); return dateTimeEdit->displayFormat(); }
+void VyDateTimeEdit::setDisplayFormat(const QString& format) { VY_GUARD_OR(dateTimeEdit, edit(), ); dateTimeEdit->setDisplayFormat(format); }
 
 QString VyDateTimeEdit::formatSeparator(const SeparatorPatterns& patterns) const
 {
-    VY_EDIT_OR(QString());
+    VY_GUARD_OR(dateTimeEdit, edit(), QString());
     QRegExp rx(QString::fromLatin1(patterns.read), Qt::CaseInsensitive);
-    if (rx.indexIn(e->displayFormat()) == -1)
+    if (rx.indexIn(dateTimeEdit->displayFormat()) == -1)
         return QString();
     return rx.cap(1);
 }
@@ -81,14 +76,14 @@ QString VyDateTimeEdit::formatSeparator(const SeparatorPatterns& patterns) const
 // like is kept as written, not taken for a place marker.
 void VyDateTimeEdit::setFormatSeparator(const SeparatorPatterns& patterns, const QString& separator)
 {
-    VY_EDIT_OR();
+    VY_GUARD_OR(dateTimeEdit, edit(), );
     QRegExp rx(QString::fromLatin1(patterns.write), Qt::CaseInsensitive);
-    if (rx.indexIn(e->displayFormat()) == -1 || rx.captureCount() < 4)
+    if (rx.indexIn(dateTimeEdit->displayFormat()) == -1 || rx.captureCount() < 4)
         return;
     QString format = QStringLiteral("%1%2%3%2%4").arg(rx.cap(1), separator, rx.cap(3), rx.cap(4));
     if (rx.captureCount() > 4)
         format += rx.cap(5);
-    e->setDisplayFormat(format);
+    dateTimeEdit->setDisplayFormat(format);
 }
 
 // ---------------------------------------------------------------------------

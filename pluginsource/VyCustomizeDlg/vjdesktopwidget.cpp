@@ -30,11 +30,6 @@ QScreen* describedScreen(int number)
 
 } // namespace
 
-#define VY_DESKTOP_OR(fallback) \
-    QDesktopWidget* const desktop = qobject_cast<QDesktopWidget*>(widget()); \
-    if (!desktop) \
-        return fallback
-
 VyDesktopWidget::VyDesktopWidget()
     : VyWidget(qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::desktop() : nullptr)
 {
@@ -69,26 +64,26 @@ void VyDesktopWidget::screenRemoved(QScreen* screen)
 
 int VyDesktopWidget::primaryScreen() const
 {
-    VY_DESKTOP_OR(0);
+    VY_GUARD_OR(desktop, qobject_cast<QDesktopWidget*>(widget()), 0);
     return qMax(0, screens().indexOf(QGuiApplication::primaryScreen()));
 }
 
 int VyDesktopWidget::screenCount() const
 {
-    VY_DESKTOP_OR(0);
+    VY_GUARD_OR(desktop, qobject_cast<QDesktopWidget*>(widget()), 0);
     return screens().size();
 }
 
 bool VyDesktopWidget::isVirtualDesktop() const
 {
-    VY_DESKTOP_OR(false);
+    VY_GUARD_OR(desktop, qobject_cast<QDesktopWidget*>(widget()), false);
     QScreen* primary = QGuiApplication::primaryScreen();
     return primary && primary->virtualSiblings().size() > 1;
 }
 
 QRect VyDesktopWidget::availableGeometry(int screen) const
 {
-    VY_DESKTOP_OR(QRect());
+    VY_GUARD_OR(desktop, qobject_cast<QDesktopWidget*>(widget()), QRect());
     QScreen* s = screenAt(screen);
     return s ? s->availableGeometry() : QRect();
 }
@@ -96,7 +91,7 @@ QRect VyDesktopWidget::availableGeometry(int screen) const
 // Null widgets are refused here: the desktop widget only warns on them.
 QRect VyDesktopWidget::availableGeometry(const QWidget* target) const
 {
-    VY_DESKTOP_OR(QRect());
+    VY_GUARD_OR(desktop, qobject_cast<QDesktopWidget*>(widget()), QRect());
     return target ? desktop->availableGeometry(target) : QRect();
 }
 
@@ -104,14 +99,14 @@ QRect VyDesktopWidget::availableGeometry(const QPoint& point) const { return ava
 
 QRect VyDesktopWidget::screenGeometry(int screen) const
 {
-    VY_DESKTOP_OR(QRect());
+    VY_GUARD_OR(desktop, qobject_cast<QDesktopWidget*>(widget()), QRect());
     QScreen* s = screenAt(screen);
     return s ? s->geometry() : QRect();
 }
 
 QRect VyDesktopWidget::screenGeometry(const QWidget* target) const
 {
-    VY_DESKTOP_OR(QRect());
+    VY_GUARD_OR(desktop, qobject_cast<QDesktopWidget*>(widget()), QRect());
     return target ? desktop->screenGeometry(target) : QRect();
 }
 
@@ -119,7 +114,7 @@ QRect VyDesktopWidget::screenGeometry(const QPoint& point) const { return screen
 
 int VyDesktopWidget::screenNumber(const QWidget* target) const
 {
-    VY_DESKTOP_OR(0);
+    VY_GUARD_OR(desktop, qobject_cast<QDesktopWidget*>(widget()), 0);
     return desktop->screenNumber(target);
 }
 
@@ -127,7 +122,7 @@ int VyDesktopWidget::screenNumber(const QWidget* target) const
 // siblings first), else the primary screen.
 int VyDesktopWidget::screenNumber(const QPoint& point) const
 {
-    VY_DESKTOP_OR(0);
+    VY_GUARD_OR(desktop, qobject_cast<QDesktopWidget*>(widget()), 0);
     const QList<QScreen*> all = screens();
     if (all.isEmpty())
         return 0;
@@ -142,7 +137,7 @@ int VyDesktopWidget::screenNumber(const QPoint& point) const
 
 QVariantMap VyDesktopWidget::screen(int index) const
 {
-    VY_DESKTOP_OR(QVariantMap());
+    VY_GUARD_OR(desktop, qobject_cast<QDesktopWidget*>(widget()), QVariantMap());
     QScreen* s = describedScreen(index);
     if (!s)
         return QVariantMap();

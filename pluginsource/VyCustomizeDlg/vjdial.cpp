@@ -56,11 +56,6 @@ private:
 
 } // namespace
 
-#define VY_DIAL_OR(fallback) \
-    QDial* const d = dial(); \
-    if (!d) \
-        return fallback
-
 // The constructor makes the only kind of dial a wrapper holds, a SafeDial.
 // Qt 5's dial reports presses, moves and releases under the slider names;
 // scripts know them by the dial names.
@@ -76,34 +71,34 @@ VyDial::VyDial(VyWidget* parent) : VyWidget(new SafeDial(widgetOf(parent)))
 
 QDial* VyDial::dial() const { return qobject_cast<QDial*>(widget()); }
 
-int VyDial::value() const { VY_DIAL_OR(0); return d->value(); }
-void VyDial::setValue(int value) { VY_DIAL_OR(); d->setValue(value); }
-int VyDial::min() const { VY_DIAL_OR(0); return d->minimum(); }
-void VyDial::setMin(int min) { VY_DIAL_OR(); d->setMinimum(min); }
-int VyDial::max() const { VY_DIAL_OR(0); return d->maximum(); }
-void VyDial::setMax(int max) { VY_DIAL_OR(); d->setMaximum(max); }
-bool VyDial::notchesVisible() const { VY_DIAL_OR(false); return d->notchesVisible(); }
-void VyDial::setNotchesVisible(bool visible) { VY_DIAL_OR(); d->setNotchesVisible(visible); }
-bool VyDial::tracking() const { VY_DIAL_OR(false); return d->hasTracking(); }
-void VyDial::setTracking(bool on) { VY_DIAL_OR(); d->setTracking(on); }
-bool VyDial::wrapping() const { VY_DIAL_OR(false); return static_cast<const SafeDial*>(d)->wrappingWanted(); }
-void VyDial::setWrapping(bool on) { VY_DIAL_OR(); static_cast<SafeDial*>(d)->setWrappingWanted(on); }
-int VyDial::lineStep() const { VY_DIAL_OR(0); return d->singleStep(); }
-int VyDial::pageStep() const { VY_DIAL_OR(0); return static_cast<const SafeDial*>(d)->pageStepWanted(); }
-int VyDial::notchSize() const { VY_DIAL_OR(0); return d->notchSize(); }
-double VyDial::notchTarget() const { VY_DIAL_OR(0.0); return d->notchTarget(); }
-void VyDial::setNotchTarget(double target) { VY_DIAL_OR(); d->setNotchTarget(target); }
+int VyDial::value() const { VY_GUARD_OR(dialWidget, dial(), 0); return dialWidget->value(); }
+void VyDial::setValue(int value) { VY_GUARD_OR(dialWidget, dial(), ); dialWidget->setValue(value); }
+int VyDial::min() const { VY_GUARD_OR(dialWidget, dial(), 0); return dialWidget->minimum(); }
+void VyDial::setMin(int min) { VY_GUARD_OR(dialWidget, dial(), ); dialWidget->setMinimum(min); }
+int VyDial::max() const { VY_GUARD_OR(dialWidget, dial(), 0); return dialWidget->maximum(); }
+void VyDial::setMax(int max) { VY_GUARD_OR(dialWidget, dial(), ); dialWidget->setMaximum(max); }
+bool VyDial::notchesVisible() const { VY_GUARD_OR(dialWidget, dial(), false); return dialWidget->notchesVisible(); }
+void VyDial::setNotchesVisible(bool visible) { VY_GUARD_OR(dialWidget, dial(), ); dialWidget->setNotchesVisible(visible); }
+bool VyDial::tracking() const { VY_GUARD_OR(dialWidget, dial(), false); return dialWidget->hasTracking(); }
+void VyDial::setTracking(bool on) { VY_GUARD_OR(dialWidget, dial(), ); dialWidget->setTracking(on); }
+bool VyDial::wrapping() const { VY_GUARD_OR(dialWidget, dial(), false); return static_cast<const SafeDial*>(dialWidget)->wrappingWanted(); }
+void VyDial::setWrapping(bool on) { VY_GUARD_OR(dialWidget, dial(), ); static_cast<SafeDial*>(dialWidget)->setWrappingWanted(on); }
+int VyDial::lineStep() const { VY_GUARD_OR(dialWidget, dial(), 0); return dialWidget->singleStep(); }
+int VyDial::pageStep() const { VY_GUARD_OR(dialWidget, dial(), 0); return static_cast<const SafeDial*>(dialWidget)->pageStepWanted(); }
+int VyDial::notchSize() const { VY_GUARD_OR(dialWidget, dial(), 0); return dialWidget->notchSize(); }
+double VyDial::notchTarget() const { VY_GUARD_OR(dialWidget, dial(), 0.0); return dialWidget->notchTarget(); }
+void VyDial::setNotchTarget(double target) { VY_GUARD_OR(dialWidget, dial(), ); dialWidget->setNotchTarget(target); }
 
 void VyDial::setLineStep(int step)
 {
-    VY_DIAL_OR();
+    VY_GUARD_OR(dialWidget, dial(), );
     if (step > 0)
-        d->setSingleStep(step);
+        dialWidget->setSingleStep(step);
 }
 
 void VyDial::setPageStep(int step)
 {
-    VY_DIAL_OR();
+    VY_GUARD_OR(dialWidget, dial(), );
     if (step > 0)
-        static_cast<SafeDial*>(d)->setPageStepWanted(step);
+        static_cast<SafeDial*>(dialWidget)->setPageStepWanted(step);
 }

@@ -53,11 +53,6 @@ public:
 };
 } // namespace
 
-#define VY_DIALOG_OR(fallback) \
-    QDialog* const dlg = dialog(); \
-    if (!dlg) \
-        return fallback
-
 VyDialog::VyDialog() : VyWidget(new QDialog(dialogParent())), d(new Private)
 {
     init();
@@ -93,12 +88,12 @@ bool VyDialog::isDialogOrAncestor(const QWidget* w) const
     return false;
 }
 
-QString VyDialog::caption() const { VY_DIALOG_OR(QString()); return dlg->windowTitle(); }
-void VyDialog::setCaption(const QString& caption) { VY_DIALOG_OR(); dlg->setWindowTitle(caption); }
+QString VyDialog::caption() const { VY_GUARD_OR(dialogWidget, dialog(), QString()); return dialogWidget->windowTitle(); }
+void VyDialog::setCaption(const QString& caption) { VY_GUARD_OR(dialogWidget, dialog(), ); dialogWidget->setWindowTitle(caption); }
 int VyDialog::orientation() const { return d->orientation; }
 void VyDialog::setOrientation(int orientation) { d->orientation = orientation; }
-bool VyDialog::isSizeGripEnabled() const { VY_DIALOG_OR(false); return dlg->isSizeGripEnabled(); }
-void VyDialog::setSizeGripEnabled(bool on) { VY_DIALOG_OR(); dlg->setSizeGripEnabled(on); }
+bool VyDialog::isSizeGripEnabled() const { VY_GUARD_OR(dialogWidget, dialog(), false); return dialogWidget->isSizeGripEnabled(); }
+void VyDialog::setSizeGripEnabled(bool on) { VY_GUARD_OR(dialogWidget, dialog(), ); dialogWidget->setSizeGripEnabled(on); }
 
 // The modal loop may run scripts that destroy this wrapper or the dialog:
 // nothing of either is touched once it returns.
@@ -130,22 +125,22 @@ bool VyDialog::exec()
     return dlg->exec() == QDialog::Accepted;
 }
 
-bool VyDialog::close() { VY_DIALOG_OR(false); return dlg->close(); }
+bool VyDialog::close() { VY_GUARD_OR(dialogWidget, dialog(), false); return dialogWidget->close(); }
 
 // Connecting the same button twice would accept twice (and apply twice in
 // a host dialog): one connection per button.
 void VyDialog::setAcceptButton(VyButton* btn)
 {
-    VY_DIALOG_OR();
+    VY_GUARD_OR(dialogWidget, dialog(), );
     if (QAbstractButton* b = VyButton::buttonOf(btn))
-        connect(b, &QAbstractButton::clicked, dlg, &QDialog::accept, Qt::UniqueConnection);
+        connect(b, &QAbstractButton::clicked, dialogWidget, &QDialog::accept, Qt::UniqueConnection);
 }
 
 void VyDialog::setRejectButton(VyButton* btn)
 {
-    VY_DIALOG_OR();
+    VY_GUARD_OR(dialogWidget, dialog(), );
     if (QAbstractButton* b = VyButton::buttonOf(btn))
-        connect(b, &QAbstractButton::clicked, dlg, &QDialog::reject, Qt::UniqueConnection);
+        connect(b, &QAbstractButton::clicked, dialogWidget, &QDialog::reject, Qt::UniqueConnection);
 }
 
 bool VyDialog::extensionShown() const
@@ -158,7 +153,7 @@ bool VyDialog::extensionShown() const
 
 void VyDialog::setExtension(VyWidget* extension)
 {
-    VY_DIALOG_OR();
+    VY_GUARD_OR(dialogWidget, dialog(), );
     QWidget* w = widgetOf(extension);
     // A wrapper whose widget is gone, or a widget that holds the dialog,
     // cannot become the extension.
@@ -174,8 +169,8 @@ void VyDialog::setExtension(VyWidget* extension)
     d->extensionWidget = w;
     if (!w)
         return;
-    if (w->parentWidget() != dlg)
-        w->setParent(dlg);
+    if (w->parentWidget() != dialogWidget)
+        w->setParent(dialogWidget);
     w->hide();
 }
 
@@ -188,7 +183,7 @@ VyWidget* VyDialog::extension()
 
 void VyDialog::showExtension(bool onOff)
 {
-    VY_DIALOG_OR();
+    VY_GUARD_OR(dialogWidget, dialog(), );
     QWidget* ext = d->extensionWidget;
     if (!ext || onOff == extensionShown())
         return;
@@ -197,35 +192,35 @@ void VyDialog::showExtension(bool onOff)
         // Sizes are saved by the first show here; an extension the script
         // showed by itself has none to go back to.
         if (d->savedSize.isValid()) {
-            dlg->setMinimumSize(d->savedMinimum.expandedTo(QSize(1, 1)));
-            dlg->setMaximumSize(d->savedMaximum);
-            dlg->resize(d->savedSize);
+            dialogWidget->setMinimumSize(d->savedMinimum.expandedTo(QSize(1, 1)));
+            dialogWidget->setMaximumSize(d->savedMaximum);
+            dialogWidget->resize(d->savedSize);
         }
-        if (dlg->layout())
-            dlg->layout()->setEnabled(true);
+        if (dialogWidget->layout())
+            dialogWidget->layout()->setEnabled(true);
         return;
     }
     // A dialog that was never shown nor sized still has its placeholder
     // size: it gets the size its first show would give it, so the area
     // beside the extension fits the content.
-    if (!dlg->isVisible() && !dlg->testAttribute(Qt::WA_Resized))
-        dlg->adjustSize();
-    d->savedSize = dlg->geometry().size();
-    d->savedMinimum = dlg->minimumSize();
-    d->savedMaximum = dlg->maximumSize();
-    if (dlg->layout())
-        dlg->layout()->setEnabled(false);
+    if (!dialogWidget->isVisible() && !dialogWidget->testAttribute(Qt::WA_Resized))
+        dialogWidget->adjustSize();
+    d->savedSize = dialogWidget->geometry().size();
+    d->savedMinimum = dialogWidget->minimumSize();
+    d->savedMaximum = dialogWidget->maximumSize();
+    if (dialogWidget->layout())
+        dialogWidget->layout()->setEnabled(false);
     const QSize s = ext->sizeHint().expandedTo(ext->minimumSize()).boundedTo(ext->maximumSize());
-    const int width = dlg->width();
-    const int height = dlg->height();
+    const int width = dialogWidget->width();
+    const int height = dialogWidget->height();
     if (d->orientation == Qt::Horizontal) {
         const int h = qMax(height, s.height());
         ext->setGeometry(width, 0, s.width(), h);
-        dlg->setFixedSize(width + s.width(), h);
+        dialogWidget->setFixedSize(width + s.width(), h);
     } else {
         const int w = qMax(width, s.width());
         ext->setGeometry(0, height, w, s.height());
-        dlg->setFixedSize(w, height + s.height());
+        dialogWidget->setFixedSize(w, height + s.height());
     }
     ext->show();
 }

@@ -31,11 +31,6 @@ Host* divider(QWidget* w)
 
 } // namespace
 
-#define VY_DIVIDER_OR(fallback) \
-    Host* const dw = divider(widget()); \
-    if (!dw) \
-        return fallback
-
 VjDynamicDividerWgt::VjDynamicDividerWgt(VyWidget* parent)
     : VyWidget(new Host(widgetOf(parent), QString()))
 {
@@ -48,76 +43,76 @@ VjDynamicDividerWgt::VjDynamicDividerWgt(VyWidget* parent, VyWidget* first, VyWi
     setObjectName(QStringLiteral("DynamicDividerWgt"));
 }
 
-int VjDynamicDividerWgt::margin() const { VY_DIVIDER_OR(0); return dw->getMargin(); }
-void VjDynamicDividerWgt::setMargin(int margin) { VY_DIVIDER_OR(); dw->setMargin(margin); }
-int VjDynamicDividerWgt::spacing() const { VY_DIVIDER_OR(0); return dw->getSpacing(); }
-void VjDynamicDividerWgt::setSpacing(int spacing) { VY_DIVIDER_OR(); dw->setSpacing(spacing); }
-double VjDynamicDividerWgt::actualDividerPercent() const { VY_DIVIDER_OR(0.0); return dw->getActualDividerPercent(); }
+int VjDynamicDividerWgt::margin() const { VY_GUARD_OR(dividerWidget, divider(widget()), 0); return dividerWidget->getMargin(); }
+void VjDynamicDividerWgt::setMargin(int margin) { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->setMargin(margin); }
+int VjDynamicDividerWgt::spacing() const { VY_GUARD_OR(dividerWidget, divider(widget()), 0); return dividerWidget->getSpacing(); }
+void VjDynamicDividerWgt::setSpacing(int spacing) { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->setSpacing(spacing); }
+double VjDynamicDividerWgt::actualDividerPercent() const { VY_GUARD_OR(dividerWidget, divider(widget()), 0.0); return dividerWidget->getActualDividerPercent(); }
 
 double VjDynamicDividerWgt::preferredDividerPercent() const
 {
-    VY_DIVIDER_OR(0.0);
-    return dw->getPreferredDividerPercent();
+    VY_GUARD_OR(dividerWidget, divider(widget()), 0.0);
+    return dividerWidget->getPreferredDividerPercent();
 }
 
 void VjDynamicDividerWgt::setPreferredDividerPercent(double percent)
 {
-    VY_DIVIDER_OR();
-    dw->setPreferredDividerPercent(percent);
+    VY_GUARD_OR(dividerWidget, divider(widget()), );
+    dividerWidget->setPreferredDividerPercent(percent);
 }
 
-bool VjDynamicDividerWgt::minimized() const { VY_DIVIDER_OR(false); return dw->isMinimized(); }
-int VjDynamicDividerWgt::dividerType() const { VY_DIVIDER_OR(0); return threeWay(dw->getBarStyle()); }
-void VjDynamicDividerWgt::setDividerType(int style) { VY_DIVIDER_OR(); dw->setBarStyle(Host::BarStyle(threeWay(style))); }
-int VjDynamicDividerWgt::resizeType() const { VY_DIVIDER_OR(0); return threeWay(dw->getResizeType()); }
-void VjDynamicDividerWgt::setResizeType(int type) { VY_DIVIDER_OR(); dw->setResizeType(Host::ResizeType(threeWay(type))); }
+bool VjDynamicDividerWgt::minimized() const { VY_GUARD_OR(dividerWidget, divider(widget()), false); return dividerWidget->isMinimized(); }
+int VjDynamicDividerWgt::dividerType() const { VY_GUARD_OR(dividerWidget, divider(widget()), 0); return threeWay(dividerWidget->getBarStyle()); }
+void VjDynamicDividerWgt::setDividerType(int style) { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->setBarStyle(Host::BarStyle(threeWay(style))); }
+int VjDynamicDividerWgt::resizeType() const { VY_GUARD_OR(dividerWidget, divider(widget()), 0); return threeWay(dividerWidget->getResizeType()); }
+void VjDynamicDividerWgt::setResizeType(int type) { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->setResizeType(Host::ResizeType(threeWay(type))); }
 
 int VjDynamicDividerWgt::dividerOrientation() const
 {
-    VY_DIVIDER_OR(0);
-    return dw->getDividerOrientation() == Qt::Horizontal ? DOHorizontal : DOVertical;
+    VY_GUARD_OR(dividerWidget, divider(widget()), 0);
+    return dividerWidget->getDividerOrientation() == Qt::Horizontal ? DOHorizontal : DOVertical;
 }
 
 void VjDynamicDividerWgt::setDividerOrientation(int orientation)
 {
-    VY_DIVIDER_OR();
-    dw->setDividerOrientation(toHostOrientation(orientation));
+    VY_GUARD_OR(dividerWidget, divider(widget()), );
+    dividerWidget->setDividerOrientation(toHostOrientation(orientation));
 }
 
-int VjDynamicDividerWgt::toggleDirection() const { VY_DIVIDER_OR(0); return fourWay(dw->getToggleDirection()); }
+int VjDynamicDividerWgt::toggleDirection() const { VY_GUARD_OR(dividerWidget, divider(widget()), 0); return fourWay(dividerWidget->getToggleDirection()); }
 
 void VjDynamicDividerWgt::setToggleDirection(int direction)
 {
-    VY_DIVIDER_OR();
-    dw->setToggleDirection(Host::WidgetType(fourWay(direction)));
+    VY_GUARD_OR(dividerWidget, divider(widget()), );
+    dividerWidget->setToggleDirection(Host::WidgetType(fourWay(direction)));
 }
 
-bool VjDynamicDividerWgt::toggleEnabled() const { VY_DIVIDER_OR(false); return dw->getToggleEnabled(); }
-void VjDynamicDividerWgt::setToggleEnabled(bool enabled) { VY_DIVIDER_OR(); dw->setToggleEnabled(enabled); }
-bool VjDynamicDividerWgt::moveDisabled() const { VY_DIVIDER_OR(false); return dw->getMoveDisabled(); }
-void VjDynamicDividerWgt::setMoveDisabled(bool disabled) { VY_DIVIDER_OR(); dw->setMoveDisabled(disabled); }
-int VjDynamicDividerWgt::preferredWidget() const { VY_DIVIDER_OR(0); return fourWay(dw->getPreferredWidget()); }
-int VjDynamicDividerWgt::preferredWidgetExtent() const { VY_DIVIDER_OR(0); return dw->getPreferredWidgetExtent(); }
+bool VjDynamicDividerWgt::toggleEnabled() const { VY_GUARD_OR(dividerWidget, divider(widget()), false); return dividerWidget->getToggleEnabled(); }
+void VjDynamicDividerWgt::setToggleEnabled(bool enabled) { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->setToggleEnabled(enabled); }
+bool VjDynamicDividerWgt::moveDisabled() const { VY_GUARD_OR(dividerWidget, divider(widget()), false); return dividerWidget->getMoveDisabled(); }
+void VjDynamicDividerWgt::setMoveDisabled(bool disabled) { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->setMoveDisabled(disabled); }
+int VjDynamicDividerWgt::preferredWidget() const { VY_GUARD_OR(dividerWidget, divider(widget()), 0); return fourWay(dividerWidget->getPreferredWidget()); }
+int VjDynamicDividerWgt::preferredWidgetExtent() const { VY_GUARD_OR(dividerWidget, divider(widget()), 0); return dividerWidget->getPreferredWidgetExtent(); }
 
-void VjDynamicDividerWgt::toggleWidget() { VY_DIVIDER_OR(); dw->toggleWidget(); }
-void VjDynamicDividerWgt::setToggleState(bool minimized) { VY_DIVIDER_OR(); dw->setToggleState(minimized); }
-void VjDynamicDividerWgt::moveDivider(int distance) { VY_DIVIDER_OR(); dw->moveDivider(distance); }
-void VjDynamicDividerWgt::swapFirstAndSecondWidgets() { VY_DIVIDER_OR(); dw->swapFirstAndSecondWidgets(); }
+void VjDynamicDividerWgt::toggleWidget() { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->toggleWidget(); }
+void VjDynamicDividerWgt::setToggleState(bool minimized) { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->setToggleState(minimized); }
+void VjDynamicDividerWgt::moveDivider(int distance) { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->moveDivider(distance); }
+void VjDynamicDividerWgt::swapFirstAndSecondWidgets() { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->swapFirstAndSecondWidgets(); }
 
 void VjDynamicDividerWgt::setDividerBar(int orientation, int barStyle)
 {
-    VY_DIVIDER_OR();
-    dw->setDividerBar(toHostOrientation(orientation), Host::BarStyle(threeWay(barStyle)));
+    VY_GUARD_OR(dividerWidget, divider(widget()), );
+    dividerWidget->setDividerBar(toHostOrientation(orientation), Host::BarStyle(threeWay(barStyle)));
 }
 
-void VjDynamicDividerWgt::setFirstWidget(VyWidget* first) { VY_DIVIDER_OR(); dw->setFirstWidget(widgetOf(first)); }
-void VjDynamicDividerWgt::setSecondWidget(VyWidget* second) { VY_DIVIDER_OR(); dw->setSecondWidget(widgetOf(second)); }
+void VjDynamicDividerWgt::setFirstWidget(VyWidget* first) { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->setFirstWidget(widgetOf(first)); }
+void VjDynamicDividerWgt::setSecondWidget(VyWidget* second) { VY_GUARD_OR(dividerWidget, divider(widget()), ); dividerWidget->setSecondWidget(widgetOf(second)); }
 
 void VjDynamicDividerWgt::setPreferredWidgetExtent(int which, int extent)
 {
-    VY_DIVIDER_OR();
+    VY_GUARD_OR(dividerWidget, divider(widget()), );
     if (which == WTLeftOrTop || which == WTRightOrBottom)
-        dw->setPreferredWidgetExtent(Host::WidgetType(which), extent);
+        dividerWidget->setPreferredWidgetExtent(Host::WidgetType(which), extent);
 }
 
 QObject* VjDynamicDividerWgtFactory::createInstanceFromArgs(const QVariantList& args) const

@@ -237,11 +237,6 @@ void VyGroupBoxBC::childEvent(QChildEvent* event)
 
 // ---------------------------------------------------------------------------
 
-#define VY_BOX_OR(fallback) \
-    VyGroupBoxBC* const b = box(); \
-    if (!b) \
-        return fallback
-
 VyGroupBox::VyGroupBox(VyWidget* parent) : VyGroupBox(new VyGroupBoxBC(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("GroupBox"));
@@ -258,25 +253,25 @@ VyGroupBox::VyGroupBox(VyGroupBoxBC* box) : VyWidget(static_cast<QWidget*>(box))
 
 VyGroupBoxBC* VyGroupBox::box() const { return qobject_cast<VyGroupBoxBC*>(widget()); }
 
-int VyGroupBox::alignment() const { VY_BOX_OR(0); return b->alignment(); }
-void VyGroupBox::setAlignment(int alignment) { VY_BOX_OR(); b->setAlignment(alignment); }
-bool VyGroupBox::isCheckable() const { VY_BOX_OR(false); return b->isCheckable(); }
-void VyGroupBox::setCheckable(bool on) { VY_BOX_OR(); b->setCheckable(on); }
-bool VyGroupBox::isChecked() const { VY_BOX_OR(false); return b->isChecked(); }
-void VyGroupBox::setChecked(bool on) { VY_BOX_OR(); b->setChecked(on); }
-bool VyGroupBox::isFlat() const { VY_BOX_OR(false); return b->isFlat(); }
-void VyGroupBox::setFlat(bool on) { VY_BOX_OR(); b->setFlat(on); }
-QString VyGroupBox::title() const { VY_BOX_OR(QString()); return b->title(); }
-void VyGroupBox::setTitle(const QString& title) { VY_BOX_OR(); b->setTitle(title); }
-int VyGroupBox::columns() const { VY_BOX_OR(0); return b->columns(); }
-void VyGroupBox::setColumns(int strips) { VY_BOX_OR(); b->setColumns(strips); }
-int VyGroupBox::orientation() const { VY_BOX_OR(0); return b->orientation(); }
-void VyGroupBox::setOrientation(int orientation) { VY_BOX_OR(); b->setOrientation(orientation); }
-int VyGroupBox::insideMargin() const { VY_BOX_OR(0); return b->insideMargin(); }
-void VyGroupBox::setInsideMargin(int margin) { VY_BOX_OR(); b->setInsideMargin(margin); }
-int VyGroupBox::insideSpacing() const { VY_BOX_OR(0); return b->insideSpacing(); }
-void VyGroupBox::setInsideSpacing(int spacing) { VY_BOX_OR(); b->setInsideSpacing(spacing); }
-void VyGroupBox::addSpace(int space) { VY_BOX_OR(); b->addSpace(space); }
+int VyGroupBox::alignment() const { VY_GUARD_OR(groupBox, box(), 0); return groupBox->alignment(); }
+void VyGroupBox::setAlignment(int alignment) { VY_GUARD_OR(groupBox, box(), ); groupBox->setAlignment(alignment); }
+bool VyGroupBox::isCheckable() const { VY_GUARD_OR(groupBox, box(), false); return groupBox->isCheckable(); }
+void VyGroupBox::setCheckable(bool on) { VY_GUARD_OR(groupBox, box(), ); groupBox->setCheckable(on); }
+bool VyGroupBox::isChecked() const { VY_GUARD_OR(groupBox, box(), false); return groupBox->isChecked(); }
+void VyGroupBox::setChecked(bool on) { VY_GUARD_OR(groupBox, box(), ); groupBox->setChecked(on); }
+bool VyGroupBox::isFlat() const { VY_GUARD_OR(groupBox, box(), false); return groupBox->isFlat(); }
+void VyGroupBox::setFlat(bool on) { VY_GUARD_OR(groupBox, box(), ); groupBox->setFlat(on); }
+QString VyGroupBox::title() const { VY_GUARD_OR(groupBox, box(), QString()); return groupBox->title(); }
+void VyGroupBox::setTitle(const QString& title) { VY_GUARD_OR(groupBox, box(), ); groupBox->setTitle(title); }
+int VyGroupBox::columns() const { VY_GUARD_OR(groupBox, box(), 0); return groupBox->columns(); }
+void VyGroupBox::setColumns(int strips) { VY_GUARD_OR(groupBox, box(), ); groupBox->setColumns(strips); }
+int VyGroupBox::orientation() const { VY_GUARD_OR(groupBox, box(), 0); return groupBox->orientation(); }
+void VyGroupBox::setOrientation(int orientation) { VY_GUARD_OR(groupBox, box(), ); groupBox->setOrientation(orientation); }
+int VyGroupBox::insideMargin() const { VY_GUARD_OR(groupBox, box(), 0); return groupBox->insideMargin(); }
+void VyGroupBox::setInsideMargin(int margin) { VY_GUARD_OR(groupBox, box(), ); groupBox->setInsideMargin(margin); }
+int VyGroupBox::insideSpacing() const { VY_GUARD_OR(groupBox, box(), 0); return groupBox->insideSpacing(); }
+void VyGroupBox::setInsideSpacing(int spacing) { VY_GUARD_OR(groupBox, box(), ); groupBox->setInsideSpacing(spacing); }
+void VyGroupBox::addSpace(int space) { VY_GUARD_OR(groupBox, box(), ); groupBox->addSpace(space); }
 
 VyHGroupBox::VyHGroupBox(VyWidget* parent) : VyGroupBox(new VyGroupBoxBC(widgetOf(parent), Qt::Horizontal))
 {

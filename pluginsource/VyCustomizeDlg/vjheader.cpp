@@ -2,12 +2,6 @@
 
 #include "q3header.h"
 
-// Members return `fallback` when the header is gone.
-#define VY_HEADER_OR(fallback) \
-    Q3Header* const h = header(); \
-    if (!h) \
-        return fallback
-
 VyHeader::VyHeader(VyWidget* parent) : VyWidget(new Q3Header(widgetOf(parent)))
 {
     init(header());
@@ -41,13 +35,13 @@ void VyHeader::init(Q3Header* header)
 
 Q3Header* VyHeader::header() const { return qobject_cast<Q3Header*>(widget()); }
 
-bool VyHeader::isMovingEnabled() const { VY_HEADER_OR(false); return h->isMovingEnabled(); }
-void VyHeader::setMovingEnabled(bool on) { VY_HEADER_OR(); h->setMovingEnabled(on); }
-bool VyHeader::isStretchEnabled() const { VY_HEADER_OR(false); return h->isStretchEnabled(); }
-void VyHeader::setStretchEnabled(bool on) { VY_HEADER_OR(); h->setStretchEnabled(on); }
-void VyHeader::setClickEnabled(bool yesNo, int section) { VY_HEADER_OR(); h->setClickEnabled(yesNo, section); }
-void VyHeader::setResizeEnabled(bool yesNo, int section) { VY_HEADER_OR(); h->setResizeEnabled(yesNo, section); }
-void VyHeader::setStretchEnabled(bool yesNo, int section) { VY_HEADER_OR(); h->setStretchEnabled(yesNo, section); }
-bool VyHeader::isClickEnabled(int section) const { VY_HEADER_OR(false); return h->isClickEnabled(section); }
-bool VyHeader::isResizeEnabled(int section) const { VY_HEADER_OR(false); return h->isResizeEnabled(section); }
-bool VyHeader::isStretchEnabled(int section) const { VY_HEADER_OR(false); return h->isStretchEnabled(section); }
+bool VyHeader::isMovingEnabled() const { VY_GUARD_OR(headerWidget, header(), false); return headerWidget->isMovingEnabled(); }
+void VyHeader::setMovingEnabled(bool on) { VY_GUARD_OR(headerWidget, header(), ); headerWidget->setMovingEnabled(on); }
+bool VyHeader::isStretchEnabled() const { VY_GUARD_OR(headerWidget, header(), false); return headerWidget->isStretchEnabled(); }
+void VyHeader::setStretchEnabled(bool on) { VY_GUARD_OR(headerWidget, header(), ); headerWidget->setStretchEnabled(on); }
+void VyHeader::setClickEnabled(bool yesNo, int section) { VY_GUARD_OR(headerWidget, header(), ); headerWidget->setClickEnabled(yesNo, section); }
+void VyHeader::setResizeEnabled(bool yesNo, int section) { VY_GUARD_OR(headerWidget, header(), ); headerWidget->setResizeEnabled(yesNo, section); }
+void VyHeader::setStretchEnabled(bool yesNo, int section) { VY_GUARD_OR(headerWidget, header(), ); headerWidget->setStretchEnabled(yesNo, section); }
+bool VyHeader::isClickEnabled(int section) const { VY_GUARD_OR(headerWidget, header(), false); return headerWidget->isClickEnabled(section); }
+bool VyHeader::isResizeEnabled(int section) const { VY_GUARD_OR(headerWidget, header(), false); return headerWidget->isResizeEnabled(section); }
+bool VyHeader::isStretchEnabled(int section) const { VY_GUARD_OR(headerWidget, header(), false); return headerWidget->isStretchEnabled(section); }

@@ -24,11 +24,6 @@ bool changeNamed(VyElidedLabel* l, V (VyStyledLabel::*get)() const, void (VyStyl
 
 } // namespace
 
-#define VY_LABEL_OR(fallback) \
-    VyElidedLabel* const l = label(); \
-    if (!l) \
-        return fallback
-
 VyLabel::VyLabel(VyWidget* parent) : VyWidget(new VyElidedLabel(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("Label"));
@@ -37,51 +32,51 @@ VyLabel::VyLabel(VyWidget* parent) : VyWidget(new VyElidedLabel(widgetOf(parent)
 
 VyElidedLabel* VyLabel::label() const { return qobject_cast<VyElidedLabel*>(widget()); }
 
-int VyLabel::alignment() const { VY_LABEL_OR(0); return int(l->alignment()); }
-void VyLabel::setAlignment(int alignment) { VY_LABEL_OR(); l->setAlignment(Qt::Alignment(alignment)); }
-bool VyLabel::hasSelectedText() const { VY_LABEL_OR(false); return l->hasSelectedText(); }
-int VyLabel::indent() const { VY_LABEL_OR(0); return l->indent(); }
-void VyLabel::setIndent(int indent) { VY_LABEL_OR(); l->setIndent(indent); }
-bool VyLabel::openExternalLinks() const { VY_LABEL_OR(false); return l->openExternalLinks(); }
-void VyLabel::setOpenExternalLinks(bool open) { VY_LABEL_OR(); l->setOpenExternalLinks(open); }
-QPixmap VyLabel::pixmap() const { VY_LABEL_OR(QPixmap()); return l->pixmap(Qt::ReturnByValue); }
-void VyLabel::setPixmap(const QPixmap& pixmap) { VY_LABEL_OR(); l->setPixmap(pixmap); }
-bool VyLabel::hasScaledContents() const { VY_LABEL_OR(false); return l->hasScaledContents(); }
-void VyLabel::setScaledContents(bool scaled) { VY_LABEL_OR(); l->setScaledContents(scaled); }
-QString VyLabel::selectedText() const { VY_LABEL_OR(QString()); return l->selectedText(); }
-QString VyLabel::text() const { VY_LABEL_OR(QString()); return l->text(); }
-void VyLabel::setText(const QString& text) { VY_LABEL_OR(); l->setText(text); }
-bool VyLabel::wordWrap() const { VY_LABEL_OR(false); return l->wordWrap(); }
-void VyLabel::setWordWrap(bool on) { VY_LABEL_OR(); l->setWordWrap(on); }
+int VyLabel::alignment() const { VY_GUARD_OR(elidedLabel, label(), 0); return int(elidedLabel->alignment()); }
+void VyLabel::setAlignment(int alignment) { VY_GUARD_OR(elidedLabel, label(), ); elidedLabel->setAlignment(Qt::Alignment(alignment)); }
+bool VyLabel::hasSelectedText() const { VY_GUARD_OR(elidedLabel, label(), false); return elidedLabel->hasSelectedText(); }
+int VyLabel::indent() const { VY_GUARD_OR(elidedLabel, label(), 0); return elidedLabel->indent(); }
+void VyLabel::setIndent(int indent) { VY_GUARD_OR(elidedLabel, label(), ); elidedLabel->setIndent(indent); }
+bool VyLabel::openExternalLinks() const { VY_GUARD_OR(elidedLabel, label(), false); return elidedLabel->openExternalLinks(); }
+void VyLabel::setOpenExternalLinks(bool open) { VY_GUARD_OR(elidedLabel, label(), ); elidedLabel->setOpenExternalLinks(open); }
+QPixmap VyLabel::pixmap() const { VY_GUARD_OR(elidedLabel, label(), QPixmap()); return elidedLabel->pixmap(Qt::ReturnByValue); }
+void VyLabel::setPixmap(const QPixmap& pixmap) { VY_GUARD_OR(elidedLabel, label(), ); elidedLabel->setPixmap(pixmap); }
+bool VyLabel::hasScaledContents() const { VY_GUARD_OR(elidedLabel, label(), false); return elidedLabel->hasScaledContents(); }
+void VyLabel::setScaledContents(bool scaled) { VY_GUARD_OR(elidedLabel, label(), ); elidedLabel->setScaledContents(scaled); }
+QString VyLabel::selectedText() const { VY_GUARD_OR(elidedLabel, label(), QString()); return elidedLabel->selectedText(); }
+QString VyLabel::text() const { VY_GUARD_OR(elidedLabel, label(), QString()); return elidedLabel->text(); }
+void VyLabel::setText(const QString& text) { VY_GUARD_OR(elidedLabel, label(), ); elidedLabel->setText(text); }
+bool VyLabel::wordWrap() const { VY_GUARD_OR(elidedLabel, label(), false); return elidedLabel->wordWrap(); }
+void VyLabel::setWordWrap(bool on) { VY_GUARD_OR(elidedLabel, label(), ); elidedLabel->setWordWrap(on); }
 
-int VyLabel::textFormat() const { VY_LABEL_OR(PlainText); return int(l->textFormat()); }
+int VyLabel::textFormat() const { VY_GUARD_OR(elidedLabel, label(), PlainText); return int(elidedLabel->textFormat()); }
 
 void VyLabel::setTextFormat(int format)
 {
-    VY_LABEL_OR();
+    VY_GUARD_OR(elidedLabel, label(), );
     // Any format Qt knows, Markdown included; other numbers name none.
-    if (format < Qt::PlainText || format > Qt::MarkdownText || format == int(l->textFormat()))
+    if (format < Qt::PlainText || format > Qt::MarkdownText || format == int(elidedLabel->textFormat()))
         return;
-    l->setTextFormat(Qt::TextFormat(format));
+    elidedLabel->setTextFormat(Qt::TextFormat(format));
     emit textFormatChanged(format);
 }
 
-int VyLabel::textInteractionFlags() const { VY_LABEL_OR(0); return int(l->textInteractionFlags()); }
+int VyLabel::textInteractionFlags() const { VY_GUARD_OR(elidedLabel, label(), 0); return int(elidedLabel->textInteractionFlags()); }
 
 void VyLabel::setTextInteractionFlags(int flags)
 {
-    VY_LABEL_OR();
+    VY_GUARD_OR(elidedLabel, label(), );
     // Qt takes any combination of bits and reads it back as given.
-    if (flags == int(l->textInteractionFlags()))
+    if (flags == int(elidedLabel->textInteractionFlags()))
         return;
-    l->setTextInteractionFlags(Qt::TextInteractionFlags(flags));
+    elidedLabel->setTextInteractionFlags(Qt::TextInteractionFlags(flags));
     emit textInteractionFlagsChanged(flags);
 }
 
 QString VyLabel::primitive() const
 {
-    VY_LABEL_OR(QString());
-    return VyStyle::primitiveElementToName(l->getPrimitive());
+    VY_GUARD_OR(elidedLabel, label(), QString());
+    return VyStyle::primitiveElementToName(elidedLabel->getPrimitive());
 }
 
 void VyLabel::setPrimitive(const QString& name)
@@ -93,8 +88,8 @@ void VyLabel::setPrimitive(const QString& name)
 
 QString VyLabel::textStyle() const
 {
-    VY_LABEL_OR(QString());
-    return VyStyle::textStyleToName(l->getTextStyle());
+    VY_GUARD_OR(elidedLabel, label(), QString());
+    return VyStyle::textStyleToName(elidedLabel->getTextStyle());
 }
 
 void VyLabel::setTextStyle(const QString& name)
@@ -104,28 +99,28 @@ void VyLabel::setTextStyle(const QString& name)
         emit textStyleChanged(name);
 }
 
-int VyLabel::elideMode() const { VY_LABEL_OR(ElideNone); return int(l->getElideMode()); }
+int VyLabel::elideMode() const { VY_GUARD_OR(elidedLabel, label(), ElideNone); return int(elidedLabel->getElideMode()); }
 
 void VyLabel::setElideMode(int mode)
 {
-    VY_LABEL_OR();
-    if (mode < ElideLeft || mode > ElideNone || mode == int(l->getElideMode()))
+    VY_GUARD_OR(elidedLabel, label(), );
+    if (mode < ElideLeft || mode > ElideNone || mode == int(elidedLabel->getElideMode()))
         return;
-    l->setElideMode(Qt::TextElideMode(mode));
+    elidedLabel->setElideMode(Qt::TextElideMode(mode));
     emit elideModeChanged(mode);
 }
 
-void VyLabel::clear() { VY_LABEL_OR(); l->setText(QString()); }
+void VyLabel::clear() { VY_GUARD_OR(elidedLabel, label(), ); elidedLabel->setText(QString()); }
 
 VyWidget* VyLabel::buddy() const
 {
-    VY_LABEL_OR(nullptr);
+    VY_GUARD_OR(elidedLabel, label(), nullptr);
     return m_buddyWrapper.data();
 }
 
 void VyLabel::setBuddy(VyWidget* buddy)
 {
-    VY_LABEL_OR();
+    VY_GUARD_OR(elidedLabel, label(), );
     m_buddyWrapper = buddy;
-    l->setBuddy(widgetOf(buddy));
+    elidedLabel->setBuddy(widgetOf(buddy));
 }

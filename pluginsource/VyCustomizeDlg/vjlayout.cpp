@@ -103,11 +103,6 @@ L* layoutOnWidget(QWidget* widget, int existingSpacing)
 
 } // namespace
 
-#define VY_LAYOUT_OR(type, getter, fallback) \
-    type* const l = getter(); \
-    if (!l) \
-        return fallback
-
 VyLayout::VyLayout(QLayout* layout) : VyScriptWrappedObject(layout) {}
 VyLayout::~VyLayout() = default;
 
@@ -139,79 +134,79 @@ bool VyLayout::mayHoldLayout(const QLayout* layout, const QLayout* child)
 
 int VyLayout::margin() const
 {
-    VY_LAYOUT_OR(QLayout, layout, 0);
-    const QMargins m = l->contentsMargins();
+    VY_GUARD_OR(qtLayout, layout(), 0);
+    const QMargins m = qtLayout->contentsMargins();
     return (m.left() == m.top() && m.top() == m.right() && m.right() == m.bottom()) ? m.left() : -1;
 }
 
 void VyLayout::changeMargins(int left, int top, int right, int bottom)
 {
-    VY_LAYOUT_OR(QLayout, layout, );
+    VY_GUARD_OR(qtLayout, layout(), );
     const QMargins wanted(boundedAmount(left), boundedAmount(top), boundedAmount(right), boundedAmount(bottom));
-    if (l->contentsMargins() != wanted)
-        l->setContentsMargins(wanted);
+    if (qtLayout->contentsMargins() != wanted)
+        qtLayout->setContentsMargins(wanted);
 }
 
 void VyLayout::setMargin(int margin) { changeMargins(margin, margin, margin, margin); }
 
-int VyLayout::leftMargin() const { VY_LAYOUT_OR(QLayout, layout, 0); return l->contentsMargins().left(); }
-int VyLayout::topMargin() const { VY_LAYOUT_OR(QLayout, layout, 0); return l->contentsMargins().top(); }
-int VyLayout::rightMargin() const { VY_LAYOUT_OR(QLayout, layout, 0); return l->contentsMargins().right(); }
-int VyLayout::bottomMargin() const { VY_LAYOUT_OR(QLayout, layout, 0); return l->contentsMargins().bottom(); }
+int VyLayout::leftMargin() const { VY_GUARD_OR(qtLayout, layout(), 0); return qtLayout->contentsMargins().left(); }
+int VyLayout::topMargin() const { VY_GUARD_OR(qtLayout, layout(), 0); return qtLayout->contentsMargins().top(); }
+int VyLayout::rightMargin() const { VY_GUARD_OR(qtLayout, layout(), 0); return qtLayout->contentsMargins().right(); }
+int VyLayout::bottomMargin() const { VY_GUARD_OR(qtLayout, layout(), 0); return qtLayout->contentsMargins().bottom(); }
 
 void VyLayout::setLeftMargin(int v)
 {
-    VY_LAYOUT_OR(QLayout, layout, );
-    const QMargins m = l->contentsMargins();
+    VY_GUARD_OR(qtLayout, layout(), );
+    const QMargins m = qtLayout->contentsMargins();
     changeMargins(v, m.top(), m.right(), m.bottom());
 }
 
 void VyLayout::setTopMargin(int v)
 {
-    VY_LAYOUT_OR(QLayout, layout, );
-    const QMargins m = l->contentsMargins();
+    VY_GUARD_OR(qtLayout, layout(), );
+    const QMargins m = qtLayout->contentsMargins();
     changeMargins(m.left(), v, m.right(), m.bottom());
 }
 
 void VyLayout::setRightMargin(int v)
 {
-    VY_LAYOUT_OR(QLayout, layout, );
-    const QMargins m = l->contentsMargins();
+    VY_GUARD_OR(qtLayout, layout(), );
+    const QMargins m = qtLayout->contentsMargins();
     changeMargins(m.left(), m.top(), v, m.bottom());
 }
 
 void VyLayout::setBottomMargin(int v)
 {
-    VY_LAYOUT_OR(QLayout, layout, );
-    const QMargins m = l->contentsMargins();
+    VY_GUARD_OR(qtLayout, layout(), );
+    const QMargins m = qtLayout->contentsMargins();
     changeMargins(m.left(), m.top(), m.right(), v);
 }
 
-int VyLayout::spacing() const { VY_LAYOUT_OR(QLayout, layout, 0); return l->spacing(); }
-void VyLayout::setSpacing(int spacing) { VY_LAYOUT_OR(QLayout, layout, ); l->setSpacing(boundedAmount(spacing)); }
+int VyLayout::spacing() const { VY_GUARD_OR(qtLayout, layout(), 0); return qtLayout->spacing(); }
+void VyLayout::setSpacing(int spacing) { VY_GUARD_OR(qtLayout, layout(), ); qtLayout->setSpacing(boundedAmount(spacing)); }
 
 bool VyLayout::autoAdd() const
 {
-    VY_LAYOUT_OR(QLayout, layout, false);
-    return autoAddFilterOf(l) != nullptr;
+    VY_GUARD_OR(qtLayout, layout(), false);
+    return autoAddFilterOf(qtLayout) != nullptr;
 }
 
 void VyLayout::setAutoAdd(bool on)
 {
-    VY_LAYOUT_OR(QLayout, layout, );
-    AutoAddFilter* filter = autoAddFilterOf(l);
+    VY_GUARD_OR(qtLayout, layout(), );
+    AutoAddFilter* filter = autoAddFilterOf(qtLayout);
     if (on && !filter)
-        new AutoAddFilter(l);
+        new AutoAddFilter(qtLayout);
     else if (!on && filter)
         delete filter;
 }
 
 void VyLayout::addWidget(VyWidget* item)
 {
-    VY_LAYOUT_OR(QLayout, layout, );
+    VY_GUARD_OR(qtLayout, layout(), );
     QWidget* w = widgetOf(item);
-    if (w && mayHoldWidget(l, w))
-        l->addWidget(w);
+    if (w && mayHoldWidget(qtLayout, w))
+        qtLayout->addWidget(w);
 }
 
 // ---------------------------------------------------------------------------
@@ -245,38 +240,38 @@ QBoxLayout* VyBoxLayout::boxLayout() const { return qobject_cast<QBoxLayout*>(la
 
 int VyBoxLayout::direction() const
 {
-    VY_LAYOUT_OR(QBoxLayout, boxLayout, LeftToRight);
-    return l->direction();
+    VY_GUARD_OR(qtBoxLayout, boxLayout(), LeftToRight);
+    return qtBoxLayout->direction();
 }
 
 void VyBoxLayout::setDirection(int direction)
 {
-    VY_LAYOUT_OR(QBoxLayout, boxLayout, );
+    VY_GUARD_OR(qtBoxLayout, boxLayout(), );
     if (direction >= LeftToRight && direction <= BottomToTop)
-        l->setDirection(QBoxLayout::Direction(direction));
+        qtBoxLayout->setDirection(QBoxLayout::Direction(direction));
 }
 
-void VyBoxLayout::addSpacing(int size) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addSpacing(boundedAmount(size)); }
-void VyBoxLayout::addStretch(int stretch) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addStretch(boundedStretch(stretch)); }
-void VyBoxLayout::addStrut(int size) { VY_LAYOUT_OR(QBoxLayout, boxLayout, ); l->addStrut(boundedAmount(size)); }
+void VyBoxLayout::addSpacing(int size) { VY_GUARD_OR(qtBoxLayout, boxLayout(), ); qtBoxLayout->addSpacing(boundedAmount(size)); }
+void VyBoxLayout::addStretch(int stretch) { VY_GUARD_OR(qtBoxLayout, boxLayout(), ); qtBoxLayout->addStretch(boundedStretch(stretch)); }
+void VyBoxLayout::addStrut(int size) { VY_GUARD_OR(qtBoxLayout, boxLayout(), ); qtBoxLayout->addStrut(boundedAmount(size)); }
 
 void VyBoxLayout::addWidget(VyWidget* item, int stretch)
 {
-    VY_LAYOUT_OR(QBoxLayout, boxLayout, );
+    VY_GUARD_OR(qtBoxLayout, boxLayout(), );
     QWidget* w = widgetOf(item);
-    if (w && mayHoldWidget(l, w))
-        l->addWidget(w, boundedStretch(stretch));
+    if (w && mayHoldWidget(qtBoxLayout, w))
+        qtBoxLayout->addWidget(w, boundedStretch(stretch));
 }
 
 void VyBoxLayout::addLayout(VyLayout* item, int stretch)
 {
-    VY_LAYOUT_OR(QBoxLayout, boxLayout, );
+    VY_GUARD_OR(qtBoxLayout, boxLayout(), );
     QLayout* child = layoutOf(item);
     // A layout cannot hold itself, one of its ancestors or a layout that
     // already has a place elsewhere.
-    if (!child || child == l || child->parent() || !mayHoldLayout(l, child))
+    if (!child || child == qtBoxLayout || child->parent() || !mayHoldLayout(qtBoxLayout, child))
         return;
-    l->addLayout(child, boundedStretch(stretch));
+    qtBoxLayout->addLayout(child, boundedStretch(stretch));
 }
 
 // ---------------------------------------------------------------------------
@@ -338,33 +333,33 @@ VyGridLayout::VyGridLayout(VyWidget* parent) : VyLayout(gridOnWidget(widgetOf(pa
 
 QGridLayout* VyGridLayout::gridLayout() const { return qobject_cast<QGridLayout*>(layout()); }
 
-void VyGridLayout::setRowStretch(int row, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(row)) l->setRowStretch(row, boundedStretch(stretch)); }
-int VyGridLayout::rowStretch(int row) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return row >= 0 && row < l->rowCount() ? l->rowStretch(row) : 0; }
-void VyGridLayout::setColStretch(int col, int stretch) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(col)) l->setColumnStretch(col, boundedStretch(stretch)); }
-int VyGridLayout::colStretch(int col) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return col >= 0 && col < l->columnCount() ? l->columnStretch(col) : 0; }
-void VyGridLayout::setRowSpacing(int row, int minSize) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(row)) l->setRowMinimumHeight(row, minSize); }
-int VyGridLayout::rowSpacing(int row) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return row >= 0 && row < l->rowCount() ? l->rowMinimumHeight(row) : 0; }
-void VyGridLayout::setColSpacing(int col, int minSize) { VY_LAYOUT_OR(QGridLayout, gridLayout, ); if (cellInGrid(col)) l->setColumnMinimumWidth(col, minSize); }
-int VyGridLayout::colSpacing(int col) const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return col >= 0 && col < l->columnCount() ? l->columnMinimumWidth(col) : 0; }
-int VyGridLayout::rowCount() const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return l->rowCount(); }
-int VyGridLayout::colCount() const { VY_LAYOUT_OR(QGridLayout, gridLayout, 0); return l->columnCount(); }
+void VyGridLayout::setRowStretch(int row, int stretch) { VY_GUARD_OR(qtGridLayout, gridLayout(), ); if (cellInGrid(row)) qtGridLayout->setRowStretch(row, boundedStretch(stretch)); }
+int VyGridLayout::rowStretch(int row) const { VY_GUARD_OR(qtGridLayout, gridLayout(), 0); return row >= 0 && row < qtGridLayout->rowCount() ? qtGridLayout->rowStretch(row) : 0; }
+void VyGridLayout::setColStretch(int col, int stretch) { VY_GUARD_OR(qtGridLayout, gridLayout(), ); if (cellInGrid(col)) qtGridLayout->setColumnStretch(col, boundedStretch(stretch)); }
+int VyGridLayout::colStretch(int col) const { VY_GUARD_OR(qtGridLayout, gridLayout(), 0); return col >= 0 && col < qtGridLayout->columnCount() ? qtGridLayout->columnStretch(col) : 0; }
+void VyGridLayout::setRowSpacing(int row, int minSize) { VY_GUARD_OR(qtGridLayout, gridLayout(), ); if (cellInGrid(row)) qtGridLayout->setRowMinimumHeight(row, minSize); }
+int VyGridLayout::rowSpacing(int row) const { VY_GUARD_OR(qtGridLayout, gridLayout(), 0); return row >= 0 && row < qtGridLayout->rowCount() ? qtGridLayout->rowMinimumHeight(row) : 0; }
+void VyGridLayout::setColSpacing(int col, int minSize) { VY_GUARD_OR(qtGridLayout, gridLayout(), ); if (cellInGrid(col)) qtGridLayout->setColumnMinimumWidth(col, minSize); }
+int VyGridLayout::colSpacing(int col) const { VY_GUARD_OR(qtGridLayout, gridLayout(), 0); return col >= 0 && col < qtGridLayout->columnCount() ? qtGridLayout->columnMinimumWidth(col) : 0; }
+int VyGridLayout::rowCount() const { VY_GUARD_OR(qtGridLayout, gridLayout(), 0); return qtGridLayout->rowCount(); }
+int VyGridLayout::colCount() const { VY_GUARD_OR(qtGridLayout, gridLayout(), 0); return qtGridLayout->columnCount(); }
 
 void VyGridLayout::addWidget(VyWidget* item, int row, int col, int rowSpan, int colSpan)
 {
-    VY_LAYOUT_OR(QGridLayout, gridLayout, );
+    VY_GUARD_OR(qtGridLayout, gridLayout(), );
     QWidget* w = widgetOf(item);
-    if (w && cellInGrid(row, rowSpan) && cellInGrid(col, colSpan) && mayHoldWidget(l, w))
-        l->addWidget(w, row, col, rowSpan, colSpan);
+    if (w && cellInGrid(row, rowSpan) && cellInGrid(col, colSpan) && mayHoldWidget(qtGridLayout, w))
+        qtGridLayout->addWidget(w, row, col, rowSpan, colSpan);
 }
 
 void VyGridLayout::addLayout(VyLayout* item, int row, int col, int rowSpan, int colSpan)
 {
-    VY_LAYOUT_OR(QGridLayout, gridLayout, );
+    VY_GUARD_OR(qtGridLayout, gridLayout(), );
     QLayout* child = layoutOf(item);
-    if (!child || child == l || child->parent() || !cellInGrid(row, rowSpan) || !cellInGrid(col, colSpan)
-        || !mayHoldLayout(l, child))
+    if (!child || child == qtGridLayout || child->parent() || !cellInGrid(row, rowSpan) || !cellInGrid(col, colSpan)
+        || !mayHoldLayout(qtGridLayout, child))
         return;
-    l->addLayout(child, row, col, rowSpan, colSpan);
+    qtGridLayout->addLayout(child, row, col, rowSpan, colSpan);
 }
 
 void VyGridLayout::addMultiCellWidget(VyWidget* item, int fromRow, int toRow, int fromCol, int toCol)

@@ -43,13 +43,13 @@ public:
     // largest window side: Qt sums them in int without a test, and a sum
     // that overflows keeps its geometry pass running for minutes. Tens of
     // thousands of such extremes in one layout still fit.
-    static constexpr int MaxAmount = int(VyBounds::MaxWindowSide);
-    static int boundedAmount(int v) { return qBound(-MaxAmount, v, MaxAmount); }
+    static constexpr int kMaxAmount = int(VyBounds::kMaxWindowSide);
+    static int boundedAmount(int v) { return qBound(-kMaxAmount, v, kMaxAmount); }
     // A stretch factor is a share and no share is below none: Qt divides the
     // space by the sum of the factors, so factors of both signs that nearly
     // cancel hand one item many times the space, and the sums of sizes that
     // follow overflow and never settle (the box's geometry pass then loops).
-    static int boundedStretch(int v) { return qBound(0, v, MaxAmount); }
+    static int boundedStretch(int v) { return qBound(0, v, kMaxAmount); }
 
     int margin() const;
     void setMargin(int margin);
@@ -143,10 +143,10 @@ public:
     // overflows on indices near INT_MAX; cells beyond this bound are refused
     // (from scripts and in forms). A negative span reaches to the last row
     // or column, as in QGridLayout.
-    static constexpr qint64 MaxGridCells = 1 << 16;
+    static constexpr qint64 kMaxGridCells = 1 << 16;
     static bool cellInGrid(qint64 first, qint64 span = 1)
     {
-        return first >= 0 && first < MaxGridCells && span > -MaxGridCells && span <= MaxGridCells - first;
+        return first >= 0 && first < kMaxGridCells && span > -kMaxGridCells && span <= kMaxGridCells - first;
     }
 
 public slots:

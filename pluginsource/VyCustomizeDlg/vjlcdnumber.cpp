@@ -4,11 +4,6 @@
 
 #include <QLCDNumber>
 
-#define VY_LCD_OR(fallback) \
-    QLCDNumber* const n = lcd(); \
-    if (!n) \
-        return fallback
-
 VyLCDNumber::VyLCDNumber(VyWidget* parent) : VyWidget(new QLCDNumber(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("LCDNumber"));
@@ -17,19 +12,19 @@ VyLCDNumber::VyLCDNumber(VyWidget* parent) : VyWidget(new QLCDNumber(widgetOf(pa
 
 QLCDNumber* VyLCDNumber::lcd() const { return qobject_cast<QLCDNumber*>(widget()); }
 
-double VyLCDNumber::value() const { VY_LCD_OR(0.0); return n->value(); }
-int VyLCDNumber::intValue() const { VY_LCD_OR(0); return n->intValue(); }
-int VyLCDNumber::numDigits() const { VY_LCD_OR(0); return n->digitCount(); }
-void VyLCDNumber::setNumDigits(int digits) { VY_LCD_OR(); n->setDigitCount(digits); }
-bool VyLCDNumber::smallDecimalPoint() const { VY_LCD_OR(false); return n->smallDecimalPoint(); }
-void VyLCDNumber::setSmallDecimalPoint(bool small) { VY_LCD_OR(); n->setSmallDecimalPoint(small); }
+double VyLCDNumber::value() const { VY_GUARD_OR(lcdNumber, lcd(), 0.0); return lcdNumber->value(); }
+int VyLCDNumber::intValue() const { VY_GUARD_OR(lcdNumber, lcd(), 0); return lcdNumber->intValue(); }
+int VyLCDNumber::numDigits() const { VY_GUARD_OR(lcdNumber, lcd(), 0); return lcdNumber->digitCount(); }
+void VyLCDNumber::setNumDigits(int digits) { VY_GUARD_OR(lcdNumber, lcd(), ); lcdNumber->setDigitCount(digits); }
+bool VyLCDNumber::smallDecimalPoint() const { VY_GUARD_OR(lcdNumber, lcd(), false); return lcdNumber->smallDecimalPoint(); }
+void VyLCDNumber::setSmallDecimalPoint(bool small) { VY_GUARD_OR(lcdNumber, lcd(), ); lcdNumber->setSmallDecimalPoint(small); }
 
 // The script numbers are the Qt values; anything else reads as the
 // documented default.
 int VyLCDNumber::mode() const
 {
-    VY_LCD_OR(0);
-    switch (n->mode()) {
+    VY_GUARD_OR(lcdNumber, lcd(), 0);
+    switch (lcdNumber->mode()) {
     case QLCDNumber::Hex: return Hex;
     case QLCDNumber::Dec: return Dec;
     case QLCDNumber::Oct: return Oct;
@@ -40,16 +35,16 @@ int VyLCDNumber::mode() const
 
 void VyLCDNumber::setMode(int mode)
 {
-    VY_LCD_OR();
+    VY_GUARD_OR(lcdNumber, lcd(), );
     static const QLCDNumber::Mode modes[] = {QLCDNumber::Hex, QLCDNumber::Dec, QLCDNumber::Oct, QLCDNumber::Bin};
     if (mode >= 0 && mode < int(sizeof modes / sizeof *modes))
-        n->setMode(modes[mode]);
+        lcdNumber->setMode(modes[mode]);
 }
 
 int VyLCDNumber::segmentStyle() const
 {
-    VY_LCD_OR(0);
-    switch (n->segmentStyle()) {
+    VY_GUARD_OR(lcdNumber, lcd(), 0);
+    switch (lcdNumber->segmentStyle()) {
     case QLCDNumber::Outline: return Outline;
     case QLCDNumber::Filled: return Filled;
     case QLCDNumber::Flat: return Flat;
@@ -59,21 +54,21 @@ int VyLCDNumber::segmentStyle() const
 
 void VyLCDNumber::setSegmentStyle(int style)
 {
-    VY_LCD_OR();
+    VY_GUARD_OR(lcdNumber, lcd(), );
     static const QLCDNumber::SegmentStyle styles[] = {QLCDNumber::Outline, QLCDNumber::Filled, QLCDNumber::Flat};
     if (style >= 0 && style < int(sizeof styles / sizeof *styles))
-        n->setSegmentStyle(styles[style]);
+        lcdNumber->setSegmentStyle(styles[style]);
 }
 
-void VyLCDNumber::displayString(const QString& number) { VY_LCD_OR(); n->display(number); }
-void VyLCDNumber::displayFloat(double number) { VY_LCD_OR(); n->display(number); }
-void VyLCDNumber::displayInt(int number) { VY_LCD_OR(); n->display(number); }
+void VyLCDNumber::displayString(const QString& number) { VY_GUARD_OR(lcdNumber, lcd(), ); lcdNumber->display(number); }
+void VyLCDNumber::displayFloat(double number) { VY_GUARD_OR(lcdNumber, lcd(), ); lcdNumber->display(number); }
+void VyLCDNumber::displayInt(int number) { VY_GUARD_OR(lcdNumber, lcd(), ); lcdNumber->display(number); }
 
 // Chooses the typed slot by the value's type and says which one to use.
 void VyLCDNumber::display(const QVariant& number)
 {
-    VY_LCD_OR();
-    Q_UNUSED(n);
+    VY_GUARD_OR(lcdNumber, lcd(), );
+    Q_UNUSED(lcdNumber);
     switch (number.userType()) {
     case QMetaType::Int:
         VY_WARN(QStringLiteral("VyLCDNumber::display() is deprecated - use displayInt() instead."));

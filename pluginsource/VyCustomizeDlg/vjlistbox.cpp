@@ -2,12 +2,6 @@
 
 #include "q3listbox.h"
 
-// Members return `fallback` when the list box is gone.
-#define VY_LISTBOX_OR(fallback) \
-    Q3ListBox* const lb = listBox(); \
-    if (!lb) \
-        return fallback
-
 VyListBox::VyListBox(VyWidget* parent) : VyScrollView(new Q3ListBox(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("ListBox"));
@@ -59,8 +53,8 @@ Q3ListBox* VyListBox::listBox() const { return qobject_cast<Q3ListBox*>(widget()
 
 int VyListBox::indexOf(Q3ListBoxItem* item) const
 {
-    VY_LISTBOX_OR(-1);
-    return lb->index(item);
+    VY_GUARD_OR(listBoxWidget, listBox(), -1);
+    return listBoxWidget->index(item);
 }
 
 // --- relays: the item becomes its index
@@ -97,43 +91,43 @@ void VyListBox::emitOnItem(Q3ListBoxItem* item) { emit onItem(indexOf(item)); }
 
 // --- properties
 
-int VyListBox::count() const { VY_LISTBOX_OR(0); return lb->count(); }
-int VyListBox::currentItem() const { VY_LISTBOX_OR(-1); return lb->currentItem(); }
-void VyListBox::setCurrentItem(int index) { VY_LISTBOX_OR(); lb->setCurrentItem(index); }
-QString VyListBox::currentText() const { VY_LISTBOX_OR(QString()); return lb->currentText(); }
+int VyListBox::count() const { VY_GUARD_OR(listBoxWidget, listBox(), 0); return listBoxWidget->count(); }
+int VyListBox::currentItem() const { VY_GUARD_OR(listBoxWidget, listBox(), -1); return listBoxWidget->currentItem(); }
+void VyListBox::setCurrentItem(int index) { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->setCurrentItem(index); }
+QString VyListBox::currentText() const { VY_GUARD_OR(listBoxWidget, listBox(), QString()); return listBoxWidget->currentText(); }
 
 // The first item whose text begins with text, in any letter case; nothing
 // changes when none does.
 void VyListBox::setCurrentText(const QString& text)
 {
-    VY_LISTBOX_OR();
-    lb->setCurrentItem(lb->findItem(text, Q3::BeginsWith));
+    VY_GUARD_OR(listBoxWidget, listBox(), );
+    listBoxWidget->setCurrentItem(listBoxWidget->findItem(text, Q3::BeginsWith));
 }
 
-int VyListBox::numColumns() const { VY_LISTBOX_OR(0); return lb->numColumns(); }
-int VyListBox::numItemsVisible() const { VY_LISTBOX_OR(0); return lb->numItemsVisible(); }
-int VyListBox::numRows() const { VY_LISTBOX_OR(0); return lb->numRows(); }
-int VyListBox::topItem() const { VY_LISTBOX_OR(-1); return lb->topItem(); }
-void VyListBox::setTopItem(int index) { VY_LISTBOX_OR(); lb->setTopItem(index); }
-int VyListBox::selectedItem() const { VY_LISTBOX_OR(-1); return lb->index(lb->selectedItem()); }
-void VyListBox::setSelectedItem(int index) { VY_LISTBOX_OR(); lb->setSelected(index, true); }
+int VyListBox::numColumns() const { VY_GUARD_OR(listBoxWidget, listBox(), 0); return listBoxWidget->numColumns(); }
+int VyListBox::numItemsVisible() const { VY_GUARD_OR(listBoxWidget, listBox(), 0); return listBoxWidget->numItemsVisible(); }
+int VyListBox::numRows() const { VY_GUARD_OR(listBoxWidget, listBox(), 0); return listBoxWidget->numRows(); }
+int VyListBox::topItem() const { VY_GUARD_OR(listBoxWidget, listBox(), -1); return listBoxWidget->topItem(); }
+void VyListBox::setTopItem(int index) { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->setTopItem(index); }
+int VyListBox::selectedItem() const { VY_GUARD_OR(listBoxWidget, listBox(), -1); return listBoxWidget->index(listBoxWidget->selectedItem()); }
+void VyListBox::setSelectedItem(int index) { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->setSelected(index, true); }
 
 int VyListBox::selectionMode() const
 {
-    VY_LISTBOX_OR(Single);
-    const int mode = lb->selectionMode();
+    VY_GUARD_OR(listBoxWidget, listBox(), Single);
+    const int mode = listBoxWidget->selectionMode();
     return mode >= Single && mode <= NoSelection ? mode : Single;
 }
 
 void VyListBox::setSelectionMode(int mode)
 {
-    VY_LISTBOX_OR();
+    VY_GUARD_OR(listBoxWidget, listBox(), );
     if (mode >= Single && mode <= NoSelection)
-        lb->setSelectionMode(Q3ListBox::SelectionMode(mode));
+        listBoxWidget->setSelectionMode(Q3ListBox::SelectionMode(mode));
 }
 
-bool VyListBox::variableHeight() const { VY_LISTBOX_OR(false); return lb->variableHeight(); }
-bool VyListBox::variableWidth() const { VY_LISTBOX_OR(false); return lb->variableWidth(); }
+bool VyListBox::variableHeight() const { VY_GUARD_OR(listBoxWidget, listBox(), false); return listBoxWidget->variableHeight(); }
+bool VyListBox::variableWidth() const { VY_GUARD_OR(listBoxWidget, listBox(), false); return listBoxWidget->variableWidth(); }
 
 namespace {
 // Layout modes as scripts number them: FixedNumber 0, FitToWidth or
@@ -153,35 +147,35 @@ bool toLayoutMode(int value, Q3ListBox::LayoutMode& mode)
 }
 } // namespace
 
-int VyListBox::columnMode() const { VY_LISTBOX_OR(0); return layoutNumber(lb->columnMode()); }
-int VyListBox::rowMode() const { VY_LISTBOX_OR(0); return layoutNumber(lb->rowMode()); }
+int VyListBox::columnMode() const { VY_GUARD_OR(listBoxWidget, listBox(), 0); return layoutNumber(listBoxWidget->columnMode()); }
+int VyListBox::rowMode() const { VY_GUARD_OR(listBoxWidget, listBox(), 0); return layoutNumber(listBoxWidget->rowMode()); }
 
 void VyListBox::setColumnMode(int mode)
 {
-    VY_LISTBOX_OR();
+    VY_GUARD_OR(listBoxWidget, listBox(), );
     Q3ListBox::LayoutMode m;
     if (toLayoutMode(mode, m))
-        lb->setColumnMode(m);
+        listBoxWidget->setColumnMode(m);
 }
 
 void VyListBox::setRowMode(int mode)
 {
-    VY_LISTBOX_OR();
+    VY_GUARD_OR(listBoxWidget, listBox(), );
     Q3ListBox::LayoutMode m;
     if (toLayoutMode(mode, m))
-        lb->setRowMode(m);
+        listBoxWidget->setRowMode(m);
 }
 
 // --- slots
 
-void VyListBox::clear() { VY_LISTBOX_OR(); lb->clear(); }
-void VyListBox::insertItem(const QString& text) { VY_LISTBOX_OR(); lb->insertItem(text, -1); }
-void VyListBox::removeItem(int index) { VY_LISTBOX_OR(); lb->removeItem(index); }
-QString VyListBox::text(int index) const { VY_LISTBOX_OR(QString()); return lb->text(index); }
-bool VyListBox::isSelected(int index) const { VY_LISTBOX_OR(false); return lb->isSelected(index); }
-void VyListBox::setSelected(int index, bool yesNo) { VY_LISTBOX_OR(); lb->setSelected(index, yesNo); }
-void VyListBox::ensureCurrentVisible() { VY_LISTBOX_OR(); lb->ensureCurrentVisible(); }
-void VyListBox::clearSelection() { VY_LISTBOX_OR(); lb->clearSelection(); }
-void VyListBox::selectAll(bool yesNo) { VY_LISTBOX_OR(); lb->selectAll(yesNo); }
-void VyListBox::invertSelection() { VY_LISTBOX_OR(); lb->invertSelection(); }
-void VyListBox::sort(bool ascending) { VY_LISTBOX_OR(); lb->sort(ascending); }
+void VyListBox::clear() { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->clear(); }
+void VyListBox::insertItem(const QString& text) { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->insertItem(text, -1); }
+void VyListBox::removeItem(int index) { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->removeItem(index); }
+QString VyListBox::text(int index) const { VY_GUARD_OR(listBoxWidget, listBox(), QString()); return listBoxWidget->text(index); }
+bool VyListBox::isSelected(int index) const { VY_GUARD_OR(listBoxWidget, listBox(), false); return listBoxWidget->isSelected(index); }
+void VyListBox::setSelected(int index, bool yesNo) { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->setSelected(index, yesNo); }
+void VyListBox::ensureCurrentVisible() { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->ensureCurrentVisible(); }
+void VyListBox::clearSelection() { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->clearSelection(); }
+void VyListBox::selectAll(bool yesNo) { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->selectAll(yesNo); }
+void VyListBox::invertSelection() { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->invertSelection(); }
+void VyListBox::sort(bool ascending) { VY_GUARD_OR(listBoxWidget, listBox(), ); listBoxWidget->sort(ascending); }

@@ -10,23 +10,15 @@
 namespace {
 // The list view's dynamic properties: the way back to its wrapper, and the
 // depth of current-row notifications under way.
-const char* const wrapperProperty = "vyListViewWrapper";
-const char* const changingCurrentProperty = "vyChangingCurrent";
+const char* const kWrapperProperty = "vyListViewWrapper";
+const char* const kChangingCurrentProperty = "vyChangingCurrent";
 } // namespace
 
-// Members return `fallback` when the list view is gone.
-#define VY_LISTVIEW_OR(fallback) \
-    Q3ListView* const lv = listView(); \
-    if (!lv) \
-        return fallback
-
-// Members with an item argument also do nothing for a null item or one whose
-// row is gone.
-#define VY_LISTVIEW_ITEM_OR(item, fallback) \
-    VY_LISTVIEW_OR(fallback); \
-    Q3ListViewItem* const i = VyListViewItem::qtItemOf(item); \
-    if (!i) \
-        return fallback
+// Members with an item argument do nothing when the list view is gone, for a
+// null item, or for one whose row is gone.
+#define VY_LISTVIEW_ITEM_OR(view, row, item, fallback) \
+    VY_GUARD_OR(view, listView(), fallback); \
+    VY_GUARD_OR(row, VyListViewItem::qtItemOf(item), fallback)
 
 VyListView::VyListView(VyWidget* parent) : VyScrollView(new Q3ListView(widgetOf(parent)))
 {
@@ -35,7 +27,7 @@ VyListView::VyListView(VyWidget* parent) : VyScrollView(new Q3ListView(widgetOf(
     if (!view)
         return;
     // Items keep no link to this wrapper; they find it through their view.
-    view->setProperty(wrapperProperty, QVariant::fromValue(QPointer<VyListView>(this)));
+    view->setProperty(kWrapperProperty, QVariant::fromValue(QPointer<VyListView>(this)));
     connectListView(view);
 }
 
@@ -43,12 +35,12 @@ VyListView::~VyListView() = default;
 
 VyListView* VyListView::wrapperOf(Q3ListView* view)
 {
-    return view ? view->property(wrapperProperty).value<QPointer<VyListView>>().data() : nullptr;
+    return view ? view->property(kWrapperProperty).value<QPointer<VyListView>>().data() : nullptr;
 }
 
 bool VyListView::isChangingCurrent(Q3ListView* view)
 {
-    return view && view->property(changingCurrentProperty).toInt() > 0;
+    return view && view->property(kChangingCurrentProperty).toInt() > 0;
 }
 
 Q3ListView* VyListView::listView() const { return qobject_cast<Q3ListView*>(widget()); }
@@ -95,10 +87,10 @@ void VyListView::emitCurrentChanged(Q3ListViewItem* item)
 {
     QPointer<Q3ListView> view = listView();
     if (view)
-        view->setProperty(changingCurrentProperty, view->property(changingCurrentProperty).toInt() + 1);
+        view->setProperty(kChangingCurrentProperty, view->property(kChangingCurrentProperty).toInt() + 1);
     emit currentChanged(script(item));
     if (view)
-        view->setProperty(changingCurrentProperty, view->property(changingCurrentProperty).toInt() - 1);
+        view->setProperty(kChangingCurrentProperty, view->property(kChangingCurrentProperty).toInt() - 1);
 }
 void VyListView::emitClicked(Q3ListViewItem* item) { emit clicked(script(item)); }
 void VyListView::emitClicked(Q3ListViewItem* item, const QPoint& pos, int column) { emit clicked(script(item), pos, column); }
@@ -140,141 +132,141 @@ void VyListView::emitItemRenamed(Q3ListViewItem* item, int column) { emit itemRe
 
 // --- properties
 
-int VyListView::columns() const { VY_LISTVIEW_OR(0); return lv->columns(); }
-int VyListView::childCount() const { VY_LISTVIEW_OR(0); return lv->childCount(); }
-int VyListView::treeStepSize() const { VY_LISTVIEW_OR(0); return lv->treeStepSize(); }
-void VyListView::setTreeStepSize(int size) { VY_LISTVIEW_OR(); lv->setTreeStepSize(size); }
-int VyListView::itemMargin() const { VY_LISTVIEW_OR(0); return lv->itemMargin(); }
-void VyListView::setItemMargin(int margin) { VY_LISTVIEW_OR(); lv->setItemMargin(margin); }
-int VyListView::sortColumn() const { VY_LISTVIEW_OR(-1); return lv->sortColumn(); }
-void VyListView::setSortColumn(int column) { VY_LISTVIEW_OR(); lv->setSortColumn(column); }
-bool VyListView::rootIsDecorated() const { VY_LISTVIEW_OR(false); return lv->rootIsDecorated(); }
-void VyListView::setRootIsDecorated(bool on) { VY_LISTVIEW_OR(); lv->setRootIsDecorated(on); }
-bool VyListView::showSortIndicator() const { VY_LISTVIEW_OR(false); return lv->showSortIndicator(); }
-void VyListView::setShowSortIndicator(bool on) { VY_LISTVIEW_OR(); lv->setShowSortIndicator(on); }
-bool VyListView::showToolTips() const { VY_LISTVIEW_OR(false); return lv->showToolTips(); }
-void VyListView::setShowToolTips(bool on) { VY_LISTVIEW_OR(); lv->setShowToolTips(on); }
-bool VyListView::allColumnsShowFocus() const { VY_LISTVIEW_OR(false); return lv->allColumnsShowFocus(); }
-void VyListView::setAllColumnsShowFocus(bool on) { VY_LISTVIEW_OR(); lv->setAllColumnsShowFocus(on); }
-int VyListView::sortOrder() const { VY_LISTVIEW_OR(0); return lv->sortOrder() == Qt::DescendingOrder ? 1 : 0; }
+int VyListView::columns() const { VY_GUARD_OR(listViewWidget, listView(), 0); return listViewWidget->columns(); }
+int VyListView::childCount() const { VY_GUARD_OR(listViewWidget, listView(), 0); return listViewWidget->childCount(); }
+int VyListView::treeStepSize() const { VY_GUARD_OR(listViewWidget, listView(), 0); return listViewWidget->treeStepSize(); }
+void VyListView::setTreeStepSize(int size) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->setTreeStepSize(size); }
+int VyListView::itemMargin() const { VY_GUARD_OR(listViewWidget, listView(), 0); return listViewWidget->itemMargin(); }
+void VyListView::setItemMargin(int margin) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->setItemMargin(margin); }
+int VyListView::sortColumn() const { VY_GUARD_OR(listViewWidget, listView(), -1); return listViewWidget->sortColumn(); }
+void VyListView::setSortColumn(int column) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->setSortColumn(column); }
+bool VyListView::rootIsDecorated() const { VY_GUARD_OR(listViewWidget, listView(), false); return listViewWidget->rootIsDecorated(); }
+void VyListView::setRootIsDecorated(bool on) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->setRootIsDecorated(on); }
+bool VyListView::showSortIndicator() const { VY_GUARD_OR(listViewWidget, listView(), false); return listViewWidget->showSortIndicator(); }
+void VyListView::setShowSortIndicator(bool on) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->setShowSortIndicator(on); }
+bool VyListView::showToolTips() const { VY_GUARD_OR(listViewWidget, listView(), false); return listViewWidget->showToolTips(); }
+void VyListView::setShowToolTips(bool on) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->setShowToolTips(on); }
+bool VyListView::allColumnsShowFocus() const { VY_GUARD_OR(listViewWidget, listView(), false); return listViewWidget->allColumnsShowFocus(); }
+void VyListView::setAllColumnsShowFocus(bool on) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->setAllColumnsShowFocus(on); }
+int VyListView::sortOrder() const { VY_GUARD_OR(listViewWidget, listView(), 0); return listViewWidget->sortOrder() == Qt::DescendingOrder ? 1 : 0; }
 
 // 0 ascending, 1 descending; other values are ignored.
 void VyListView::setSortOrder(int order)
 {
-    VY_LISTVIEW_OR();
+    VY_GUARD_OR(listViewWidget, listView(), );
     if (order == 0 || order == 1)
-        lv->setSortOrder(order == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+        listViewWidget->setSortOrder(order == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 int VyListView::selectionMode() const
 {
-    VY_LISTVIEW_OR(Single);
-    const int mode = lv->selectionMode();
+    VY_GUARD_OR(listViewWidget, listView(), Single);
+    const int mode = listViewWidget->selectionMode();
     return mode >= Single && mode <= NoSelection ? mode : Single;
 }
 
 void VyListView::setSelectionMode(int mode)
 {
-    VY_LISTVIEW_OR();
+    VY_GUARD_OR(listViewWidget, listView(), );
     if (mode >= Single && mode <= NoSelection)
-        lv->setSelectionMode(Q3ListView::SelectionMode(mode));
+        listViewWidget->setSelectionMode(Q3ListView::SelectionMode(mode));
 }
 
 int VyListView::resizeMode() const
 {
-    VY_LISTVIEW_OR(NoColumn);
-    const int mode = lv->resizeMode();
+    VY_GUARD_OR(listViewWidget, listView(), NoColumn);
+    const int mode = listViewWidget->resizeMode();
     return mode == AllColumns || mode == LastColumn ? mode : NoColumn;
 }
 
 void VyListView::setResizeMode(int mode)
 {
-    VY_LISTVIEW_OR();
+    VY_GUARD_OR(listViewWidget, listView(), );
     if (mode >= NoColumn && mode <= LastColumn)
-        lv->setResizeMode(Q3ListView::ResizeMode(mode));
+        listViewWidget->setResizeMode(Q3ListView::ResizeMode(mode));
 }
 
 int VyListView::defaultRenameAction() const
 {
-    VY_LISTVIEW_OR(Accept);
-    return lv->defaultRenameAction() == Q3ListView::Accept ? Accept : Reject;
+    VY_GUARD_OR(listViewWidget, listView(), Accept);
+    return listViewWidget->defaultRenameAction() == Q3ListView::Accept ? Accept : Reject;
 }
 
 void VyListView::setDefaultRenameAction(int action)
 {
-    VY_LISTVIEW_OR();
+    VY_GUARD_OR(listViewWidget, listView(), );
     if (action == Accept || action == Reject)
-        lv->setDefaultRenameAction(action == Accept ? Q3ListView::Accept : Q3ListView::Reject);
+        listViewWidget->setDefaultRenameAction(action == Accept ? Q3ListView::Accept : Q3ListView::Reject);
 }
 
 // --- columns and modes
 
-int VyListView::addColumn(const QString& label) { VY_LISTVIEW_OR(-1); return lv->addColumn(label, -1); }
-void VyListView::removeColumn(int column) { VY_LISTVIEW_OR(); lv->removeColumn(column); }
-void VyListView::setColumnText(int column, const QString& label) { VY_LISTVIEW_OR(); lv->setColumnText(column, label); }
-QString VyListView::columnText(int column) const { VY_LISTVIEW_OR(QString()); return lv->columnText(column); }
-void VyListView::setColumnAlignment(int column, int align) { VY_LISTVIEW_OR(); lv->setColumnAlignment(column, align); }
-int VyListView::columnAlignment(int column) const { VY_LISTVIEW_OR(0); return lv->columnAlignment(column); }
-void VyListView::setColumnWidth(int column, int width) { VY_LISTVIEW_OR(); lv->setColumnWidth(column, width); }
-int VyListView::columnWidth(int column) const { VY_LISTVIEW_OR(0); return lv->columnWidth(column); }
-void VyListView::hideColumn(int column) { VY_LISTVIEW_OR(); lv->hideColumn(column); }
+int VyListView::addColumn(const QString& label) { VY_GUARD_OR(listViewWidget, listView(), -1); return listViewWidget->addColumn(label, -1); }
+void VyListView::removeColumn(int column) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->removeColumn(column); }
+void VyListView::setColumnText(int column, const QString& label) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->setColumnText(column, label); }
+QString VyListView::columnText(int column) const { VY_GUARD_OR(listViewWidget, listView(), QString()); return listViewWidget->columnText(column); }
+void VyListView::setColumnAlignment(int column, int align) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->setColumnAlignment(column, align); }
+int VyListView::columnAlignment(int column) const { VY_GUARD_OR(listViewWidget, listView(), 0); return listViewWidget->columnAlignment(column); }
+void VyListView::setColumnWidth(int column, int width) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->setColumnWidth(column, width); }
+int VyListView::columnWidth(int column) const { VY_GUARD_OR(listViewWidget, listView(), 0); return listViewWidget->columnWidth(column); }
+void VyListView::hideColumn(int column) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->hideColumn(column); }
 
 void VyListView::setColumnWidthMode(int column, int mode)
 {
-    VY_LISTVIEW_OR();
+    VY_GUARD_OR(listViewWidget, listView(), );
     if (mode == Manual || mode == Maximum)
-        lv->setColumnWidthMode(column, mode == Manual ? Q3ListView::Manual : Q3ListView::Maximum);
+        listViewWidget->setColumnWidthMode(column, mode == Manual ? Q3ListView::Manual : Q3ListView::Maximum);
 }
 
 int VyListView::columnWidthMode(int column) const
 {
-    VY_LISTVIEW_OR(Manual);
-    return lv->columnWidthMode(column) == Q3ListView::Maximum ? Maximum : Manual;
+    VY_GUARD_OR(listViewWidget, listView(), Manual);
+    return listViewWidget->columnWidthMode(column) == Q3ListView::Maximum ? Maximum : Manual;
 }
 
-void VyListView::clearSelection() { VY_LISTVIEW_OR(); lv->clearSelection(); }
-void VyListView::sort() { VY_LISTVIEW_OR(); lv->sort(); }
-bool VyListView::isRenaming() const { VY_LISTVIEW_OR(false); return lv->isRenaming(); }
+void VyListView::clearSelection() { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->clearSelection(); }
+void VyListView::sort() { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->sort(); }
+bool VyListView::isRenaming() const { VY_GUARD_OR(listViewWidget, listView(), false); return listViewWidget->isRenaming(); }
 void VyListView::clear()
 {
-    VY_LISTVIEW_OR();
-    if (isChangingCurrent(lv))
+    VY_GUARD_OR(listViewWidget, listView(), );
+    if (isChangingCurrent(listViewWidget))
         QMetaObject::invokeMethod(this, [this] { clear(); }, Qt::QueuedConnection);
     else
-        lv->clear();
+        listViewWidget->clear();
 }
-void VyListView::setSorting(int column, bool ascending) { VY_LISTVIEW_OR(); lv->setSorting(column, ascending); }
+void VyListView::setSorting(int column, bool ascending) { VY_GUARD_OR(listViewWidget, listView(), ); listViewWidget->setSorting(column, ascending); }
 
 // --- items
 
-void VyListView::ensureItemVisible(VyListViewItem* item) { VY_LISTVIEW_ITEM_OR(item, ); lv->ensureItemVisible(i); }
-void VyListView::setSelectionAnchor(VyListViewItem* item) { VY_LISTVIEW_ITEM_OR(item, ); lv->setSelectionAnchor(i); }
-VyListViewItem* VyListView::currentItem() const { VY_LISTVIEW_OR(nullptr); return script(lv->currentItem()); }
-void VyListView::setCurrentItem(VyListViewItem* item) { VY_LISTVIEW_ITEM_OR(item, ); lv->setCurrentItem(i); }
-VyListViewItem* VyListView::selectedItem() const { VY_LISTVIEW_OR(nullptr); return script(lv->selectedItem()); }
-bool VyListView::isSelected(VyListViewItem* item) const { VY_LISTVIEW_ITEM_OR(item, false); return lv->isSelected(i); }
-void VyListView::setSelected(VyListViewItem* item, bool yesNo) { VY_LISTVIEW_ITEM_OR(item, ); lv->setSelected(i, yesNo); }
-void VyListView::setOpen(VyListViewItem* item, bool yesNo) { VY_LISTVIEW_ITEM_OR(item, ); lv->setOpen(i, yesNo); }
-bool VyListView::isOpen(VyListViewItem* item) const { VY_LISTVIEW_ITEM_OR(item, false); return lv->isOpen(i); }
-VyListViewItem* VyListView::firstChild() const { VY_LISTVIEW_OR(nullptr); return script(lv->firstChild()); }
-VyListViewItem* VyListView::lastItem() const { VY_LISTVIEW_OR(nullptr); return script(lv->lastItem()); }
+void VyListView::ensureItemVisible(VyListViewItem* item) { VY_LISTVIEW_ITEM_OR(listViewWidget, qtItem, item, ); listViewWidget->ensureItemVisible(qtItem); }
+void VyListView::setSelectionAnchor(VyListViewItem* item) { VY_LISTVIEW_ITEM_OR(listViewWidget, qtItem, item, ); listViewWidget->setSelectionAnchor(qtItem); }
+VyListViewItem* VyListView::currentItem() const { VY_GUARD_OR(listViewWidget, listView(), nullptr); return script(listViewWidget->currentItem()); }
+void VyListView::setCurrentItem(VyListViewItem* item) { VY_LISTVIEW_ITEM_OR(listViewWidget, qtItem, item, ); listViewWidget->setCurrentItem(qtItem); }
+VyListViewItem* VyListView::selectedItem() const { VY_GUARD_OR(listViewWidget, listView(), nullptr); return script(listViewWidget->selectedItem()); }
+bool VyListView::isSelected(VyListViewItem* item) const { VY_LISTVIEW_ITEM_OR(listViewWidget, qtItem, item, false); return listViewWidget->isSelected(qtItem); }
+void VyListView::setSelected(VyListViewItem* item, bool yesNo) { VY_LISTVIEW_ITEM_OR(listViewWidget, qtItem, item, ); listViewWidget->setSelected(qtItem, yesNo); }
+void VyListView::setOpen(VyListViewItem* item, bool yesNo) { VY_LISTVIEW_ITEM_OR(listViewWidget, qtItem, item, ); listViewWidget->setOpen(qtItem, yesNo); }
+bool VyListView::isOpen(VyListViewItem* item) const { VY_LISTVIEW_ITEM_OR(listViewWidget, qtItem, item, false); return listViewWidget->isOpen(qtItem); }
+VyListViewItem* VyListView::firstChild() const { VY_GUARD_OR(listViewWidget, listView(), nullptr); return script(listViewWidget->firstChild()); }
+VyListViewItem* VyListView::lastItem() const { VY_GUARD_OR(listViewWidget, listView(), nullptr); return script(listViewWidget->lastItem()); }
 
 // The default 17 is an exact, case-sensitive match.
 VyListViewItem* VyListView::findItem(const QString& text, int column, int compare) const
 {
-    VY_LISTVIEW_OR(nullptr);
-    return script(lv->findItem(text, column, Q3ListView::ComparisonFlags(compare)));
+    VY_GUARD_OR(listViewWidget, listView(), nullptr);
+    return script(listViewWidget->findItem(text, column, Q3ListView::ComparisonFlags(compare)));
 }
 
 QObjectList VyListView::items(int mode) const
 {
     static const int flags[] = {Q3ListViewItemIterator::Selected, Q3ListViewItemIterator::Unselected,
                                 Q3ListViewItemIterator::Checked, Q3ListViewItemIterator::NotChecked, 0};
-    VY_LISTVIEW_OR(QObjectList());
+    VY_GUARD_OR(listViewWidget, listView(), QObjectList());
     QObjectList result;
     if (mode < Selected || mode > All)
         return result;
-    for (Q3ListViewItemIterator it(lv, flags[mode]); it.current(); ++it)
+    for (Q3ListViewItemIterator it(listViewWidget, flags[mode]); it.current(); ++it)
         result.append(script(it.current()));
     return result;
 }
@@ -284,18 +276,18 @@ QObjectList VyListView::items(int mode) const
 // a current-row notification this happens right after it.
 void VyListView::deleteItem(VyListViewItem* item)
 {
-    VY_LISTVIEW_ITEM_OR(item, );
-    if (isChangingCurrent(i->listView())) {
+    VY_LISTVIEW_ITEM_OR(listViewWidget, qtItem, item, );
+    if (isChangingCurrent(qtItem->listView())) {
         QPointer<VyListViewItem> later(item);
         QMetaObject::invokeMethod(this, [this, later] { deleteItem(later); }, Qt::QueuedConnection);
         return;
     }
-    lv->takeItem(i);
-    delete i;
+    listViewWidget->takeItem(qtItem);
+    delete qtItem;
 }
 
 VyHeader* VyListView::header() const
 {
-    VY_LISTVIEW_OR(nullptr);
-    return new VyHeader(lv->header());
+    VY_GUARD_OR(listViewWidget, listView(), nullptr);
+    return new VyHeader(listViewWidget->header());
 }

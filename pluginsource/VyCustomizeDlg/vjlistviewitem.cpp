@@ -39,12 +39,6 @@ VyCheckListItemWrapper::~VyCheckListItemWrapper()
 
 // --- VyListViewItem
 
-// Members return `fallback` when the Qt item is gone.
-#define VY_ITEM_OR(fallback) \
-    Q3ListViewItem* const i = m_item; \
-    if (!i) \
-        return fallback
-
 VyListViewItem::VyListViewItem(VyListView* parent, int id) : QObject(parent), m_id(id)
 {
     setObjectName(QStringLiteral("ListViewItem"));
@@ -94,84 +88,84 @@ VyListViewItem* VyListViewItem::fromQtItem(Q3ListViewItem* item)
     return p ? p->scriptItem() : nullptr;
 }
 
-bool VyListViewItem::dragEnabled() const { VY_ITEM_OR(false); return i->dragEnabled(); }
-void VyListViewItem::setDragEnabled(bool on) { VY_ITEM_OR(); i->setDragEnabled(on); }
-bool VyListViewItem::dropEnabled() const { VY_ITEM_OR(false); return i->dropEnabled(); }
-void VyListViewItem::setDropEnabled(bool on) { VY_ITEM_OR(); i->setDropEnabled(on); }
-bool VyListViewItem::isExpandable() const { VY_ITEM_OR(false); return i->isExpandable(); }
-void VyListViewItem::setExpandable(bool on) { VY_ITEM_OR(); i->setExpandable(on); }
-bool VyListViewItem::isOpen() const { VY_ITEM_OR(false); return i->isOpen(); }
-void VyListViewItem::setOpen(bool on) { VY_ITEM_OR(); i->setOpen(on); }
-bool VyListViewItem::isSelectable() const { VY_ITEM_OR(false); return i->isSelectable(); }
-void VyListViewItem::setSelectable(bool on) { VY_ITEM_OR(); i->setSelectable(on); }
-bool VyListViewItem::isSelected() const { VY_ITEM_OR(false); return i->isSelected(); }
-void VyListViewItem::setSelected(bool on) { VY_ITEM_OR(); i->setSelected(on); }
-bool VyListViewItem::isVisible() const { VY_ITEM_OR(false); return i->isVisible(); }
-void VyListViewItem::setVisible(bool on) { VY_ITEM_OR(); i->setVisible(on); }
-bool VyListViewItem::isEnabled() const { VY_ITEM_OR(false); return i->isEnabled(); }
-void VyListViewItem::setEnabled(bool on) { VY_ITEM_OR(); i->setEnabled(on); }
-bool VyListViewItem::multiLinesEnabled() const { VY_ITEM_OR(false); return i->multiLinesEnabled(); }
-void VyListViewItem::setMultiLinesEnabled(bool on) { VY_ITEM_OR(); i->setMultiLinesEnabled(on); }
-int VyListViewItem::height() const { VY_ITEM_OR(0); return i->height(); }
+bool VyListViewItem::dragEnabled() const { VY_GUARD_OR(qtItem, m_item, false); return qtItem->dragEnabled(); }
+void VyListViewItem::setDragEnabled(bool on) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setDragEnabled(on); }
+bool VyListViewItem::dropEnabled() const { VY_GUARD_OR(qtItem, m_item, false); return qtItem->dropEnabled(); }
+void VyListViewItem::setDropEnabled(bool on) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setDropEnabled(on); }
+bool VyListViewItem::isExpandable() const { VY_GUARD_OR(qtItem, m_item, false); return qtItem->isExpandable(); }
+void VyListViewItem::setExpandable(bool on) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setExpandable(on); }
+bool VyListViewItem::isOpen() const { VY_GUARD_OR(qtItem, m_item, false); return qtItem->isOpen(); }
+void VyListViewItem::setOpen(bool on) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setOpen(on); }
+bool VyListViewItem::isSelectable() const { VY_GUARD_OR(qtItem, m_item, false); return qtItem->isSelectable(); }
+void VyListViewItem::setSelectable(bool on) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setSelectable(on); }
+bool VyListViewItem::isSelected() const { VY_GUARD_OR(qtItem, m_item, false); return qtItem->isSelected(); }
+void VyListViewItem::setSelected(bool on) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setSelected(on); }
+bool VyListViewItem::isVisible() const { VY_GUARD_OR(qtItem, m_item, false); return qtItem->isVisible(); }
+void VyListViewItem::setVisible(bool on) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setVisible(on); }
+bool VyListViewItem::isEnabled() const { VY_GUARD_OR(qtItem, m_item, false); return qtItem->isEnabled(); }
+void VyListViewItem::setEnabled(bool on) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setEnabled(on); }
+bool VyListViewItem::multiLinesEnabled() const { VY_GUARD_OR(qtItem, m_item, false); return qtItem->multiLinesEnabled(); }
+void VyListViewItem::setMultiLinesEnabled(bool on) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setMultiLinesEnabled(on); }
+int VyListViewItem::height() const { VY_GUARD_OR(qtItem, m_item, 0); return qtItem->height(); }
 
 // Q3ListViewItem's height setter is protected; both Qt item classes of the
 // plug-in make it public.
 void VyListViewItem::setHeight(int height)
 {
-    VY_ITEM_OR();
-    if (i->rtti() == 0) {
-        if (auto* w = dynamic_cast<VyListViewItemWrapper*>(i))
+    VY_GUARD_OR(qtItem, m_item, );
+    if (qtItem->rtti() == 0) {
+        if (auto* w = dynamic_cast<VyListViewItemWrapper*>(qtItem))
             w->setHeight(height);
-    } else if (i->rtti() == 1) {
-        if (auto* w = dynamic_cast<VyCheckListItemWrapper*>(i))
+    } else if (qtItem->rtti() == 1) {
+        if (auto* w = dynamic_cast<VyCheckListItemWrapper*>(qtItem))
             w->setHeight(height);
     }
 }
 
-QString VyListViewItem::text(int column) const { VY_ITEM_OR(QString()); return i->text(column); }
-void VyListViewItem::setText(int column, const QString& text) { VY_ITEM_OR(); i->setText(column, text); }
-void VyListViewItem::setPixmap(int column, const QPixmap& pixmap) { VY_ITEM_OR(); i->setPixmap(column, pixmap); }
-QString VyListViewItem::key(int column, bool ascending) const { VY_ITEM_OR(QString()); return i->key(column, ascending); }
-void VyListViewItem::sortChildItems(int column, bool ascending) { VY_ITEM_OR(); i->sortChildItems(column, ascending); }
-void VyListViewItem::sort() { VY_ITEM_OR(); i->sort(); }
-int VyListViewItem::depth() const { VY_ITEM_OR(0); return i->depth(); }
-int VyListViewItem::childCount() const { VY_ITEM_OR(0); return i->childCount(); }
-void VyListViewItem::startRename(int column) { VY_ITEM_OR(); i->startRename(column); }
-void VyListViewItem::setRenameEnabled(int column, bool yesNo) { VY_ITEM_OR(); i->setRenameEnabled(column, yesNo); }
-bool VyListViewItem::renameEnabled(int column) const { VY_ITEM_OR(false); return i->renameEnabled(column); }
+QString VyListViewItem::text(int column) const { VY_GUARD_OR(qtItem, m_item, QString()); return qtItem->text(column); }
+void VyListViewItem::setText(int column, const QString& text) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setText(column, text); }
+void VyListViewItem::setPixmap(int column, const QPixmap& pixmap) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setPixmap(column, pixmap); }
+QString VyListViewItem::key(int column, bool ascending) const { VY_GUARD_OR(qtItem, m_item, QString()); return qtItem->key(column, ascending); }
+void VyListViewItem::sortChildItems(int column, bool ascending) { VY_GUARD_OR(qtItem, m_item, ); qtItem->sortChildItems(column, ascending); }
+void VyListViewItem::sort() { VY_GUARD_OR(qtItem, m_item, ); qtItem->sort(); }
+int VyListViewItem::depth() const { VY_GUARD_OR(qtItem, m_item, 0); return qtItem->depth(); }
+int VyListViewItem::childCount() const { VY_GUARD_OR(qtItem, m_item, 0); return qtItem->childCount(); }
+void VyListViewItem::startRename(int column) { VY_GUARD_OR(qtItem, m_item, ); qtItem->startRename(column); }
+void VyListViewItem::setRenameEnabled(int column, bool yesNo) { VY_GUARD_OR(qtItem, m_item, ); qtItem->setRenameEnabled(column, yesNo); }
+bool VyListViewItem::renameEnabled(int column) const { VY_GUARD_OR(qtItem, m_item, false); return qtItem->renameEnabled(column); }
 
-VyListViewItem* VyListViewItem::firstChild() const { VY_ITEM_OR(nullptr); return fromQtItem(i->firstChild()); }
-VyListViewItem* VyListViewItem::nextSibling() const { VY_ITEM_OR(nullptr); return fromQtItem(i->nextSibling()); }
-VyListViewItem* VyListViewItem::parent() const { VY_ITEM_OR(nullptr); return fromQtItem(i->parent()); }
-VyListViewItem* VyListViewItem::itemAbove() const { VY_ITEM_OR(nullptr); return fromQtItem(i->itemAbove()); }
-VyListViewItem* VyListViewItem::itemBelow() const { VY_ITEM_OR(nullptr); return fromQtItem(i->itemBelow()); }
+VyListViewItem* VyListViewItem::firstChild() const { VY_GUARD_OR(qtItem, m_item, nullptr); return fromQtItem(qtItem->firstChild()); }
+VyListViewItem* VyListViewItem::nextSibling() const { VY_GUARD_OR(qtItem, m_item, nullptr); return fromQtItem(qtItem->nextSibling()); }
+VyListViewItem* VyListViewItem::parent() const { VY_GUARD_OR(qtItem, m_item, nullptr); return fromQtItem(qtItem->parent()); }
+VyListViewItem* VyListViewItem::itemAbove() const { VY_GUARD_OR(qtItem, m_item, nullptr); return fromQtItem(qtItem->itemAbove()); }
+VyListViewItem* VyListViewItem::itemBelow() const { VY_GUARD_OR(qtItem, m_item, nullptr); return fromQtItem(qtItem->itemBelow()); }
 
 void VyListViewItem::insertItem(VyListViewItem* newChild)
 {
-    VY_ITEM_OR();
+    VY_GUARD_OR(qtItem, m_item, );
     if (Q3ListViewItem* child = qtItemOf(newChild))
-        i->insertItem(child);
+        qtItem->insertItem(child);
 }
 
 void VyListViewItem::removeItem(VyListViewItem* item)
 {
-    VY_ITEM_OR();
+    VY_GUARD_OR(qtItem, m_item, );
     if (Q3ListViewItem* child = qtItemOf(item))
-        i->removeItem(child);
+        qtItem->removeItem(child);
 }
 
 void VyListViewItem::moveItem(VyListViewItem* after)
 {
-    VY_ITEM_OR();
+    VY_GUARD_OR(qtItem, m_item, );
     if (Q3ListViewItem* a = qtItemOf(after))
-        i->moveItem(a);
+        qtItem->moveItem(a);
 }
 
 int VyListViewItem::compare(VyListViewItem* item, int column, bool ascending) const
 {
-    VY_ITEM_OR(-1);
+    VY_GUARD_OR(qtItem, m_item, -1);
     Q3ListViewItem* other = qtItemOf(item);
-    return other ? i->compare(other, column, ascending) : -1;
+    return other ? qtItem->compare(other, column, ascending) : -1;
 }
 
 // The item is taken out from under this row (when it is a child of it) and
@@ -179,7 +173,7 @@ int VyListViewItem::compare(VyListViewItem* item, int column, bool ascending) co
 // a current-row notification of its view this happens right after it.
 void VyListViewItem::deleteItem(VyListViewItem* item)
 {
-    VY_ITEM_OR();
+    VY_GUARD_OR(qtItem, m_item, );
     Q3ListViewItem* doomed = qtItemOf(item);
     if (!doomed)
         return;
@@ -188,14 +182,14 @@ void VyListViewItem::deleteItem(VyListViewItem* item)
         QMetaObject::invokeMethod(this, [this, later] { deleteItem(later); }, Qt::QueuedConnection);
         return;
     }
-    i->takeItem(doomed);
+    qtItem->takeItem(doomed);
     delete doomed;
 }
 
 VyListView* VyListViewItem::listView() const
 {
-    VY_ITEM_OR(nullptr);
-    return VyListView::wrapperOf(i->listView());
+    VY_GUARD_OR(qtItem, m_item, nullptr);
+    return VyListView::wrapperOf(qtItem->listView());
 }
 
 void VyListViewItem::addDataItem(const QString& key, const QVariant& val)
@@ -266,25 +260,20 @@ Q3CheckListItem* VyCheckListItem::checkItem() const
     return static_cast<Q3CheckListItem*>(dynamic_cast<VyCheckListItemWrapper*>(item()));
 }
 
-#define VY_CHECK_OR(fallback) \
-    Q3CheckListItem* const c = checkItem(); \
-    if (!c) \
-        return fallback
-
-bool VyCheckListItem::isOn() const { VY_CHECK_OR(false); return c->isOn(); }
-void VyCheckListItem::setOn(bool on) { VY_CHECK_OR(); if (c->isOn() != on) c->setOn(on); }
-int VyCheckListItem::type() const { VY_CHECK_OR(-1); return c->type(); }
-bool VyCheckListItem::isTristate() const { VY_CHECK_OR(false); return c->isTristate(); }
-void VyCheckListItem::setTristate(bool on) { VY_CHECK_OR(); if (c->isTristate() != on) c->setTristate(on); }
-int VyCheckListItem::state() const { VY_CHECK_OR(Off); return c->state(); }
+bool VyCheckListItem::isOn() const { VY_GUARD_OR(checkListItem, checkItem(), false); return checkListItem->isOn(); }
+void VyCheckListItem::setOn(bool on) { VY_GUARD_OR(checkListItem, checkItem(), ); if (checkListItem->isOn() != on) checkListItem->setOn(on); }
+int VyCheckListItem::type() const { VY_GUARD_OR(checkListItem, checkItem(), -1); return checkListItem->type(); }
+bool VyCheckListItem::isTristate() const { VY_GUARD_OR(checkListItem, checkItem(), false); return checkListItem->isTristate(); }
+void VyCheckListItem::setTristate(bool on) { VY_GUARD_OR(checkListItem, checkItem(), ); if (checkListItem->isTristate() != on) checkListItem->setTristate(on); }
+int VyCheckListItem::state() const { VY_GUARD_OR(checkListItem, checkItem(), Off); return checkListItem->state(); }
 
 // Values outside VJToggleState are ignored.
 void VyCheckListItem::setState(int state)
 {
-    VY_CHECK_OR();
-    if (state < Off || state > On || state == c->state())
+    VY_GUARD_OR(checkListItem, checkItem(), );
+    if (state < Off || state > On || state == checkListItem->state())
         return;
-    c->setState(Q3CheckListItem::ToggleState(state));
+    checkListItem->setState(Q3CheckListItem::ToggleState(state));
 }
 
 // --- factories

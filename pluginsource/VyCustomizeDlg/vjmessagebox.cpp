@@ -15,10 +15,10 @@ struct BoxKind
     ShowBox show;
 };
 
-const BoxKind informationBox{"MessageBox::Information", &QMessageBox::information};
-const BoxKind questionBox{"MessageBox::Question", &QMessageBox::question};
-const BoxKind warningBox{"MessageBox::Warning", &QMessageBox::warning};
-const BoxKind criticalBox{"MessageBox::Critical", &QMessageBox::critical};
+const BoxKind kInformationBox{"MessageBox::Information", &QMessageBox::information};
+const BoxKind kQuestionBox{"MessageBox::Question", &QMessageBox::question};
+const BoxKind kWarningBox{"MessageBox::Warning", &QMessageBox::warning};
+const BoxKind kCriticalBox{"MessageBox::Critical", &QMessageBox::critical};
 
 // Default button 0, no escape button. Nothing of the service is used after
 // the modal loop, which may run scripts.
@@ -44,23 +44,23 @@ VJMessageBox::VJMessageBox() : QObject(nullptr)
 int VJMessageBox::information(const QString& text, const QString& title, const QString& button0,
                               const QString& button1, const QString& button2)
 {
-    return runBox(informationBox, text, title, button0, button1, button2);
+    return runBox(kInformationBox, text, title, button0, button1, button2);
 }
 
 int VJMessageBox::question(const QString& text, const QString& title, const QString& button0,
                            const QString& button1, const QString& button2)
 {
-    return runBox(questionBox, text, title, button0, button1, button2);
+    return runBox(kQuestionBox, text, title, button0, button1, button2);
 }
 
 int VJMessageBox::warning(const QString& text, const QString& title, const QString& button0,
                           const QString& button1, const QString& button2)
 {
-    return runBox(warningBox, text, title, button0, button1, button2);
+    return runBox(kWarningBox, text, title, button0, button1, button2);
 }
 
 int VJMessageBox::critical(const QString& text, const QString& title, const QString& button0,
                            const QString& button1, const QString& button2)
 {
-    return runBox(criticalBox, text, title, button0, button1, button2);
+    return runBox(kCriticalBox, text, title, button0, button1, button2);
 }

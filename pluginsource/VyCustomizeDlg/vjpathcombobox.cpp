@@ -3,11 +3,6 @@
 #include "vyassetcontainer.h"
 #include "vypathcombobox.h"
 
-#define VY_PATHCOMBO_OR(fallback) \
-    VyPathComboBox* const p = pathComboBox(); \
-    if (!p) \
-        return fallback
-
 VjPathComboBox::VjPathComboBox(VyWidget* parent, bool listTopLevel)
     : VyWidget(new VyPathComboBox(widgetOf(parent), listTopLevel))
 {
@@ -22,17 +17,17 @@ VjPathComboBox::VjPathComboBox(VyWidget* parent, bool listTopLevel)
 
 VyPathComboBox* VjPathComboBox::pathComboBox() const { return qobject_cast<VyPathComboBox*>(widget()); }
 
-void VjPathComboBox::setTypes(QStringList list) { VY_PATHCOMBO_OR(); p->setTypes(list); }
-VyTypeAssetContainer* VjPathComboBox::getRoot() { VY_PATHCOMBO_OR(nullptr); return p->getRoot(); }
-void VjPathComboBox::setEmptyText(const QString& text) { VY_PATHCOMBO_OR(); p->setEmptyText(text); }
-QVariantList VjPathComboBox::getSelectionPath() { VY_PATHCOMBO_OR(QVariantList()); return p->getSelectionPath(); }
-void VjPathComboBox::setSelection(const QVariantList& idPath) { VY_PATHCOMBO_OR(); p->setSelection(idPath); }
-void VjPathComboBox::setTopLevelType(const QVariantList& idPath) { VY_PATHCOMBO_OR(); p->setTopLevelType(idPath); }
-void VjPathComboBox::clearSelection() { VY_PATHCOMBO_OR(); p->clearSelection(); }
-QString VjPathComboBox::currentType() { VY_PATHCOMBO_OR(QString()); return p->currentType(); }
+void VjPathComboBox::setTypes(QStringList list) { VY_GUARD_OR(pathComboBoxWidget, pathComboBox(), ); pathComboBoxWidget->setTypes(list); }
+VyTypeAssetContainer* VjPathComboBox::getRoot() { VY_GUARD_OR(pathComboBoxWidget, pathComboBox(), nullptr); return pathComboBoxWidget->getRoot(); }
+void VjPathComboBox::setEmptyText(const QString& text) { VY_GUARD_OR(pathComboBoxWidget, pathComboBox(), ); pathComboBoxWidget->setEmptyText(text); }
+QVariantList VjPathComboBox::getSelectionPath() { VY_GUARD_OR(pathComboBoxWidget, pathComboBox(), QVariantList()); return pathComboBoxWidget->getSelectionPath(); }
+void VjPathComboBox::setSelection(const QVariantList& idPath) { VY_GUARD_OR(pathComboBoxWidget, pathComboBox(), ); pathComboBoxWidget->setSelection(idPath); }
+void VjPathComboBox::setTopLevelType(const QVariantList& idPath) { VY_GUARD_OR(pathComboBoxWidget, pathComboBox(), ); pathComboBoxWidget->setTopLevelType(idPath); }
+void VjPathComboBox::clearSelection() { VY_GUARD_OR(pathComboBoxWidget, pathComboBox(), ); pathComboBoxWidget->clearSelection(); }
+QString VjPathComboBox::currentType() { VY_GUARD_OR(pathComboBoxWidget, pathComboBox(), QString()); return pathComboBoxWidget->currentType(); }
 
 VyTypeAssetContainer* VjPathComboBox::currentTypeContainer()
 {
-    VY_PATHCOMBO_OR(nullptr);
-    return p->currentTypeContainer();
+    VY_GUARD_OR(pathComboBoxWidget, pathComboBox(), nullptr);
+    return pathComboBoxWidget->currentTypeContainer();
 }

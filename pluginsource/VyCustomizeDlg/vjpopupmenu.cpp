@@ -10,13 +10,13 @@
 
 namespace {
 
-const char* const idProperty = "_vy_id";
-const char* const checkableProperty = "checkable";
-const char* const triggeredSignal = "2triggered()";
+const char* const kIdProperty = "_vy_id";
+const char* const kCheckableProperty = "checkable";
+const char* const kTriggeredSignal = "2triggered()";
 
 int idOf(const QAction* action)
 {
-    return action ? action->property(idProperty).toInt() : -1;
+    return action ? action->property(kIdProperty).toInt() : -1;
 }
 
 QByteArray parameterName(int id)
@@ -52,18 +52,6 @@ bool reaches(QMenu* menu, const QMenu* target, int depth = 0)
 
 } // namespace
 
-// Members return `fallback` when the menu is gone.
-#define VY_MENU_OR(fallback) \
-    QMenu* const m = menu(); \
-    if (!m) \
-        return fallback
-
-// Members return `fallback` when the menu or the item is missing.
-#define VY_ITEM_OR(id, fallback) \
-    QAction* const a = findItem(id); \
-    if (!a) \
-        return fallback
-
 VyPopupMenu::VyPopupMenu(VyWidget* parent) : VyWidget(new QMenu(widgetOf(parent)))
 {
     static const bool types = [] {
@@ -82,17 +70,17 @@ VyPopupMenu::VyPopupMenu(VyWidget* parent) : VyWidget(new QMenu(widgetOf(parent)
 
 QMenu* VyPopupMenu::menu() const { return qobject_cast<QMenu*>(widget()); }
 
-bool VyPopupMenu::isCheckable() const { VY_MENU_OR(false); return m->property(checkableProperty).toBool(); }
-void VyPopupMenu::setCheckable(bool on) { VY_MENU_OR(); m->setProperty(checkableProperty, on); }
-bool VyPopupMenu::isTearOffEnabled() const { VY_MENU_OR(false); return m->isTearOffEnabled(); }
-void VyPopupMenu::setTearOffEnabled(bool on) { VY_MENU_OR(); m->setTearOffEnabled(on); }
+bool VyPopupMenu::isCheckable() const { VY_GUARD_OR(popupMenu, menu(), false); return popupMenu->property(kCheckableProperty).toBool(); }
+void VyPopupMenu::setCheckable(bool on) { VY_GUARD_OR(popupMenu, menu(), ); popupMenu->setProperty(kCheckableProperty, on); }
+bool VyPopupMenu::isTearOffEnabled() const { VY_GUARD_OR(popupMenu, menu(), false); return popupMenu->isTearOffEnabled(); }
+void VyPopupMenu::setTearOffEnabled(bool on) { VY_GUARD_OR(popupMenu, menu(), ); popupMenu->setTearOffEnabled(on); }
 
 QAction* VyPopupMenu::findItem(int id) const
 {
-    VY_MENU_OR(nullptr);
+    VY_GUARD_OR(popupMenu, menu(), nullptr);
     if (id == -1)
         return nullptr;
-    for (QAction* a : m->actions())
+    for (QAction* a : popupMenu->actions())
         if (idOf(a) == id)
             return a;
     return nullptr;
@@ -100,19 +88,19 @@ QAction* VyPopupMenu::findItem(int id) const
 
 QAction* VyPopupMenu::itemAt(int index) const
 {
-    VY_MENU_OR(nullptr);
-    const QList<QAction*> actions = m->actions();
+    VY_GUARD_OR(popupMenu, menu(), nullptr);
+    const QList<QAction*> actions = popupMenu->actions();
     return index >= 0 && index < actions.size() ? actions.at(index) : nullptr;
 }
 
 // Appends unless index names an existing item, before which it inserts.
 void VyPopupMenu::place(QAction* action, int index)
 {
-    VY_MENU_OR();
+    VY_GUARD_OR(popupMenu, menu(), );
     if (QAction* before = itemAt(index))
-        m->insertAction(before, action);
+        popupMenu->insertAction(before, action);
     else
-        m->addAction(action);
+        popupMenu->addAction(action);
 }
 
 // ---------------------------------------------------------------------------
@@ -151,29 +139,29 @@ static int chosenId(QMenu* m, Run run)
 
 int VyPopupMenu::exec()
 {
-    VY_MENU_OR(-1);
-    return chosenId(m, [m] { return m->exec(); });
+    VY_GUARD_OR(popupMenu, menu(), -1);
+    return chosenId(popupMenu, [popupMenu] { return popupMenu->exec(); });
 }
 
 int VyPopupMenu::exec(const QPoint& pos, int indexAtPoint)
 {
-    VY_MENU_OR(-1);
+    VY_GUARD_OR(popupMenu, menu(), -1);
     QAction* const at = itemAt(indexAtPoint);
-    return chosenId(m, [m, pos, at] { return m->exec(pos, at); });
+    return chosenId(popupMenu, [popupMenu, pos, at] { return popupMenu->exec(pos, at); });
 }
 
 void VyPopupMenu::popup(const QPoint& pos, int indexAtPoint)
 {
-    VY_MENU_OR();
-    m->popup(pos, itemAt(indexAtPoint));
+    VY_GUARD_OR(popupMenu, menu(), );
+    popupMenu->popup(pos, itemAt(indexAtPoint));
 }
 
-int VyPopupMenu::numItems() const { VY_MENU_OR(0); return m->actions().size(); }
+int VyPopupMenu::numItems() const { VY_GUARD_OR(popupMenu, menu(), 0); return popupMenu->actions().size(); }
 
 void VyPopupMenu::setActiveItem(int id)
 {
-    VY_MENU_OR();
-    m->setActiveAction(findItem(id));
+    VY_GUARD_OR(popupMenu, menu(), );
+    popupMenu->setActiveAction(findItem(id));
 }
 
 int VyPopupMenu::idAt(int index) const
@@ -186,8 +174,8 @@ int VyPopupMenu::idAt(int index) const
 // item; -1 when an earlier item shares its id.
 int VyPopupMenu::idAt(const QPoint& pos) const
 {
-    VY_MENU_OR(-1);
-    QAction* under = m->actionAt(pos);
+    VY_GUARD_OR(popupMenu, menu(), -1);
+    QAction* under = popupMenu->actionAt(pos);
     if (!under)
         return -1;
     const int count = numItems();
@@ -214,12 +202,12 @@ int VyPopupMenu::insertTearOffHandle(int a, int b)
 // would reach this menu again is refused.
 int VyPopupMenu::insert(const QPixmap& pixmap, const QString& text, QMenu* popup, int id, int index)
 {
-    VY_MENU_OR(-1);
-    if (popup && reaches(popup, m))
+    VY_GUARD_OR(popupMenu, menu(), -1);
+    if (popup && reaches(popup, popupMenu))
         return -1;
     QAction* a = popup ? popup->menuAction() : new QAction(this);
     if (id != -1)
-        a->setProperty(idProperty, id);
+        a->setProperty(kIdProperty, id);
     if (!pixmap.isNull())
         a->setIcon(QIcon(pixmap));
     if (!text.isEmpty())
@@ -288,8 +276,8 @@ int VyPopupMenu::insertPixmapSubmenuItem(const QPixmap& pixmap, QMenu* popup, in
 
 int VyPopupMenu::insertSeparator(int index)
 {
-    VY_MENU_OR(-1);
-    auto* separator = new QAction(m);
+    VY_GUARD_OR(popupMenu, menu(), -1);
+    auto* separator = new QAction(popupMenu);
     separator->setSeparator(true);
     place(separator, index);
     return idOf(separator);
@@ -297,8 +285,8 @@ int VyPopupMenu::insertSeparator(int index)
 
 void VyPopupMenu::removeItem(int id)
 {
-    VY_ITEM_OR(id, );
-    menu()->removeAction(a);
+    VY_GUARD_OR(itemAction, findItem(id), );
+    menu()->removeAction(itemAction);
 }
 
 void VyPopupMenu::removeItemAt(int index)
@@ -307,69 +295,69 @@ void VyPopupMenu::removeItemAt(int index)
         menu()->removeAction(a);
 }
 
-void VyPopupMenu::clear() { VY_MENU_OR(); m->clear(); }
+void VyPopupMenu::clear() { VY_GUARD_OR(popupMenu, menu(), ); popupMenu->clear(); }
 
 // ---------------------------------------------------------------------------
 
-QString VyPopupMenu::text(int id) const { VY_ITEM_OR(id, QString()); return a->text(); }
-void VyPopupMenu::setText(int id, const QString& text) { VY_ITEM_OR(id, ); a->setText(text); }
+QString VyPopupMenu::text(int id) const { VY_GUARD_OR(itemAction, findItem(id), QString()); return itemAction->text(); }
+void VyPopupMenu::setText(int id, const QString& text) { VY_GUARD_OR(itemAction, findItem(id), ); itemAction->setText(text); }
 
 // The icon at the first size it offers; an icon with no sizes (not made
 // from a pixmap) gives a null pixmap.
 QPixmap VyPopupMenu::pixmap(int id) const
 {
-    VY_ITEM_OR(id, QPixmap());
-    const QIcon icon = a->icon();
+    VY_GUARD_OR(itemAction, findItem(id), QPixmap());
+    const QIcon icon = itemAction->icon();
     if (icon.isNull())
         return QPixmap();
     const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
     return sizes.isEmpty() ? QPixmap() : icon.pixmap(sizes.first(), QIcon::Normal, QIcon::Off);
 }
 
-void VyPopupMenu::setPixmap(int id, const QPixmap& pixmap) { VY_ITEM_OR(id, ); a->setIcon(QIcon(pixmap)); }
+void VyPopupMenu::setPixmap(int id, const QPixmap& pixmap) { VY_GUARD_OR(itemAction, findItem(id), ); itemAction->setIcon(QIcon(pixmap)); }
 
 // A string becomes the text; anything else becomes the icon, which a value
 // that is no pixmap clears.
 void VyPopupMenu::changeItem(int id, const QScriptValue& value)
 {
-    VY_ITEM_OR(id, );
+    VY_GUARD_OR(itemAction, findItem(id), );
     if (value.isString())
-        a->setText(value.toString());
+        itemAction->setText(value.toString());
     else
-        a->setIcon(QIcon(pixmapOf(value)));
+        itemAction->setIcon(QIcon(pixmapOf(value)));
 }
 
-QString VyPopupMenu::whatsThis(int id) const { VY_ITEM_OR(id, QString()); return a->whatsThis(); }
-void VyPopupMenu::setWhatsThis(int id, const QString& text) { VY_ITEM_OR(id, ); a->setWhatsThis(text); }
-bool VyPopupMenu::isItemEnabled(int id) const { VY_ITEM_OR(id, false); return a->isEnabled(); }
-void VyPopupMenu::setItemEnabled(int id, bool yesNo) { VY_ITEM_OR(id, ); a->setEnabled(yesNo); }
-bool VyPopupMenu::isItemCheckable(int id) const { VY_ITEM_OR(id, false); return a->isCheckable(); }
-void VyPopupMenu::setItemCheckable(int id, bool yesNo) { VY_ITEM_OR(id, ); a->setCheckable(yesNo); }
-bool VyPopupMenu::isItemChecked(int id) const { VY_ITEM_OR(id, false); return a->isChecked(); }
+QString VyPopupMenu::whatsThis(int id) const { VY_GUARD_OR(itemAction, findItem(id), QString()); return itemAction->whatsThis(); }
+void VyPopupMenu::setWhatsThis(int id, const QString& text) { VY_GUARD_OR(itemAction, findItem(id), ); itemAction->setWhatsThis(text); }
+bool VyPopupMenu::isItemEnabled(int id) const { VY_GUARD_OR(itemAction, findItem(id), false); return itemAction->isEnabled(); }
+void VyPopupMenu::setItemEnabled(int id, bool yesNo) { VY_GUARD_OR(itemAction, findItem(id), ); itemAction->setEnabled(yesNo); }
+bool VyPopupMenu::isItemCheckable(int id) const { VY_GUARD_OR(itemAction, findItem(id), false); return itemAction->isCheckable(); }
+void VyPopupMenu::setItemCheckable(int id, bool yesNo) { VY_GUARD_OR(itemAction, findItem(id), ); itemAction->setCheckable(yesNo); }
+bool VyPopupMenu::isItemChecked(int id) const { VY_GUARD_OR(itemAction, findItem(id), false); return itemAction->isChecked(); }
 
 // On a checkable menu, checking an item makes it checkable first; otherwise
 // a non-checkable item stays unchecked.
 void VyPopupMenu::setItemChecked(int id, bool yesNo)
 {
-    VY_ITEM_OR(id, );
-    if (yesNo && isCheckable() && !a->isCheckable())
-        a->setCheckable(true);
-    a->setChecked(yesNo);
+    VY_GUARD_OR(itemAction, findItem(id), );
+    if (yesNo && isCheckable() && !itemAction->isCheckable())
+        itemAction->setCheckable(true);
+    itemAction->setChecked(yesNo);
 }
 
-bool VyPopupMenu::isItemVisible(int id) const { VY_ITEM_OR(id, false); return a->isVisible(); }
-void VyPopupMenu::setItemVisible(int id, bool yesNo) { VY_ITEM_OR(id, ); a->setVisible(yesNo); }
+bool VyPopupMenu::isItemVisible(int id) const { VY_GUARD_OR(itemAction, findItem(id), false); return itemAction->isVisible(); }
+void VyPopupMenu::setItemVisible(int id, bool yesNo) { VY_GUARD_OR(itemAction, findItem(id), ); itemAction->setVisible(yesNo); }
 
 int VyPopupMenu::itemParameter(int id) const
 {
-    VY_ITEM_OR(id, id);
-    return a->property(parameterName(id).constData()).toInt();
+    VY_GUARD_OR(itemAction, findItem(id), id);
+    return itemAction->property(parameterName(id).constData()).toInt();
 }
 
 bool VyPopupMenu::setItemParameter(int id, int param)
 {
-    VY_ITEM_OR(id, false);
-    a->setProperty(parameterName(id).constData(), param);
+    VY_GUARD_OR(itemAction, findItem(id), false);
+    itemAction->setProperty(parameterName(id).constData(), param);
     return true;
 }
 
@@ -405,9 +393,9 @@ bool VyPopupMenu::connectItem(int id, const QScriptValue& thisObject, const QScr
     QScriptValue receiver, function;
     if (!resolveConnection(id, thisObject, functionRef, &a, &receiver, &function))
         return false;
-    if (!qScriptConnect(a, triggeredSignal, receiver, function))
+    if (!qScriptConnect(a, kTriggeredSignal, receiver, function))
         return false;
-    VyScriptEngine::registerConnect(a, QString::fromLatin1(triggeredSignal), receiver, function);
+    VyScriptEngine::registerConnect(a, QString::fromLatin1(kTriggeredSignal), receiver, function);
     return true;
 }
 
@@ -417,7 +405,7 @@ bool VyPopupMenu::disconnectItem(int id, const QScriptValue& thisObject, const Q
     QScriptValue receiver, function;
     if (!resolveConnection(id, thisObject, functionRef, &a, &receiver, &function))
         return false;
-    return qScriptDisconnect(a, triggeredSignal, receiver, function);
+    return qScriptDisconnect(a, kTriggeredSignal, receiver, function);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,12 +5,6 @@
 
 #include <QDir>
 
-// Members return `fallback` once the process object is gone.
-#define VY_PROCESS_OR(fallback) \
-    Q3Process* const p = process(); \
-    if (!p) \
-        return fallback
-
 namespace {
 
 // An empty list means "no environment of its own": the program inherits
@@ -31,7 +25,7 @@ VyProcess::VyProcess(const QString& command) : VyProcess(QStringList{command}) {
 VyProcess::VyProcess(const QStringList& arguments)
 {
     auto* p = new Q3Process(arguments, nullptr, nullptr);
-    p->setMaxUnread(VyBounds::MaxUnreadOutput);
+    p->setMaxUnread(VyBounds::kMaxUnreadOutput);
     setWrappedObject(p);
     connect(p, &Q3Process::readyReadStdout, this, &VyProcess::readyReadStdout);
     connect(p, &Q3Process::readyReadStderr, this, &VyProcess::readyReadStderr);
@@ -55,40 +49,40 @@ VyProcess::~VyProcess()
 
 Q3Process* VyProcess::process() const { return qobject_cast<Q3Process*>(wrappedObject()); }
 
-int VyProcess::communication() const { VY_PROCESS_OR(0); return p->communication(); }
-void VyProcess::setCommunication(int flags) { VY_PROCESS_OR(); p->setCommunication(flags); }
-QStringList VyProcess::arguments() const { VY_PROCESS_OR(QStringList()); return p->arguments(); }
-void VyProcess::setArguments(const QStringList& arguments) { VY_PROCESS_OR(); p->setArguments(arguments); }
-QString VyProcess::workingDirectory() const { VY_PROCESS_OR(QString()); return p->workingDirectory().canonicalPath(); }
-void VyProcess::setWorkingDirectory(const QString& dir) { VY_PROCESS_OR(); p->setWorkingDirectory(QDir(dir)); }
-bool VyProcess::isRunning() const { VY_PROCESS_OR(false); return p->isRunning(); }
-bool VyProcess::normalExit() const { VY_PROCESS_OR(false); return p->normalExit(); }
-int VyProcess::exitStatus() const { VY_PROCESS_OR(0); return p->exitStatus(); }
+int VyProcess::communication() const { VY_GUARD_OR(childProcess, process(), 0); return childProcess->communication(); }
+void VyProcess::setCommunication(int flags) { VY_GUARD_OR(childProcess, process(), ); childProcess->setCommunication(flags); }
+QStringList VyProcess::arguments() const { VY_GUARD_OR(childProcess, process(), QStringList()); return childProcess->arguments(); }
+void VyProcess::setArguments(const QStringList& arguments) { VY_GUARD_OR(childProcess, process(), ); childProcess->setArguments(arguments); }
+QString VyProcess::workingDirectory() const { VY_GUARD_OR(childProcess, process(), QString()); return childProcess->workingDirectory().canonicalPath(); }
+void VyProcess::setWorkingDirectory(const QString& dir) { VY_GUARD_OR(childProcess, process(), ); childProcess->setWorkingDirectory(QDir(dir)); }
+bool VyProcess::isRunning() const { VY_GUARD_OR(childProcess, process(), false); return childProcess->isRunning(); }
+bool VyProcess::normalExit() const { VY_GUARD_OR(childProcess, process(), false); return childProcess->normalExit(); }
+int VyProcess::exitStatus() const { VY_GUARD_OR(childProcess, process(), 0); return childProcess->exitStatus(); }
 
 bool VyProcess::start(const QStringList& env)
 {
-    VY_PROCESS_OR(false);
+    VY_GUARD_OR(childProcess, process(), false);
     QStringList own = env;
-    return p->start(ownEnvironment(own));
+    return childProcess->start(ownEnvironment(own));
 }
 
 bool VyProcess::launch(const QString& buffer, const QStringList& env)
 {
-    VY_PROCESS_OR(false);
+    VY_GUARD_OR(childProcess, process(), false);
     QStringList own = env;
-    return p->launch(buffer, ownEnvironment(own));
+    return childProcess->launch(buffer, ownEnvironment(own));
 }
 
-QString VyProcess::readStdout() { VY_PROCESS_OR(QString()); return fromOutput(p->readStdout()); }
-QString VyProcess::readStderr() { VY_PROCESS_OR(QString()); return fromOutput(p->readStderr()); }
-bool VyProcess::canReadLineStdout() { VY_PROCESS_OR(false); return p->canReadLineStdout(); }
-bool VyProcess::canReadLineStderr() { VY_PROCESS_OR(false); return p->canReadLineStderr(); }
-QString VyProcess::readLineStdout() { VY_PROCESS_OR(QString()); return p->readLineStdout(); }
-QString VyProcess::readLineStderr() { VY_PROCESS_OR(QString()); return p->readLineStderr(); }
-void VyProcess::writeToStdin(const QString& buffer) { VY_PROCESS_OR(); p->writeToStdin(buffer); }
-void VyProcess::closeStdin() { VY_PROCESS_OR(); p->closeStdin(); }
-void VyProcess::tryTerminate() { VY_PROCESS_OR(); p->tryTerminate(); }
-void VyProcess::kill() { VY_PROCESS_OR(); p->kill(); }
+QString VyProcess::readStdout() { VY_GUARD_OR(childProcess, process(), QString()); return fromOutput(childProcess->readStdout()); }
+QString VyProcess::readStderr() { VY_GUARD_OR(childProcess, process(), QString()); return fromOutput(childProcess->readStderr()); }
+bool VyProcess::canReadLineStdout() { VY_GUARD_OR(childProcess, process(), false); return childProcess->canReadLineStdout(); }
+bool VyProcess::canReadLineStderr() { VY_GUARD_OR(childProcess, process(), false); return childProcess->canReadLineStderr(); }
+QString VyProcess::readLineStdout() { VY_GUARD_OR(childProcess, process(), QString()); return childProcess->readLineStdout(); }
+QString VyProcess::readLineStderr() { VY_GUARD_OR(childProcess, process(), QString()); return childProcess->readLineStderr(); }
+void VyProcess::writeToStdin(const QString& buffer) { VY_GUARD_OR(childProcess, process(), ); childProcess->writeToStdin(buffer); }
+void VyProcess::closeStdin() { VY_GUARD_OR(childProcess, process(), ); childProcess->closeStdin(); }
+void VyProcess::tryTerminate() { VY_GUARD_OR(childProcess, process(), ); childProcess->tryTerminate(); }
+void VyProcess::kill() { VY_GUARD_OR(childProcess, process(), ); childProcess->kill(); }
 
 // Exactly one argument. An array (or a string list) gives the argument
 // list, each element by its text; any other value names the program.

@@ -7,16 +7,16 @@ namespace {
 // Limits: states, states plus transitions, steps of one match, and nested
 // groups (QRegExp parses groups recursively; it exhausts an 8 MB stack
 // somewhere below 50,000 of them).
-const double maxStates = 1 << 16;
-const double maxCompileWork = 1 << 19;
-const double maxMatchSteps = 1 << 24;
-const int maxDepth = 256;
+const double kMaxStates = 1 << 16;
+const double kMaxCompileWork = 1 << 19;
+const double kMaxMatchSteps = 1 << 24;
+const int kMaxDepth = 256;
 
 // Counts far past every limit are held at this value, so that products stay
 // finite.
-const double saturated = 1e30;
+const double kSaturated = 1e30;
 
-double capped(double value) { return std::min(value, saturated); }
+double capped(double value) { return std::min(value, kSaturated); }
 
 // The automaton of a part of the pattern: its states, the work of testing
 // a character at every state (a character class tests each of its members),
@@ -25,7 +25,7 @@ double capped(double value) { return std::min(value, saturated); }
 //
 // Lookaheads: QRegExp runs a lookahead's own automaton from each position
 // where the pattern reaches it, over the rest of the text. `longest` is the
-// most characters the part can match (saturated: no end); `ahead` sums the
+// most characters the part can match (kSaturated: no end); `ahead` sums the
 // work per character of the lookaheads the part reaches within `aheadReach`
 // characters of its start, and `aheadEverywhere` of those it may reach at
 // every position of the text (inside or after a repetition without an end).
@@ -68,7 +68,7 @@ Part sequence(const Part& a, const Part& b)
     r.aheadReach = a.aheadReach;
     r.aheadEverywhere = capped(a.aheadEverywhere + b.aheadEverywhere);
     if (b.ahead > 0) {
-        if (a.longest >= saturated) {
+        if (a.longest >= kSaturated) {
             r.aheadEverywhere = capped(r.aheadEverywhere + b.ahead);
         } else {
             r.ahead = capped(r.ahead + b.ahead);
@@ -105,7 +105,7 @@ Part loop(Part a, bool mayBeEmpty)
 {
     a.transitions = capped(a.transitions + a.last * a.first);
     a.empty = a.empty || mayBeEmpty;
-    a.longest = saturated;
+    a.longest = kSaturated;
     a.aheadEverywhere = capped(a.aheadEverywhere + a.ahead);
     a.ahead = a.aheadReach = 0;
     return a;
@@ -262,8 +262,8 @@ private:
         } else {
             ++captures;
         }
-        if (m_depth == maxDepth) {   // too deep for QRegExp: read no further
-            deepest = maxDepth + 1;
+        if (m_depth == kMaxDepth) {   // too deep for QRegExp: read no further
+            deepest = kMaxDepth + 1;
             m_at = m_text.size();
             return Part();
         }
@@ -324,7 +324,7 @@ VyRegExpCost::VyRegExpCost(const QString& pattern)
 
 bool VyRegExpCost::compilable() const
 {
-    return m_depth <= maxDepth && m_states <= maxStates && m_states + m_transitions <= maxCompileWork;
+    return m_depth <= kMaxDepth && m_states <= kMaxStates && m_states + m_transitions <= kMaxCompileWork;
 }
 
 bool VyRegExpCost::affordable(int length) const
@@ -338,5 +338,5 @@ bool VyRegExpCost::affordable(int length) const
     // Lookahead runs: from at most aheadReach + 1 positions, or from every one.
     const double runs = std::min(m_aheadReach + 1, n);
     steps += n * (1.0 + m_captures) * (m_ahead * runs + m_aheadEverywhere * n);
-    return steps <= maxMatchSteps;
+    return steps <= kMaxMatchSteps;
 }

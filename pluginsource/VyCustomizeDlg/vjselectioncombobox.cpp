@@ -24,12 +24,6 @@ QList<T*> fromObjects(const QObjectList& objects)
 
 } // namespace
 
-// One call on the wrapped drop-down of class D, or the fallback without one.
-#define VY_DROPDOWN_OR(D, fallback) \
-    D* const dd = dropDown<D>(widget()); \
-    if (!dd) \
-        return fallback
-
 VyNodeSelectionComboBox::VyNodeSelectionComboBox(VyWidget* parent, const QString& nodeType, bool allowNone)
     : VyWidget(new VyNodeSelectionDropDown(nodeType, allowNone, widgetOf(parent)))
 {
@@ -38,36 +32,36 @@ VyNodeSelectionComboBox::VyNodeSelectionComboBox(VyWidget* parent, const QString
             &VyNodeSelectionComboBox::nodeSelectionChanged);
 }
 
-void VyNodeSelectionComboBox::showPopup() { VY_DROPDOWN_OR(VyNodeSelectionDropDown, ); dd->showPopup(); }
-void VyNodeSelectionComboBox::hidePopup() { VY_DROPDOWN_OR(VyNodeSelectionDropDown, ); dd->hidePopup(); }
+void VyNodeSelectionComboBox::showPopup() { VY_GUARD_OR(nodeDropDown, dropDown<VyNodeSelectionDropDown>(widget()), ); nodeDropDown->showPopup(); }
+void VyNodeSelectionComboBox::hidePopup() { VY_GUARD_OR(nodeDropDown, dropDown<VyNodeSelectionDropDown>(widget()), ); nodeDropDown->hidePopup(); }
 
 QObjectList VyNodeSelectionComboBox::getNodes() const
 {
-    VY_DROPDOWN_OR(VyNodeSelectionDropDown, QObjectList());
-    return vyToObjectList(dd->getNodes());
+    VY_GUARD_OR(nodeDropDown, dropDown<VyNodeSelectionDropDown>(widget()), QObjectList());
+    return vyToObjectList(nodeDropDown->getNodes());
 }
 
 void VyNodeSelectionComboBox::setNodes(const QObjectList& nodes)
 {
-    VY_DROPDOWN_OR(VyNodeSelectionDropDown, );
-    dd->setNodes(fromObjects<VyNode>(nodes));
+    VY_GUARD_OR(nodeDropDown, dropDown<VyNodeSelectionDropDown>(widget()), );
+    nodeDropDown->setNodes(fromObjects<VyNode>(nodes));
 }
 
-void VyNodeSelectionComboBox::setNode(VyNode* node) { VY_DROPDOWN_OR(VyNodeSelectionDropDown, ); dd->setNode(node); }
+void VyNodeSelectionComboBox::setNode(VyNode* node) { VY_GUARD_OR(nodeDropDown, dropDown<VyNodeSelectionDropDown>(widget()), ); nodeDropDown->setNode(node); }
 
 VyNode* VyNodeSelectionComboBox::getSelectedNode() const
 {
-    VY_DROPDOWN_OR(VyNodeSelectionDropDown, nullptr);
-    return dd->getSelectedNode();
+    VY_GUARD_OR(nodeDropDown, dropDown<VyNodeSelectionDropDown>(widget()), nullptr);
+    return nodeDropDown->getSelectedNode();
 }
 
 void VyNodeSelectionComboBox::setSelectedNode(VyNode* node)
 {
-    VY_DROPDOWN_OR(VyNodeSelectionDropDown, );
-    dd->setSelectedNode(node);
+    VY_GUARD_OR(nodeDropDown, dropDown<VyNodeSelectionDropDown>(widget()), );
+    nodeDropDown->setSelectedNode(node);
 }
 
-void VyNodeSelectionComboBox::clearNodeSelection() { VY_DROPDOWN_OR(VyNodeSelectionDropDown, ); dd->clearSelection(); }
+void VyNodeSelectionComboBox::clearNodeSelection() { VY_GUARD_OR(nodeDropDown, dropDown<VyNodeSelectionDropDown>(widget()), ); nodeDropDown->clearSelection(); }
 
 QObject* VyNodeSelectionComboBoxFactory::createInstanceFromArgs(const QVariantList& args) const
 {
@@ -101,8 +95,8 @@ VyPropertySelectionComboBox::VyPropertySelectionComboBox(VyPropertySelectionDrop
 #define VY_PROPERTY_DROPDOWN_SETTER(member, Type) \
     void VyPropertySelectionComboBox::member(Type value) \
     { \
-        VY_DROPDOWN_OR(VyPropertySelectionDropDown, ); \
-        dd->member(value); \
+        VY_GUARD_OR(propertyDropDown, dropDown<VyPropertySelectionDropDown>(widget()), ); \
+        propertyDropDown->member(value); \
     }
 
 VY_PROPERTY_DROPDOWN_SETTER(setEditMode, bool)
@@ -117,43 +111,43 @@ VY_PROPERTY_DROPDOWN_SETTER(setPublicOnly, bool)
 VY_PROPERTY_DROPDOWN_SETTER(setPrivateOnly, bool)
 VY_PROPERTY_DROPDOWN_SETTER(setSelectedProperty, VyProperty*)
 
-void VyPropertySelectionComboBox::showPopup() { VY_DROPDOWN_OR(VyPropertySelectionDropDown, ); dd->showPopup(); }
-void VyPropertySelectionComboBox::hidePopup() { VY_DROPDOWN_OR(VyPropertySelectionDropDown, ); dd->hidePopup(); }
+void VyPropertySelectionComboBox::showPopup() { VY_GUARD_OR(propertyDropDown, dropDown<VyPropertySelectionDropDown>(widget()), ); propertyDropDown->showPopup(); }
+void VyPropertySelectionComboBox::hidePopup() { VY_GUARD_OR(propertyDropDown, dropDown<VyPropertySelectionDropDown>(widget()), ); propertyDropDown->hidePopup(); }
 
 QObjectList VyPropertySelectionComboBox::getNodes() const
 {
-    VY_DROPDOWN_OR(VyPropertySelectionDropDown, QObjectList());
-    return vyToObjectList(dd->getNodes());
+    VY_GUARD_OR(propertyDropDown, dropDown<VyPropertySelectionDropDown>(widget()), QObjectList());
+    return vyToObjectList(propertyDropDown->getNodes());
 }
 
 void VyPropertySelectionComboBox::setNodes(const QObjectList& nodes)
 {
-    VY_DROPDOWN_OR(VyPropertySelectionDropDown, );
-    dd->setNodes(fromObjects<VyNode>(nodes));
+    VY_GUARD_OR(propertyDropDown, dropDown<VyPropertySelectionDropDown>(widget()), );
+    propertyDropDown->setNodes(fromObjects<VyNode>(nodes));
 }
 
 VyProperty* VyPropertySelectionComboBox::getSelectedProperty() const
 {
-    VY_DROPDOWN_OR(VyPropertySelectionDropDown, nullptr);
-    return dd->getSelectedProperty();
+    VY_GUARD_OR(propertyDropDown, dropDown<VyPropertySelectionDropDown>(widget()), nullptr);
+    return propertyDropDown->getSelectedProperty();
 }
 
 void VyPropertySelectionComboBox::clearPropertySelection()
 {
-    VY_DROPDOWN_OR(VyPropertySelectionDropDown, );
-    dd->clearPropertySelection();
+    VY_GUARD_OR(propertyDropDown, dropDown<VyPropertySelectionDropDown>(widget()), );
+    propertyDropDown->clearPropertySelection();
 }
 
 QObjectList VyPropertySelectionComboBox::getExcludeList() const
 {
-    VY_DROPDOWN_OR(VyPropertySelectionDropDown, QObjectList());
-    return vyToObjectList(dd->getExcludeList());
+    VY_GUARD_OR(propertyDropDown, dropDown<VyPropertySelectionDropDown>(widget()), QObjectList());
+    return vyToObjectList(propertyDropDown->getExcludeList());
 }
 
 void VyPropertySelectionComboBox::setExcludeList(const QObjectList& properties)
 {
-    VY_DROPDOWN_OR(VyPropertySelectionDropDown, );
-    dd->setExcludeList(fromObjects<VyProperty>(properties));
+    VY_GUARD_OR(propertyDropDown, dropDown<VyPropertySelectionDropDown>(widget()), );
+    propertyDropDown->setExcludeList(fromObjects<VyProperty>(properties));
 }
 
 // ---------------------------------------------------------------------------
@@ -166,12 +160,12 @@ VyMorphSelectionComboBox::VyMorphSelectionComboBox(VyWidget* parent)
 
 VyMorph* VyMorphSelectionComboBox::getSelectedMorph() const
 {
-    VY_DROPDOWN_OR(VyMorphSelectionDropDown, nullptr);
-    return dd->getSelectedMorph();
+    VY_GUARD_OR(morphDropDown, dropDown<VyMorphSelectionDropDown>(widget()), nullptr);
+    return morphDropDown->getSelectedMorph();
 }
 
 void VyMorphSelectionComboBox::setSelectedMorph(VyMorph* morph)
 {
-    VY_DROPDOWN_OR(VyMorphSelectionDropDown, );
-    dd->setSelectedMorph(morph);
+    VY_GUARD_OR(morphDropDown, dropDown<VyMorphSelectionDropDown>(widget()), );
+    morphDropDown->setSelectedMorph(morph);
 }

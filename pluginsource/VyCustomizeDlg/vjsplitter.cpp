@@ -4,11 +4,6 @@
 
 #include <QSplitter>
 
-#define VY_SPLITTER_OR(fallback) \
-    QSplitter* const s = splitter(); \
-    if (!s) \
-        return fallback
-
 VySplitter::VySplitter(VyWidget* parent) : VyWidget(new QSplitter(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("Splitter"));
@@ -16,61 +11,61 @@ VySplitter::VySplitter(VyWidget* parent) : VyWidget(new QSplitter(widgetOf(paren
 
 QSplitter* VySplitter::splitter() const { return qobject_cast<QSplitter*>(VyWidget::widget()); }
 
-int VySplitter::orientation() const { VY_SPLITTER_OR(0); return int(s->orientation()); }
+int VySplitter::orientation() const { VY_GUARD_OR(splitterWidget, splitter(), 0); return int(splitterWidget->orientation()); }
 
 void VySplitter::setOrientation(int orientation)
 {
-    VY_SPLITTER_OR();
+    VY_GUARD_OR(splitterWidget, splitter(), );
     if (orientation == Qt::Horizontal || orientation == Qt::Vertical)
-        s->setOrientation(Qt::Orientation(orientation));
+        splitterWidget->setOrientation(Qt::Orientation(orientation));
 }
 
-int VySplitter::handleWidth() const { VY_SPLITTER_OR(0); return s->handleWidth(); }
+int VySplitter::handleWidth() const { VY_GUARD_OR(splitterWidget, splitter(), 0); return splitterWidget->handleWidth(); }
 // The style paints a handle through a pixmap of its full size, and a
 // handle runs the splitter's whole length.
-static int boundedHandle(int width) { return qMin(VyLayout::boundedAmount(width), int(VyBounds::MaxStripThickness)); }
+static int boundedHandle(int width) { return qMin(VyLayout::boundedAmount(width), int(VyBounds::kMaxStripThickness)); }
 
-void VySplitter::setHandleWidth(int width) { VY_SPLITTER_OR(); s->setHandleWidth(boundedHandle(width)); }
-bool VySplitter::childrenCollapsible() const { VY_SPLITTER_OR(false); return s->childrenCollapsible(); }
-void VySplitter::setChildrenCollapsible(bool on) { VY_SPLITTER_OR(); s->setChildrenCollapsible(on); }
-bool VySplitter::opaqueResize() const { VY_SPLITTER_OR(false); return s->opaqueResize(); }
-void VySplitter::setOpaqueResize(bool on) { VY_SPLITTER_OR(); s->setOpaqueResize(on); }
+void VySplitter::setHandleWidth(int width) { VY_GUARD_OR(splitterWidget, splitter(), ); splitterWidget->setHandleWidth(boundedHandle(width)); }
+bool VySplitter::childrenCollapsible() const { VY_GUARD_OR(splitterWidget, splitter(), false); return splitterWidget->childrenCollapsible(); }
+void VySplitter::setChildrenCollapsible(bool on) { VY_GUARD_OR(splitterWidget, splitter(), ); splitterWidget->setChildrenCollapsible(on); }
+bool VySplitter::opaqueResize() const { VY_GUARD_OR(splitterWidget, splitter(), false); return splitterWidget->opaqueResize(); }
+void VySplitter::setOpaqueResize(bool on) { VY_GUARD_OR(splitterWidget, splitter(), ); splitterWidget->setOpaqueResize(on); }
 
 void VySplitter::addWidget(VyWidget* widget)
 {
-    VY_SPLITTER_OR();
+    VY_GUARD_OR(splitterWidget, splitter(), );
     QWidget* w = widgetOf(widget);
-    if (vyCanAdopt(s, w))
-        s->addWidget(w);
+    if (vyCanAdopt(splitterWidget, w))
+        splitterWidget->addWidget(w);
 }
 
 void VySplitter::insertWidget(int index, VyWidget* widget)
 {
-    VY_SPLITTER_OR();
+    VY_GUARD_OR(splitterWidget, splitter(), );
     QWidget* w = widgetOf(widget);
-    if (vyCanAdopt(s, w))
-        s->insertWidget(index, w);
+    if (vyCanAdopt(splitterWidget, w))
+        splitterWidget->insertWidget(index, w);
 }
 
 int VySplitter::indexOf(VyWidget* widget) const
 {
-    VY_SPLITTER_OR(-1);
+    VY_GUARD_OR(splitterWidget, splitter(), -1);
     QWidget* w = widgetOf(widget);
-    return w ? s->indexOf(w) : -1;
+    return w ? splitterWidget->indexOf(w) : -1;
 }
 
-void VySplitter::setCollapsible(int index, bool collapse) { VY_SPLITTER_OR(); s->setCollapsible(index, collapse); }
-bool VySplitter::isCollapsible(int index) const { VY_SPLITTER_OR(false); return s->isCollapsible(index); }
-void VySplitter::setStretchFactor(int index, int stretch) { VY_SPLITTER_OR(); s->setStretchFactor(index, stretch); }
-int VySplitter::count() const { VY_SPLITTER_OR(0); return s->count(); }
-QByteArray VySplitter::saveState() const { VY_SPLITTER_OR(QByteArray()); return s->saveState(); }
+void VySplitter::setCollapsible(int index, bool collapse) { VY_GUARD_OR(splitterWidget, splitter(), ); splitterWidget->setCollapsible(index, collapse); }
+bool VySplitter::isCollapsible(int index) const { VY_GUARD_OR(splitterWidget, splitter(), false); return splitterWidget->isCollapsible(index); }
+void VySplitter::setStretchFactor(int index, int stretch) { VY_GUARD_OR(splitterWidget, splitter(), ); splitterWidget->setStretchFactor(index, stretch); }
+int VySplitter::count() const { VY_GUARD_OR(splitterWidget, splitter(), 0); return splitterWidget->count(); }
+QByteArray VySplitter::saveState() const { VY_GUARD_OR(splitterWidget, splitter(), QByteArray()); return splitterWidget->saveState(); }
 // A state a script made may carry any handle width: bounded as if set.
 bool VySplitter::restoreState(const QByteArray& state)
 {
-    VY_SPLITTER_OR(false);
-    const bool restored = s->restoreState(state);
-    if (s->handleWidth() != boundedHandle(s->handleWidth()))
-        s->setHandleWidth(boundedHandle(s->handleWidth()));
+    VY_GUARD_OR(splitterWidget, splitter(), false);
+    const bool restored = splitterWidget->restoreState(state);
+    if (splitterWidget->handleWidth() != boundedHandle(splitterWidget->handleWidth()))
+        splitterWidget->setHandleWidth(boundedHandle(splitterWidget->handleWidth()));
     return restored;
 }
 
@@ -78,6 +73,6 @@ bool VySplitter::restoreState(const QByteArray& state)
 // received.
 VyWidget* VySplitter::widget(int index) const
 {
-    VY_SPLITTER_OR(nullptr);
-    return new VyWidget(s->widget(index));
+    VY_GUARD_OR(splitterWidget, splitter(), nullptr);
+    return new VyWidget(splitterWidget->widget(index));
 }

@@ -35,11 +35,6 @@ public:
     }
 };
 
-#define VY_TABS_OR(fallback) \
-    VyExtendedTabWidget* const t = tabs(); \
-    if (!t) \
-        return fallback
-
 VyTabWidget::VyTabWidget(VyWidget* parent)
     : VyWidget(new VyExtendedTabWidget(widgetOf(parent), true)), d(new VyTabWidgetPrivate)
 {
@@ -54,42 +49,42 @@ VyTabWidget::~VyTabWidget() = default;
 
 VyExtendedTabWidget* VyTabWidget::tabs() const { return qobject_cast<VyExtendedTabWidget*>(VyWidget::widget()); }
 
-int VyTabWidget::count() const { VY_TABS_OR(0); return t->count(); }
-int VyTabWidget::currentIndex() const { VY_TABS_OR(-1); return t->currentIndex(); }
-void VyTabWidget::setCurrentIndex(int index) { VY_TABS_OR(); t->setCurrentIndex(index); }
-bool VyTabWidget::documentMode() const { VY_TABS_OR(false); return t->documentMode(); }
-void VyTabWidget::setDocumentMode(bool on) { VY_TABS_OR(); t->setDocumentMode(on); }
-bool VyTabWidget::isMovable() const { VY_TABS_OR(false); return t->isMovable(); }
-void VyTabWidget::setMovable(bool on) { VY_TABS_OR(); t->setMovable(on); }
-int VyTabWidget::tabPosition() const { VY_TABS_OR(North); return int(t->tabPosition()); }
+int VyTabWidget::count() const { VY_GUARD_OR(tabWidget, tabs(), 0); return tabWidget->count(); }
+int VyTabWidget::currentIndex() const { VY_GUARD_OR(tabWidget, tabs(), -1); return tabWidget->currentIndex(); }
+void VyTabWidget::setCurrentIndex(int index) { VY_GUARD_OR(tabWidget, tabs(), ); tabWidget->setCurrentIndex(index); }
+bool VyTabWidget::documentMode() const { VY_GUARD_OR(tabWidget, tabs(), false); return tabWidget->documentMode(); }
+void VyTabWidget::setDocumentMode(bool on) { VY_GUARD_OR(tabWidget, tabs(), ); tabWidget->setDocumentMode(on); }
+bool VyTabWidget::isMovable() const { VY_GUARD_OR(tabWidget, tabs(), false); return tabWidget->isMovable(); }
+void VyTabWidget::setMovable(bool on) { VY_GUARD_OR(tabWidget, tabs(), ); tabWidget->setMovable(on); }
+int VyTabWidget::tabPosition() const { VY_GUARD_OR(tabWidget, tabs(), North); return int(tabWidget->tabPosition()); }
 
 void VyTabWidget::setTabPosition(int position)
 {
-    VY_TABS_OR();
+    VY_GUARD_OR(tabWidget, tabs(), );
     if (position >= North && position <= East)
-        t->setTabPosition(QTabWidget::TabPosition(position));
+        tabWidget->setTabPosition(QTabWidget::TabPosition(position));
 }
 
-bool VyTabWidget::tabsClosable() const { VY_TABS_OR(false); return t->tabsClosable(); }
-void VyTabWidget::setTabsClosable(bool on) { VY_TABS_OR(); t->setTabsClosable(on); }
-bool VyTabWidget::usesScrollButtons() const { VY_TABS_OR(false); return t->usesScrollButtons(); }
-void VyTabWidget::setUsesScrollButtons(bool on) { VY_TABS_OR(); t->setUsesScrollButtons(on); }
+bool VyTabWidget::tabsClosable() const { VY_GUARD_OR(tabWidget, tabs(), false); return tabWidget->tabsClosable(); }
+void VyTabWidget::setTabsClosable(bool on) { VY_GUARD_OR(tabWidget, tabs(), ); tabWidget->setTabsClosable(on); }
+bool VyTabWidget::usesScrollButtons() const { VY_GUARD_OR(tabWidget, tabs(), false); return tabWidget->usesScrollButtons(); }
+void VyTabWidget::setUsesScrollButtons(bool on) { VY_GUARD_OR(tabWidget, tabs(), ); tabWidget->setUsesScrollButtons(on); }
 
 int VyTabWidget::indexOf(VyWidget* page) const
 {
-    VY_TABS_OR(-1);
+    VY_GUARD_OR(tabWidget, tabs(), -1);
     QWidget* w = widgetOf(page);
-    return w ? t->indexOf(w) : -1;
+    return w ? tabWidget->indexOf(w) : -1;
 }
 
-bool VyTabWidget::isTabEnabled(int index) const { VY_TABS_OR(false); return t->isTabEnabled(index); }
-void VyTabWidget::setTabEnabled(int index, bool enable) { VY_TABS_OR(); t->setTabEnabled(index, enable); }
-void VyTabWidget::setTabText(int index, const QString& label) { VY_TABS_OR(); t->setTabText(index, label); }
-void VyTabWidget::setTabToolTip(int index, const QString& tip) { VY_TABS_OR(); t->setTabToolTip(index, tip); }
-void VyTabWidget::setTabWhatsThis(int index, const QString& text) { VY_TABS_OR(); t->setTabWhatsThis(index, text); }
-QString VyTabWidget::tabText(int index) const { VY_TABS_OR(QString()); return t->tabText(index); }
-QString VyTabWidget::tabToolTip(int index) const { VY_TABS_OR(QString()); return t->tabToolTip(index); }
-QString VyTabWidget::tabWhatsThis(int index) const { VY_TABS_OR(QString()); return t->tabWhatsThis(index); }
+bool VyTabWidget::isTabEnabled(int index) const { VY_GUARD_OR(tabWidget, tabs(), false); return tabWidget->isTabEnabled(index); }
+void VyTabWidget::setTabEnabled(int index, bool enable) { VY_GUARD_OR(tabWidget, tabs(), ); tabWidget->setTabEnabled(index, enable); }
+void VyTabWidget::setTabText(int index, const QString& label) { VY_GUARD_OR(tabWidget, tabs(), ); tabWidget->setTabText(index, label); }
+void VyTabWidget::setTabToolTip(int index, const QString& tip) { VY_GUARD_OR(tabWidget, tabs(), ); tabWidget->setTabToolTip(index, tip); }
+void VyTabWidget::setTabWhatsThis(int index, const QString& text) { VY_GUARD_OR(tabWidget, tabs(), ); tabWidget->setTabWhatsThis(index, text); }
+QString VyTabWidget::tabText(int index) const { VY_GUARD_OR(tabWidget, tabs(), QString()); return tabWidget->tabText(index); }
+QString VyTabWidget::tabToolTip(int index) const { VY_GUARD_OR(tabWidget, tabs(), QString()); return tabWidget->tabToolTip(index); }
+QString VyTabWidget::tabWhatsThis(int index) const { VY_GUARD_OR(tabWidget, tabs(), QString()); return tabWidget->tabWhatsThis(index); }
 
 int VyTabWidget::addTab(VyWidget* page, const QString& label)
 {
@@ -101,11 +96,11 @@ int VyTabWidget::addTab(VyWidget* page, const QString& label)
 // the list is shorter (tabs added by other means).
 int VyTabWidget::insertTab(int index, VyWidget* page, const QString& label)
 {
-    VY_TABS_OR(-1);
+    VY_GUARD_OR(tabWidget, tabs(), -1);
     QWidget* w = widgetOf(page);
-    if (!vyCanAdopt(t, w))
+    if (!vyCanAdopt(tabWidget, w))
         return -1;
-    const int at = t->insertTab(index, w, label);
+    const int at = tabWidget->insertTab(index, w, label);
     if (at >= 0)
         d->pageWrappers.insert(qMin(at, d->pageWrappers.size()), PageEntry{page, w});
     return at;
@@ -113,17 +108,17 @@ int VyTabWidget::insertTab(int index, VyWidget* page, const QString& label)
 
 void VyTabWidget::removeTab(int index)
 {
-    VY_TABS_OR();
+    VY_GUARD_OR(tabWidget, tabs(), );
     if (index >= 0 && index < d->pageWrappers.size())
         d->pageWrappers.removeAt(index);
-    t->removeTab(index);
+    tabWidget->removeTab(index);
 }
 
 void VyTabWidget::clear()
 {
-    VY_TABS_OR();
+    VY_GUARD_OR(tabWidget, tabs(), );
     d->pageWrappers.clear();
-    t->clear();
+    tabWidget->clear();
 }
 
 VyWidget* VyTabWidget::findPageWrapper(QWidget* page)
@@ -138,20 +133,20 @@ VyWidget* VyTabWidget::findPageWrapper(QWidget* page)
 
 VyWidget* VyTabWidget::widget(int index)
 {
-    VY_TABS_OR(nullptr);
-    return findPageWrapper(t->widget(index));
+    VY_GUARD_OR(tabWidget, tabs(), nullptr);
+    return findPageWrapper(tabWidget->widget(index));
 }
 
 VyWidget* VyTabWidget::currentWidget()
 {
-    VY_TABS_OR(nullptr);
-    return findPageWrapper(t->currentWidget());
+    VY_GUARD_OR(tabWidget, tabs(), nullptr);
+    return findPageWrapper(tabWidget->currentWidget());
 }
 
 void VyTabWidget::announcePage(int index)
 {
-    VY_TABS_OR();
-    QWidget* page = t->widget(index);
+    VY_GUARD_OR(tabWidget, tabs(), );
+    QWidget* page = tabWidget->widget(index);
     // A wrapper is only remade for a receiver: unsent, nobody would own it.
     if (!page || !isSignalConnected(QMetaMethod::fromSignal(qOverload<VyWidget*>(&VyTabWidget::currentChanged))))
         return;
@@ -164,12 +159,12 @@ void VyTabWidget::announcePage(int index)
 // the page was current already.
 void VyTabWidget::setCurrentWidget(VyWidget* page)
 {
-    VY_TABS_OR();
+    VY_GUARD_OR(tabWidget, tabs(), );
     QWidget* w = widgetOf(page);
     if (!w)
         return;
-    t->setCurrentWidget(w);
-    announcePage(t->indexOf(w));
+    tabWidget->setCurrentWidget(w);
+    announcePage(tabWidget->indexOf(w));
 }
 
 void VyTabWidget::updateCurrent(int index)
@@ -179,20 +174,20 @@ void VyTabWidget::updateCurrent(int index)
 
 void VyTabWidget::setCornerWidget(VyWidget* widget)
 {
-    VY_TABS_OR();
+    VY_GUARD_OR(tabWidget, tabs(), );
     QWidget* w = widgetOf(widget);
-    if (!vyCanAdopt(t, w))
+    if (!vyCanAdopt(tabWidget, w))
         return;
     d->cornerWrapper = PageEntry{widget, w};
-    t->setCornerWidget(w, Qt::TopRightCorner);
+    tabWidget->setCornerWidget(w, Qt::TopRightCorner);
 }
 
 // Only while the kept widget is still the host's corner widget: one set by
 // other means has no wrapper here.
 VyWidget* VyTabWidget::cornerWidget()
 {
-    VY_TABS_OR(nullptr);
-    QWidget* corner = t->cornerWidget(Qt::TopRightCorner);
+    VY_GUARD_OR(tabWidget, tabs(), nullptr);
+    QWidget* corner = tabWidget->cornerWidget(Qt::TopRightCorner);
     if (!corner || d->cornerWrapper.widget != corner)
         return nullptr;
     return VyTabWidgetPrivate::wrapperOf(d->cornerWrapper);

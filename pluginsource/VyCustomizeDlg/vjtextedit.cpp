@@ -15,9 +15,9 @@ namespace {
 // loads: whether the text property reads back as HTML (the last content was
 // rich text, or a page the browser loaded, which it always renders as rich
 // text) or as plain text. An editor that neither wrote reads as plain text.
-const char* const richTextFlag = "_vy_richText";
+const char* const kRichTextFlag = "_vy_richText";
 
-void setRichText(QTextEdit* e, bool rich) { e->setProperty(richTextFlag, rich); }
+void setRichText(QTextEdit* e, bool rich) { e->setProperty(kRichTextFlag, rich); }
 
 // The editors scripts make. Their documents' pictures, style sheets and
 // pages come through the host's resource loader: Qt's own opens whatever a
@@ -45,7 +45,7 @@ public:
 // for the word's end again for every line, so laying out a word of n
 // characters takes time in n squared: a word of 100,000 characters in a
 // narrow editor held the host for half a minute. While the document holds a
-// word longer than LongWord characters, the mode that may break inside words
+// word longer than kLongWord characters, the mode that may break inside words
 // is laid out as WordWrap instead: that word stays whole on one line (the
 // view scrolls sideways to it) and all other text wraps as before. The mode
 // set is kept and read back. One per editor, a child of it, so that every
@@ -53,7 +53,7 @@ public:
 class LongWordWrap : public QObject
 {
 public:
-    static constexpr int LongWord = 4096;
+    static constexpr int kLongWord = 4096;
 
     static LongWordWrap* of(QTextEdit* e)
     {
@@ -102,12 +102,12 @@ private:
     static bool holdsLongWord(QTextBlock block, const QTextBlock& end)
     {
         for (; block.isValid() && block != end; block = block.next()) {
-            if (block.length() <= LongWord)
+            if (block.length() <= kLongWord)
                 continue;
             int run = 0;
             for (const QChar c : block.text()) {
                 run = c.isSpace() ? 0 : run + 1;
-                if (run > LongWord)
+                if (run > kLongWord)
                     return true;
             }
         }
@@ -139,12 +139,6 @@ private:
 
 } // namespace
 
-// Members return `fallback` when the editor is gone.
-#define VY_EDIT_OR(fallback) \
-    QTextEdit* const e = edit(); \
-    if (!e) \
-        return fallback
-
 VyTextEdit::VyTextEdit(VyWidget* parent) : VyWidget(new ResourceTextEdit(widgetOf(parent)))
 {
     setObjectName(QStringLiteral("TextEdit"));
@@ -173,126 +167,126 @@ void VyTextEdit::connectTextEditSignals()
     LongWordWrap::of(e);
 }
 
-int VyTextEdit::blockCount() const { VY_EDIT_OR(0); return e->document()->blockCount(); }
-int VyTextEdit::lineCount() const { VY_EDIT_OR(0); return e->document()->lineCount(); }
-int VyTextEdit::characterCount() const { VY_EDIT_OR(0); return e->document()->characterCount(); }
-QColor VyTextEdit::textColor() const { VY_EDIT_OR(QColor()); return e->textColor(); }
-void VyTextEdit::setTextColor(const QColor& color) { VY_EDIT_OR(); e->setTextColor(color); }
-QColor VyTextEdit::textBackgroundColor() const { VY_EDIT_OR(QColor()); return e->textBackgroundColor(); }
-void VyTextEdit::setTextBackgroundColor(const QColor& color) { VY_EDIT_OR(); e->setTextBackgroundColor(color); }
-bool VyTextEdit::isModified() const { VY_EDIT_OR(false); return e->document()->isModified(); }
-void VyTextEdit::setModified(bool on) { VY_EDIT_OR(); e->document()->setModified(on); }
-bool VyTextEdit::isReadOnly() const { VY_EDIT_OR(false); return e->isReadOnly(); }
-void VyTextEdit::setReadOnly(bool on) { VY_EDIT_OR(); e->setReadOnly(on); }
-bool VyTextEdit::isRedoAvailable() const { VY_EDIT_OR(false); return e->document()->isRedoAvailable(); }
-bool VyTextEdit::isUndoAvailable() const { VY_EDIT_OR(false); return e->document()->isUndoAvailable(); }
-bool VyTextEdit::isUndoRedoEnabled() const { VY_EDIT_OR(false); return e->document()->isUndoRedoEnabled(); }
-void VyTextEdit::setUndoRedoEnabled(bool on) { VY_EDIT_OR(); e->document()->setUndoRedoEnabled(on); }
+int VyTextEdit::blockCount() const { VY_GUARD_OR(textEdit, edit(), 0); return textEdit->document()->blockCount(); }
+int VyTextEdit::lineCount() const { VY_GUARD_OR(textEdit, edit(), 0); return textEdit->document()->lineCount(); }
+int VyTextEdit::characterCount() const { VY_GUARD_OR(textEdit, edit(), 0); return textEdit->document()->characterCount(); }
+QColor VyTextEdit::textColor() const { VY_GUARD_OR(textEdit, edit(), QColor()); return textEdit->textColor(); }
+void VyTextEdit::setTextColor(const QColor& color) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setTextColor(color); }
+QColor VyTextEdit::textBackgroundColor() const { VY_GUARD_OR(textEdit, edit(), QColor()); return textEdit->textBackgroundColor(); }
+void VyTextEdit::setTextBackgroundColor(const QColor& color) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setTextBackgroundColor(color); }
+bool VyTextEdit::isModified() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->document()->isModified(); }
+void VyTextEdit::setModified(bool on) { VY_GUARD_OR(textEdit, edit(), ); textEdit->document()->setModified(on); }
+bool VyTextEdit::isReadOnly() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->isReadOnly(); }
+void VyTextEdit::setReadOnly(bool on) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setReadOnly(on); }
+bool VyTextEdit::isRedoAvailable() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->document()->isRedoAvailable(); }
+bool VyTextEdit::isUndoAvailable() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->document()->isUndoAvailable(); }
+bool VyTextEdit::isUndoRedoEnabled() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->document()->isUndoRedoEnabled(); }
+void VyTextEdit::setUndoRedoEnabled(bool on) { VY_GUARD_OR(textEdit, edit(), ); textEdit->document()->setUndoRedoEnabled(on); }
 
 // The older text accessor: the document as HTML after rich content was
 // written, as plain text otherwise.
 QString VyTextEdit::text() const
 {
-    VY_EDIT_OR(QString());
-    return e->property(richTextFlag).toBool() ? e->toHtml() : e->toPlainText();
+    VY_GUARD_OR(textEdit, edit(), QString());
+    return textEdit->property(kRichTextFlag).toBool() ? textEdit->toHtml() : textEdit->toPlainText();
 }
 
 // Rich or plain text, detected from the content.
 void VyTextEdit::setText(const QString& text)
 {
-    VY_EDIT_OR();
+    VY_GUARD_OR(textEdit, edit(), );
     const bool rich = Qt::mightBeRichText(text);
-    e->setText(text);
-    setRichText(e, rich);
+    textEdit->setText(text);
+    setRichText(textEdit, rich);
 }
 
-QString VyTextEdit::html() const { VY_EDIT_OR(QString()); return e->toHtml(); }
-void VyTextEdit::setHtml(const QString& text) { VY_EDIT_OR(); e->setHtml(text); setRichText(e, true); }
-QString VyTextEdit::plainText() const { VY_EDIT_OR(QString()); return e->toPlainText(); }
-void VyTextEdit::setPlainText(const QString& text) { VY_EDIT_OR(); e->setPlainText(text); setRichText(e, false); }
-QString VyTextEdit::documentTitle() const { VY_EDIT_OR(QString()); return e->documentTitle(); }
+QString VyTextEdit::html() const { VY_GUARD_OR(textEdit, edit(), QString()); return textEdit->toHtml(); }
+void VyTextEdit::setHtml(const QString& text) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setHtml(text); setRichText(textEdit, true); }
+QString VyTextEdit::plainText() const { VY_GUARD_OR(textEdit, edit(), QString()); return textEdit->toPlainText(); }
+void VyTextEdit::setPlainText(const QString& text) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setPlainText(text); setRichText(textEdit, false); }
+QString VyTextEdit::documentTitle() const { VY_GUARD_OR(textEdit, edit(), QString()); return textEdit->documentTitle(); }
 
 void VyTextEdit::setDocumentTitle(const QString& title)
 {
-    VY_EDIT_OR();
-    e->document()->setMetaInformation(QTextDocument::DocumentTitle, title);
+    VY_GUARD_OR(textEdit, edit(), );
+    textEdit->document()->setMetaInformation(QTextDocument::DocumentTitle, title);
 }
 
-QFont VyTextEdit::currentFont() const { VY_EDIT_OR(QFont()); return e->currentFont(); }
-void VyTextEdit::setCurrentFont(const QFont& font) { VY_EDIT_OR(); e->setCurrentFont(font); }
-QString VyTextEdit::family() const { VY_EDIT_OR(QString()); return e->fontFamily(); }
-void VyTextEdit::setFamily(const QString& family) { VY_EDIT_OR(); e->setFontFamily(family); }
-bool VyTextEdit::italic() const { VY_EDIT_OR(false); return e->fontItalic(); }
-void VyTextEdit::setItalic(bool on) { VY_EDIT_OR(); e->setFontItalic(on); }
-bool VyTextEdit::underline() const { VY_EDIT_OR(false); return e->fontUnderline(); }
-void VyTextEdit::setUnderline(bool on) { VY_EDIT_OR(); e->setFontUnderline(on); }
-int VyTextEdit::weight() const { VY_EDIT_OR(0); return e->fontWeight(); }
+QFont VyTextEdit::currentFont() const { VY_GUARD_OR(textEdit, edit(), QFont()); return textEdit->currentFont(); }
+void VyTextEdit::setCurrentFont(const QFont& font) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setCurrentFont(font); }
+QString VyTextEdit::family() const { VY_GUARD_OR(textEdit, edit(), QString()); return textEdit->fontFamily(); }
+void VyTextEdit::setFamily(const QString& family) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setFontFamily(family); }
+bool VyTextEdit::italic() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->fontItalic(); }
+void VyTextEdit::setItalic(bool on) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setFontItalic(on); }
+bool VyTextEdit::underline() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->fontUnderline(); }
+void VyTextEdit::setUnderline(bool on) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setFontUnderline(on); }
+int VyTextEdit::weight() const { VY_GUARD_OR(textEdit, edit(), 0); return textEdit->fontWeight(); }
 // QFont weights run from 0 to 99; other numbers are ignored.
 void VyTextEdit::setWeight(int weight)
 {
-    VY_EDIT_OR();
+    VY_GUARD_OR(textEdit, edit(), );
     if (weight >= 0 && weight <= 99)
-        e->setFontWeight(weight);
+        textEdit->setFontWeight(weight);
 }
 
-bool VyTextEdit::bold() const { VY_EDIT_OR(false); return e->fontWeight() >= QFont::Bold; }
-void VyTextEdit::setBold(bool on) { VY_EDIT_OR(); e->setFontWeight(on ? QFont::Bold : QFont::Normal); }
-int VyTextEdit::pointSize() const { VY_EDIT_OR(0); return int(e->fontPointSize()); }
+bool VyTextEdit::bold() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->fontWeight() >= QFont::Bold; }
+void VyTextEdit::setBold(bool on) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setFontWeight(on ? QFont::Bold : QFont::Normal); }
+int VyTextEdit::pointSize() const { VY_GUARD_OR(textEdit, edit(), 0); return int(textEdit->fontPointSize()); }
 
 // A size of 0 or less makes no font: ignored.
 void VyTextEdit::setPointSize(int size)
 {
-    VY_EDIT_OR();
+    VY_GUARD_OR(textEdit, edit(), );
     if (size > 0)
-        e->setFontPointSize(size);
+        textEdit->setFontPointSize(size);
 }
 
-int VyTextEdit::autoFormatting() const { VY_EDIT_OR(0); return int(e->autoFormatting()); }
-void VyTextEdit::setAutoFormatting(int flags) { VY_EDIT_OR(); e->setAutoFormatting(QTextEdit::AutoFormatting(flags)); }
-bool VyTextEdit::tabChangesFocus() const { VY_EDIT_OR(false); return e->tabChangesFocus(); }
-void VyTextEdit::setTabChangesFocus(bool on) { VY_EDIT_OR(); e->setTabChangesFocus(on); }
-int VyTextEdit::lineWrapMode() const { VY_EDIT_OR(0); return e->lineWrapMode(); }
+int VyTextEdit::autoFormatting() const { VY_GUARD_OR(textEdit, edit(), 0); return int(textEdit->autoFormatting()); }
+void VyTextEdit::setAutoFormatting(int flags) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setAutoFormatting(QTextEdit::AutoFormatting(flags)); }
+bool VyTextEdit::tabChangesFocus() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->tabChangesFocus(); }
+void VyTextEdit::setTabChangesFocus(bool on) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setTabChangesFocus(on); }
+int VyTextEdit::lineWrapMode() const { VY_GUARD_OR(textEdit, edit(), 0); return textEdit->lineWrapMode(); }
 
 void VyTextEdit::setLineWrapMode(int mode)
 {
-    VY_EDIT_OR();
+    VY_GUARD_OR(textEdit, edit(), );
     if (mode >= NoLineWrap && mode <= FixedColumnWidth)
-        e->setLineWrapMode(QTextEdit::LineWrapMode(mode));
+        textEdit->setLineWrapMode(QTextEdit::LineWrapMode(mode));
 }
 
-int VyTextEdit::wordWrapMode() const { VY_EDIT_OR(0); return LongWordWrap::of(e)->mode(); }
+int VyTextEdit::wordWrapMode() const { VY_GUARD_OR(textEdit, edit(), 0); return LongWordWrap::of(textEdit)->mode(); }
 
 void VyTextEdit::setWordWrapMode(int mode)
 {
-    VY_EDIT_OR();
+    VY_GUARD_OR(textEdit, edit(), );
     if (mode >= NoWrap && mode <= WrapAtWordBoundaryOrAnywhere)
-        LongWordWrap::of(e)->setMode(QTextOption::WrapMode(mode));
+        LongWordWrap::of(textEdit)->setMode(QTextOption::WrapMode(mode));
 }
 
-int VyTextEdit::lineWrapColumnOrWidth() const { VY_EDIT_OR(0); return e->lineWrapColumnOrWidth(); }
-void VyTextEdit::setLineWrapColumnOrWidth(int w) { VY_EDIT_OR(); e->setLineWrapColumnOrWidth(w); }
-bool VyTextEdit::overwriteMode() const { VY_EDIT_OR(false); return e->overwriteMode(); }
-void VyTextEdit::setOverwriteMode(bool on) { VY_EDIT_OR(); e->setOverwriteMode(on); }
+int VyTextEdit::lineWrapColumnOrWidth() const { VY_GUARD_OR(textEdit, edit(), 0); return textEdit->lineWrapColumnOrWidth(); }
+void VyTextEdit::setLineWrapColumnOrWidth(int w) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setLineWrapColumnOrWidth(w); }
+bool VyTextEdit::overwriteMode() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->overwriteMode(); }
+void VyTextEdit::setOverwriteMode(bool on) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setOverwriteMode(on); }
 // Qt 5 keeps the tab stop as a distance; scripts read and write whole pixels.
-int VyTextEdit::tabStopWidth() const { VY_EDIT_OR(0); return qRound(e->tabStopDistance()); }
-void VyTextEdit::setTabStopWidth(int width) { VY_EDIT_OR(); e->setTabStopDistance(width); }
-bool VyTextEdit::acceptRichText() const { VY_EDIT_OR(false); return e->acceptRichText(); }
-void VyTextEdit::setAcceptRichText(bool on) { VY_EDIT_OR(); e->setAcceptRichText(on); }
-int VyTextEdit::cursorWidth() const { VY_EDIT_OR(0); return e->cursorWidth(); }
-void VyTextEdit::setCursorWidth(int width) { VY_EDIT_OR(); e->setCursorWidth(width); }
-int VyTextEdit::textInteractionFlags() const { VY_EDIT_OR(0); return int(e->textInteractionFlags()); }
+int VyTextEdit::tabStopWidth() const { VY_GUARD_OR(textEdit, edit(), 0); return qRound(textEdit->tabStopDistance()); }
+void VyTextEdit::setTabStopWidth(int width) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setTabStopDistance(width); }
+bool VyTextEdit::acceptRichText() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->acceptRichText(); }
+void VyTextEdit::setAcceptRichText(bool on) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setAcceptRichText(on); }
+int VyTextEdit::cursorWidth() const { VY_GUARD_OR(textEdit, edit(), 0); return textEdit->cursorWidth(); }
+void VyTextEdit::setCursorWidth(int width) { VY_GUARD_OR(textEdit, edit(), ); textEdit->setCursorWidth(width); }
+int VyTextEdit::textInteractionFlags() const { VY_GUARD_OR(textEdit, edit(), 0); return int(textEdit->textInteractionFlags()); }
 
 void VyTextEdit::setTextInteractionFlags(int flags)
 {
-    VY_EDIT_OR();
-    e->setTextInteractionFlags(Qt::TextInteractionFlags(flags));
+    VY_GUARD_OR(textEdit, edit(), );
+    textEdit->setTextInteractionFlags(Qt::TextInteractionFlags(flags));
 }
 
 // ---------------------------------------------------------------------------
 
 bool VyTextEdit::find(const QString& expression, bool caseSensitive, bool wholeWord, bool backward)
 {
-    VY_EDIT_OR(false);
+    VY_GUARD_OR(textEdit, edit(), false);
     QTextDocument::FindFlags flags;
     if (caseSensitive)
         flags |= QTextDocument::FindCaseSensitively;
@@ -300,7 +294,7 @@ bool VyTextEdit::find(const QString& expression, bool caseSensitive, bool wholeW
         flags |= QTextDocument::FindWholeWords;
     if (backward)
         flags |= QTextDocument::FindBackward;
-    return e->find(expression, flags);
+    return textEdit->find(expression, flags);
 }
 
 bool VyTextEdit::find(const QString& expression, bool caseSensitive, bool wholeWord)
@@ -311,28 +305,28 @@ bool VyTextEdit::find(const QString& expression, bool caseSensitive, bool wholeW
 bool VyTextEdit::find(const QString& expression, bool caseSensitive) { return find(expression, caseSensitive, false, false); }
 bool VyTextEdit::find(const QString& expression) { return find(expression, false, false, false); }
 
-void VyTextEdit::ensureCursorVisible() { VY_EDIT_OR(); e->ensureCursorVisible(); }
-QString VyTextEdit::anchorAt(const QPoint& pos) const { VY_EDIT_OR(QString()); return e->anchorAt(pos); }
-void VyTextEdit::cut() { VY_EDIT_OR(); e->cut(); }
-void VyTextEdit::copy() { VY_EDIT_OR(); e->copy(); }
-void VyTextEdit::paste() { VY_EDIT_OR(); e->paste(); }
-void VyTextEdit::undo() { VY_EDIT_OR(); e->undo(); }
-void VyTextEdit::redo() { VY_EDIT_OR(); e->redo(); }
-void VyTextEdit::clear() { VY_EDIT_OR(); e->clear(); }
-void VyTextEdit::selectAll() { VY_EDIT_OR(); e->selectAll(); }
+void VyTextEdit::ensureCursorVisible() { VY_GUARD_OR(textEdit, edit(), ); textEdit->ensureCursorVisible(); }
+QString VyTextEdit::anchorAt(const QPoint& pos) const { VY_GUARD_OR(textEdit, edit(), QString()); return textEdit->anchorAt(pos); }
+void VyTextEdit::cut() { VY_GUARD_OR(textEdit, edit(), ); textEdit->cut(); }
+void VyTextEdit::copy() { VY_GUARD_OR(textEdit, edit(), ); textEdit->copy(); }
+void VyTextEdit::paste() { VY_GUARD_OR(textEdit, edit(), ); textEdit->paste(); }
+void VyTextEdit::undo() { VY_GUARD_OR(textEdit, edit(), ); textEdit->undo(); }
+void VyTextEdit::redo() { VY_GUARD_OR(textEdit, edit(), ); textEdit->redo(); }
+void VyTextEdit::clear() { VY_GUARD_OR(textEdit, edit(), ); textEdit->clear(); }
+void VyTextEdit::selectAll() { VY_GUARD_OR(textEdit, edit(), ); textEdit->selectAll(); }
 
 // `steps` single moves; with mark the anchor stays, which extends the
 // selection. The moves end where the cursor cannot go further, so a huge
 // count does not spin.
 void VyTextEdit::move(QTextCursor::MoveOperation operation, bool mark, int steps)
 {
-    VY_EDIT_OR();
-    QTextCursor cursor = e->textCursor();
+    VY_GUARD_OR(textEdit, edit(), );
+    QTextCursor cursor = textEdit->textCursor();
     const QTextCursor::MoveMode mode = mark ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
     for (int i = 0; i < steps; ++i)
         if (!cursor.movePosition(operation, mode))
             break;
-    e->setTextCursor(cursor);
+    textEdit->setTextCursor(cursor);
 }
 
 // Moves the cursor line by line until the distance covered reaches the
@@ -340,100 +334,100 @@ void VyTextEdit::move(QTextCursor::MoveOperation operation, bool mark, int steps
 // page. On the first or last line the cursor stops and nothing scrolls.
 void VyTextEdit::scrollByPage(QTextCursor::MoveOperation operation, bool mark)
 {
-    VY_EDIT_OR();
+    VY_GUARD_OR(textEdit, edit(), );
     const QTextCursor::MoveMode mode = mark ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
-    QTextCursor cursor = e->textCursor();
-    qreal previousTop = e->cursorRect(cursor).top();
+    QTextCursor cursor = textEdit->textCursor();
+    qreal previousTop = textEdit->cursorRect(cursor).top();
     qreal covered = 0;
     for (;;) {
-        const qreal top = e->cursorRect(cursor).top();
+        const qreal top = textEdit->cursorRect(cursor).top();
         covered += qAbs(top - previousTop);
         previousTop = top;
         if (!cursor.movePosition(operation, mode))
             break;
-        if (e->viewport()->height() > covered)
+        if (textEdit->viewport()->height() > covered)
             continue;
         const bool upward = operation == QTextCursor::Up;
         cursor.movePosition(upward ? QTextCursor::Down : QTextCursor::Up, mode);
-        e->verticalScrollBar()->triggerAction(upward ? QAbstractSlider::SliderPageStepSub
+        textEdit->verticalScrollBar()->triggerAction(upward ? QAbstractSlider::SliderPageStepSub
                                                      : QAbstractSlider::SliderPageStepAdd);
         break;
     }
-    e->setTextCursor(cursor);
+    textEdit->setTextCursor(cursor);
 }
 
 void VyTextEdit::backspace()
 {
-    VY_EDIT_OR();
-    QTextCursor cursor = e->textCursor();
+    VY_GUARD_OR(textEdit, edit(), );
+    QTextCursor cursor = textEdit->textCursor();
     cursor.deletePreviousChar();
-    e->setTextCursor(cursor);
+    textEdit->setTextCursor(cursor);
 }
 
 void VyTextEdit::del()
 {
-    VY_EDIT_OR();
-    QTextCursor cursor = e->textCursor();
+    VY_GUARD_OR(textEdit, edit(), );
+    QTextCursor cursor = textEdit->textCursor();
     cursor.deleteChar();
-    e->setTextCursor(cursor);
+    textEdit->setTextCursor(cursor);
 }
 
 void VyTextEdit::insertBlock()
 {
-    VY_EDIT_OR();
-    QTextCursor cursor = e->textCursor();
+    VY_GUARD_OR(textEdit, edit(), );
+    QTextCursor cursor = textEdit->textCursor();
     cursor.insertBlock();
-    e->setTextCursor(cursor);
+    textEdit->setTextCursor(cursor);
 }
 
 // Select back to the previous word start; deleting then removes the selection.
 void VyTextEdit::backspaceWord()
 {
-    VY_EDIT_OR();
-    QTextCursor cursor = e->textCursor();
+    VY_GUARD_OR(textEdit, edit(), );
+    QTextCursor cursor = textEdit->textCursor();
     cursor.movePosition(QTextCursor::PreviousWord, QTextCursor::KeepAnchor);
     cursor.deletePreviousChar();
-    e->setTextCursor(cursor);
+    textEdit->setTextCursor(cursor);
 }
 
 void VyTextEdit::deleteWord()
 {
-    VY_EDIT_OR();
-    QTextCursor cursor = e->textCursor();
+    VY_GUARD_OR(textEdit, edit(), );
+    QTextCursor cursor = textEdit->textCursor();
     cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
     cursor.deleteChar();
-    e->setTextCursor(cursor);
+    textEdit->setTextCursor(cursor);
 }
 
-void VyTextEdit::insertPlainText(const QString& text) { VY_EDIT_OR(); e->insertPlainText(text); }
-void VyTextEdit::insertHtml(const QString& text) { VY_EDIT_OR(); e->insertHtml(text); }
-void VyTextEdit::append(const QString& text) { VY_EDIT_OR(); e->append(text); }
-void VyTextEdit::scrollToAnchor(const QString& name) { VY_EDIT_OR(); e->scrollToAnchor(name); }
-void VyTextEdit::zoomIn(int range) { VY_EDIT_OR(); e->zoomIn(range); }
-void VyTextEdit::zoomOut(int range) { VY_EDIT_OR(); e->zoomOut(range); }
+void VyTextEdit::insertPlainText(const QString& text) { VY_GUARD_OR(textEdit, edit(), ); textEdit->insertPlainText(text); }
+void VyTextEdit::insertHtml(const QString& text) { VY_GUARD_OR(textEdit, edit(), ); textEdit->insertHtml(text); }
+void VyTextEdit::append(const QString& text) { VY_GUARD_OR(textEdit, edit(), ); textEdit->append(text); }
+void VyTextEdit::scrollToAnchor(const QString& name) { VY_GUARD_OR(textEdit, edit(), ); textEdit->scrollToAnchor(name); }
+void VyTextEdit::zoomIn(int range) { VY_GUARD_OR(textEdit, edit(), ); textEdit->zoomIn(range); }
+void VyTextEdit::zoomOut(int range) { VY_GUARD_OR(textEdit, edit(), ); textEdit->zoomOut(range); }
 
 QString VyTextEdit::text(int blockIdx) const
 {
-    VY_EDIT_OR(QString());
-    const QTextBlock block = e->document()->findBlockByNumber(blockIdx);
+    VY_GUARD_OR(textEdit, edit(), QString());
+    const QTextBlock block = textEdit->document()->findBlockByNumber(blockIdx);
     return block.isValid() ? block.text() : QString();
 }
 
-bool VyTextEdit::hasSelectedText() const { VY_EDIT_OR(false); return e->textCursor().hasSelection(); }
-QString VyTextEdit::selectedText() const { VY_EDIT_OR(QString()); return e->textCursor().selectedText(); }
-int VyTextEdit::selectionStart() const { VY_EDIT_OR(0); return e->textCursor().selectionStart(); }
-int VyTextEdit::selectionEnd() const { VY_EDIT_OR(0); return e->textCursor().selectionEnd(); }
+bool VyTextEdit::hasSelectedText() const { VY_GUARD_OR(textEdit, edit(), false); return textEdit->textCursor().hasSelection(); }
+QString VyTextEdit::selectedText() const { VY_GUARD_OR(textEdit, edit(), QString()); return textEdit->textCursor().selectedText(); }
+int VyTextEdit::selectionStart() const { VY_GUARD_OR(textEdit, edit(), 0); return textEdit->textCursor().selectionStart(); }
+int VyTextEdit::selectionEnd() const { VY_GUARD_OR(textEdit, edit(), 0); return textEdit->textCursor().selectionEnd(); }
 
 int VyTextEdit::paragraphOf(int position) const
 {
-    VY_EDIT_OR(0);
-    return e->document()->findBlock(position).blockNumber();
+    VY_GUARD_OR(textEdit, edit(), 0);
+    return textEdit->document()->findBlock(position).blockNumber();
 }
 
 int VyTextEdit::columnOf(int position) const
 {
-    VY_EDIT_OR(0);
-    return position - e->document()->findBlock(position).position();
+    VY_GUARD_OR(textEdit, edit(), 0);
+    return position - textEdit->document()->findBlock(position).position();
 }
 
 int VyTextEdit::selectionParaStart() const { return paragraphOf(selectionStart()); }
@@ -442,11 +436,6 @@ int VyTextEdit::selectionParaEnd() const { return paragraphOf(selectionEnd()); }
 int VyTextEdit::selectionIndexEnd() const { return columnOf(selectionEnd()); }
 
 // ---------------------------------------------------------------------------
-
-#define VY_BROWSER_OR(fallback) \
-    QTextBrowser* const b = browser(); \
-    if (!b) \
-        return fallback
 
 VyTextBrowser::VyTextBrowser(VyWidget* parent) : VyTextEdit(new ResourceTextBrowser(widgetOf(parent)))
 {
@@ -466,20 +455,20 @@ VyTextBrowser::VyTextBrowser(VyWidget* parent) : VyTextEdit(new ResourceTextBrow
 
 QTextBrowser* VyTextBrowser::browser() const { return qobject_cast<QTextBrowser*>(edit()); }
 
-QString VyTextBrowser::source() const { VY_BROWSER_OR(QString()); return b->source().toString(); }
-void VyTextBrowser::setSource(const QString& source) { VY_BROWSER_OR(); b->setSource(QUrl(source)); }
-QStringList VyTextBrowser::searchPaths() const { VY_BROWSER_OR(QStringList()); return b->searchPaths(); }
-void VyTextBrowser::setSearchPaths(const QStringList& paths) { VY_BROWSER_OR(); b->setSearchPaths(paths); }
-bool VyTextBrowser::isBackwardAvailable() const { VY_BROWSER_OR(false); return b->isBackwardAvailable(); }
-bool VyTextBrowser::isForwardAvailable() const { VY_BROWSER_OR(false); return b->isForwardAvailable(); }
-int VyTextBrowser::backwardCount() const { VY_BROWSER_OR(0); return b->backwardHistoryCount(); }
-int VyTextBrowser::forwardCount() const { VY_BROWSER_OR(0); return b->forwardHistoryCount(); }
-bool VyTextBrowser::openExternalLinks() const { VY_BROWSER_OR(false); return b->openExternalLinks(); }
-void VyTextBrowser::setOpenExternalLinks(bool on) { VY_BROWSER_OR(); b->setOpenExternalLinks(on); }
-bool VyTextBrowser::openLinks() const { VY_BROWSER_OR(false); return b->openLinks(); }
-void VyTextBrowser::setOpenLinks(bool on) { VY_BROWSER_OR(); b->setOpenLinks(on); }
+QString VyTextBrowser::source() const { VY_GUARD_OR(textBrowser, browser(), QString()); return textBrowser->source().toString(); }
+void VyTextBrowser::setSource(const QString& source) { VY_GUARD_OR(textBrowser, browser(), ); textBrowser->setSource(QUrl(source)); }
+QStringList VyTextBrowser::searchPaths() const { VY_GUARD_OR(textBrowser, browser(), QStringList()); return textBrowser->searchPaths(); }
+void VyTextBrowser::setSearchPaths(const QStringList& paths) { VY_GUARD_OR(textBrowser, browser(), ); textBrowser->setSearchPaths(paths); }
+bool VyTextBrowser::isBackwardAvailable() const { VY_GUARD_OR(textBrowser, browser(), false); return textBrowser->isBackwardAvailable(); }
+bool VyTextBrowser::isForwardAvailable() const { VY_GUARD_OR(textBrowser, browser(), false); return textBrowser->isForwardAvailable(); }
+int VyTextBrowser::backwardCount() const { VY_GUARD_OR(textBrowser, browser(), 0); return textBrowser->backwardHistoryCount(); }
+int VyTextBrowser::forwardCount() const { VY_GUARD_OR(textBrowser, browser(), 0); return textBrowser->forwardHistoryCount(); }
+bool VyTextBrowser::openExternalLinks() const { VY_GUARD_OR(textBrowser, browser(), false); return textBrowser->openExternalLinks(); }
+void VyTextBrowser::setOpenExternalLinks(bool on) { VY_GUARD_OR(textBrowser, browser(), ); textBrowser->setOpenExternalLinks(on); }
+bool VyTextBrowser::openLinks() const { VY_GUARD_OR(textBrowser, browser(), false); return textBrowser->openLinks(); }
+void VyTextBrowser::setOpenLinks(bool on) { VY_GUARD_OR(textBrowser, browser(), ); textBrowser->setOpenLinks(on); }
 
-void VyTextBrowser::clearHistory() { VY_BROWSER_OR(); b->clearHistory(); }
+void VyTextBrowser::clearHistory() { VY_GUARD_OR(textBrowser, browser(), ); textBrowser->clearHistory(); }
 
 // History lookups accept 0 up to the forward count only; the index then
 // goes to the browser as it is.
@@ -487,20 +476,20 @@ bool VyTextBrowser::inForwardHistory(int index) const { return index >= 0 && ind
 
 QString VyTextBrowser::historyTitle(int index) const
 {
-    VY_BROWSER_OR(QString());
-    return inForwardHistory(index) ? b->historyTitle(index) : QString();
+    VY_GUARD_OR(textBrowser, browser(), QString());
+    return inForwardHistory(index) ? textBrowser->historyTitle(index) : QString();
 }
 
 QString VyTextBrowser::historyUrl(int index) const
 {
-    VY_BROWSER_OR(QString());
-    return inForwardHistory(index) ? b->historyUrl(index).toString() : QString();
+    VY_GUARD_OR(textBrowser, browser(), QString());
+    return inForwardHistory(index) ? textBrowser->historyUrl(index).toString() : QString();
 }
 
-void VyTextBrowser::backward() { VY_BROWSER_OR(); b->backward(); }
-void VyTextBrowser::forward() { VY_BROWSER_OR(); b->forward(); }
-void VyTextBrowser::home() { VY_BROWSER_OR(); b->home(); }
-void VyTextBrowser::reload() { VY_BROWSER_OR(); b->reload(); }
+void VyTextBrowser::backward() { VY_GUARD_OR(textBrowser, browser(), ); textBrowser->backward(); }
+void VyTextBrowser::forward() { VY_GUARD_OR(textBrowser, browser(), ); textBrowser->forward(); }
+void VyTextBrowser::home() { VY_GUARD_OR(textBrowser, browser(), ); textBrowser->home(); }
+void VyTextBrowser::reload() { VY_GUARD_OR(textBrowser, browser(), ); textBrowser->reload(); }
 
 void VyTextBrowser::handleSourceChanged(const QUrl& link) { emit sourceChanged(link.toString()); }
 void VyTextBrowser::handleHighlighted(const QUrl& link) { emit highlighted(link.toString()); }

@@ -99,17 +99,17 @@ private:
     {
         m_names.append(reader.name().toString());
         m_text.append(QString());
-        if (m_names.size() > VyUiFormCheck::MaxDepth)
-            return QStringLiteral("elements are nested deeper than %1").arg(VyUiFormCheck::MaxDepth);
+        if (m_names.size() > VyUiFormCheck::kMaxDepth)
+            return QStringLiteral("elements are nested deeper than %1").arg(VyUiFormCheck::kMaxDepth);
         const QXmlStreamAttributes a = reader.attributes();
         if (reader.name() == QLatin1String("item"))
             return itemProblem(a);
         if (reader.name() == QLatin1String("layout")) {
             for (const char* list : kGridLists) {
                 const QStringRef entries = a.value(QLatin1String(list));
-                if (entries.count(QLatin1Char(',')) >= VyGridLayout::MaxGridCells)
+                if (entries.count(QLatin1Char(',')) >= VyGridLayout::kMaxGridCells)
                     return QStringLiteral("a grid's %1 lists more than %2 rows or columns")
-                        .arg(QLatin1String(list)).arg(VyGridLayout::MaxGridCells);
+                        .arg(QLatin1String(list)).arg(VyGridLayout::kMaxGridCells);
             }
         }
         return QString();
@@ -158,7 +158,7 @@ private:
             return QString();
         return QStringLiteral("a layout item at row %1, column %2 (spanning %3 x %4) lies outside the %5 rows and "
                               "columns a grid may have")
-            .arg(row).arg(column).arg(rowSpan).arg(columnSpan).arg(VyGridLayout::MaxGridCells);
+            .arg(row).arg(column).arg(rowSpan).arg(columnSpan).arg(VyGridLayout::kMaxGridCells);
     }
 
     static QString pictureProblem(const QString& path)
@@ -189,9 +189,9 @@ private:
             int d = depth.value(c, 0);
             for (int i = path.size() - 1; i >= 0; --i)
                 depth.insert(path.at(i), ++d);
-            if (d > VyUiFormCheck::MaxDepth)
+            if (d > VyUiFormCheck::kMaxDepth)
                 return QStringLiteral("custom widget %1 extends a chain of more than %2 classes")
-                    .arg(it.key()).arg(VyUiFormCheck::MaxDepth);
+                    .arg(it.key()).arg(VyUiFormCheck::kMaxDepth);
         }
         return QString();
     }

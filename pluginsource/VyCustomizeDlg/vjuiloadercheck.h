@@ -19,7 +19,7 @@ class VyUiFormCheck
 public:
     // Elements nested in a form, and classes in one custom widget's
     // `extends` chain.
-    static constexpr int MaxDepth = 256;
+    static constexpr int kMaxDepth = 256;
 
     // The form at path, ready for QUiLoader, or false with the reason in
     // *why. Picture paths resolve against workingDirectory, as QUiLoader

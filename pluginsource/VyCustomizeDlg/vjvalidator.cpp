@@ -39,7 +39,7 @@ struct ValidatorKeys
     const QString emptyIsIntermediate = QStringLiteral("emptyIsIntermediate");
 };
 
-const ValidatorKeys keys VY_INIT(VY_INIT_VALIDATOR_KEYS);
+const ValidatorKeys kKeys VY_INIT(VY_INIT_VALIDATOR_KEYS);
 
 // A bool option of a host validator: its key, getter and setter.
 template <class V>
@@ -50,7 +50,7 @@ struct BoolOption
     void (V::*set)(bool);
 };
 
-const BoolOption<VyPathValidator> pathOptions[] = {
+const BoolOption<VyPathValidator> kPathOptions[] = {
     {&ValidatorKeys::noSpaces, &VyPathValidator::getDisallowWhitespace, &VyPathValidator::setDisallowWhitespace},
     {&ValidatorKeys::noMultiSpaces, &VyPathValidator::getDisallowConsecutiveWhitespace,
      &VyPathValidator::setDisallowConsecutiveWhitespace},
@@ -64,7 +64,7 @@ const BoolOption<VyPathValidator> pathOptions[] = {
      &VyPathValidator::setConsecutiveSlashIsIntermediate},
 };
 
-const BoolOption<VyFileNameValidator> fileNameOptions[] = {
+const BoolOption<VyFileNameValidator> kFileNameOptions[] = {
     {&ValidatorKeys::noDots, &VyFileNameValidator::getDisallowDots, &VyFileNameValidator::setDisallowDots},
     {&ValidatorKeys::noLeadingDot, &VyFileNameValidator::getDisallowLeadingDot,
      &VyFileNameValidator::setDisallowLeadingDot},
@@ -80,15 +80,15 @@ template <class V, size_t N>
 void readOptions(V* v, const VySettings* s, const BoolOption<V> (&options)[N])
 {
     for (const BoolOption<V>& o : options)
-        if (s->hasKey(keys.*o.key))
-            (v->*o.set)(s->getBoolValue(keys.*o.key, (v->*o.get)()));
+        if (s->hasKey(kKeys.*o.key))
+            (v->*o.set)(s->getBoolValue(kKeys.*o.key, (v->*o.get)()));
 }
 
 template <class V, size_t N>
 void writeOptions(const V* v, VySettings* s, const BoolOption<V> (&options)[N])
 {
     for (const BoolOption<V>& o : options)
-        s->setBoolValue(keys.*o.key, (v->*o.get)());
+        s->setBoolValue(kKeys.*o.key, (v->*o.get)());
 }
 
 template <class T>
@@ -102,12 +102,12 @@ const T* as(const QObject* o)
 QValidator* buildDouble(const VySettings* s)
 {
     auto* v = new QDoubleValidator;
-    if (s->hasKey(keys.bottom))
-        v->setBottom(s->getFloatValue(keys.bottom, float(v->bottom())));
-    if (s->hasKey(keys.top))
-        v->setTop(s->getFloatValue(keys.top, float(v->top())));
-    v->setDecimals(s->getIntValue(keys.decimals, v->decimals()));
-    const bool scientific = s->getBoolValue(keys.scientific, v->notation() == QDoubleValidator::ScientificNotation);
+    if (s->hasKey(kKeys.bottom))
+        v->setBottom(s->getFloatValue(kKeys.bottom, float(v->bottom())));
+    if (s->hasKey(kKeys.top))
+        v->setTop(s->getFloatValue(kKeys.top, float(v->top())));
+    v->setDecimals(s->getIntValue(kKeys.decimals, v->decimals()));
+    const bool scientific = s->getBoolValue(kKeys.scientific, v->notation() == QDoubleValidator::ScientificNotation);
     v->setNotation(scientific ? QDoubleValidator::ScientificNotation : QDoubleValidator::StandardNotation);
     return v;
 }
@@ -115,52 +115,52 @@ QValidator* buildDouble(const VySettings* s)
 QValidator* buildInt(const VySettings* s)
 {
     auto* v = new QIntValidator;
-    if (s->hasKey(keys.bottom))
-        v->setBottom(s->getIntValue(keys.bottom, v->bottom()));
-    if (s->hasKey(keys.top))
-        v->setTop(s->getIntValue(keys.top, v->top()));
+    if (s->hasKey(kKeys.bottom))
+        v->setBottom(s->getIntValue(kKeys.bottom, v->bottom()));
+    if (s->hasKey(kKeys.top))
+        v->setTop(s->getIntValue(kKeys.top, v->top()));
     return v;
 }
 
 QValidator* buildRegExp(const VySettings* s)
 {
-    const QString pattern = s->getStringValue(keys.expression, QString());
-    return vyMakeRegExValidator(pattern, s->getBoolValue(keys.caseSensitive, true));
+    const QString pattern = s->getStringValue(kKeys.expression, QString());
+    return vyMakeRegExValidator(pattern, s->getBoolValue(kKeys.caseSensitive, true));
 }
 
 QValidator* buildPath(VyPathValidator* v, const VySettings* s)
 {
     if (auto* fileName = qobject_cast<VyFileNameValidator*>(v))
-        readOptions(fileName, s, fileNameOptions);
-    readOptions(v, s, pathOptions);
-    if (s->hasKey(keys.illegalCharactersExpression))
+        readOptions(fileName, s, kFileNameOptions);
+    readOptions(v, s, kPathOptions);
+    if (s->hasKey(kKeys.illegalCharactersExpression))
         v->setIllegalCharactersExpression(
-            s->getStringValue(keys.illegalCharactersExpression, v->getIllegalCharactersExpression()));
+            s->getStringValue(kKeys.illegalCharactersExpression, v->getIllegalCharactersExpression()));
     return v;
 }
 
 void describePath(const VyPathValidator* v, VySettings* s)
 {
-    s->setStringValue(keys.validator, QStringLiteral("path"));
-    writeOptions(v, s, pathOptions);
-    s->setStringValue(keys.illegalCharactersExpression, v->getIllegalCharactersExpression());
+    s->setStringValue(kKeys.validator, QStringLiteral("path"));
+    writeOptions(v, s, kPathOptions);
+    s->setStringValue(kKeys.illegalCharactersExpression, v->getIllegalCharactersExpression());
     if (as<VySubPathValidator>(v))
-        s->setStringValue(keys.validator, QStringLiteral("subpath"));
+        s->setStringValue(kKeys.validator, QStringLiteral("subpath"));
     if (const auto* fileName = as<VyFileNameValidator>(v)) {
-        s->setStringValue(keys.validator, QStringLiteral("filename"));
-        writeOptions(fileName, s, fileNameOptions);
+        s->setStringValue(kKeys.validator, QStringLiteral("filename"));
+        writeOptions(fileName, s, kFileNameOptions);
     }
     if (as<VyNodeNameValidator>(v))
-        s->setStringValue(keys.validator, QStringLiteral("nodename"));
+        s->setStringValue(kKeys.validator, QStringLiteral("nodename"));
     else if (as<VyNodeLabelValidator>(v))
-        s->setStringValue(keys.validator, QStringLiteral("nodelabel"));
+        s->setStringValue(kKeys.validator, QStringLiteral("nodelabel"));
 }
 
 void describeRegExp(const QString& pattern, bool caseSensitive, VySettings* s)
 {
-    s->setStringValue(keys.validator, QStringLiteral("regexp"));
-    s->setStringValue(keys.expression, pattern);
-    s->setBoolValue(keys.caseSensitive, caseSensitive);
+    s->setStringValue(kKeys.validator, QStringLiteral("regexp"));
+    s->setStringValue(kKeys.expression, pattern);
+    s->setBoolValue(kKeys.caseSensitive, caseSensitive);
 }
 
 // A QRegExpValidator that answers Invalid, without running QRegExp, where
@@ -213,7 +213,7 @@ const QValidator* validatorOf(QObject* widget)
 }
 
 // Marks the validators this unit made, which it may delete once replaced.
-const char* const madeHere = "vyValidatorMadeForWidget";
+const char* const kMadeHere = "vyValidatorMadeForWidget";
 
 } // namespace
 
@@ -221,7 +221,7 @@ QValidator* createValidatorFromSettings(const VySettings* settings)
 {
     if (!settings)
         return nullptr;
-    const QString kind = settings->getStringValue(keys.validator, QString()).toLower();
+    const QString kind = settings->getStringValue(kKeys.validator, QString()).toLower();
     if (kind.isEmpty())
         return nullptr;
     if (kind == QLatin1String("float"))
@@ -249,16 +249,16 @@ void validatorToSettings(VySettings* settings, const QObject* validator)
         return;
     settings->clear();
     if (const auto* d = as<QDoubleValidator>(validator)) {
-        settings->setStringValue(keys.validator, QStringLiteral("float"));
-        settings->setFloatValue(keys.bottom, d->bottom());
-        settings->setFloatValue(keys.top, d->top());
-        settings->setIntValue(keys.decimals, d->decimals());
-        settings->setBoolValue(keys.scientific, d->notation() == QDoubleValidator::ScientificNotation);
+        settings->setStringValue(kKeys.validator, QStringLiteral("float"));
+        settings->setFloatValue(kKeys.bottom, d->bottom());
+        settings->setFloatValue(kKeys.top, d->top());
+        settings->setIntValue(kKeys.decimals, d->decimals());
+        settings->setBoolValue(kKeys.scientific, d->notation() == QDoubleValidator::ScientificNotation);
     } else if (const auto* i = as<QIntValidator>(validator)) {
         // Integer bounds as integers: building reads them back unchanged.
-        settings->setStringValue(keys.validator, QStringLiteral("int"));
-        settings->setIntValue(keys.bottom, i->bottom());
-        settings->setIntValue(keys.top, i->top());
+        settings->setStringValue(kKeys.validator, QStringLiteral("int"));
+        settings->setIntValue(kKeys.bottom, i->bottom());
+        settings->setIntValue(kKeys.top, i->top());
     } else if (const auto* p = as<VyPathValidator>(validator)) {
         describePath(p, settings);
     } else if (const auto* r = as<QRegExpValidator>(validator)) {
@@ -272,8 +272,8 @@ void mergeValidatorSettings(const QObject* oldValidator, VySettings* settings)
         return;
     VySettings old;
     validatorToSettings(&old, oldValidator);
-    if (!old.hasKey(keys.validator) || !settings->hasKey(keys.validator)
-        || old.getStringValue(keys.validator, QString()) != settings->getStringValue(keys.validator, QString()))
+    if (!old.hasKey(kKeys.validator) || !settings->hasKey(kKeys.validator)
+        || old.getStringValue(kKeys.validator, QString()) != settings->getStringValue(kKeys.validator, QString()))
         return;
     for (int i = 0; i < old.getNumValues(); ++i) {
         const QString key = old.getKey(i);
@@ -298,10 +298,10 @@ void installValidator(W* widget, QValidator* validator)
     const QPointer<QValidator> old = const_cast<QValidator*>(currentValidator(widget));
     widget->setValidator(validator);
     if (validator) {
-        validator->setProperty(madeHere, true);
+        validator->setProperty(kMadeHere, true);
         QObject::connect(widget, &QObject::destroyed, validator, &QObject::deleteLater);
     }
-    if (old && old != validator && old->property(madeHere).toBool())
+    if (old && old != validator && old->property(kMadeHere).toBool())
         old->deleteLater();
 }
 

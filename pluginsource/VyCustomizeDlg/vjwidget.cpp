@@ -13,12 +13,6 @@
 
 #include <limits>
 
-// Members return `fallback` when the wrapped widget is gone.
-#define VY_WIDGET_OR(fallback) \
-    QWidget* const w = m_widget.data(); \
-    if (!w) \
-        return fallback
-
 VyWidget::VyWidget(QWidget* widget)
 {
     init(widget);
@@ -40,27 +34,27 @@ void VyWidget::init(QWidget* widget)
 
 VyWidget::~VyWidget() = default;
 
-int VyWidget::colorCount() const { VY_WIDGET_OR(0); return w->colorCount(); }
-int VyWidget::depth() const { VY_WIDGET_OR(0); return w->depth(); }
-int VyWidget::heightMM() const { VY_WIDGET_OR(0); return w->heightMM(); }
-int VyWidget::widthMM() const { VY_WIDGET_OR(0); return w->widthMM(); }
-int VyWidget::logicalDpiX() const { VY_WIDGET_OR(0); return w->logicalDpiX(); }
-int VyWidget::logicalDpiY() const { VY_WIDGET_OR(0); return w->logicalDpiY(); }
-int VyWidget::physicalDpiX() const { VY_WIDGET_OR(0); return w->physicalDpiX(); }
-int VyWidget::physicalDpiY() const { VY_WIDGET_OR(0); return w->physicalDpiY(); }
+int VyWidget::colorCount() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->colorCount(); }
+int VyWidget::depth() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->depth(); }
+int VyWidget::heightMM() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->heightMM(); }
+int VyWidget::widthMM() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->widthMM(); }
+int VyWidget::logicalDpiX() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->logicalDpiX(); }
+int VyWidget::logicalDpiY() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->logicalDpiY(); }
+int VyWidget::physicalDpiX() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->physicalDpiX(); }
+int VyWidget::physicalDpiY() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->physicalDpiY(); }
 
-int VyWidget::x() const { VY_WIDGET_OR(0); return w->x(); }
+int VyWidget::x() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->x(); }
 // Positions past QWIDGETSIZE_MAX overflow the geometry's far edge: bounded.
 static int boundedPos(int v) { return qBound(-QWIDGETSIZE_MAX, v, QWIDGETSIZE_MAX); }
 
-void VyWidget::setX(int x) { VY_WIDGET_OR(); w->move(boundedPos(x), w->y()); }
-int VyWidget::y() const { VY_WIDGET_OR(0); return w->y(); }
-void VyWidget::setY(int y) { VY_WIDGET_OR(); w->move(w->x(), boundedPos(y)); }
+void VyWidget::setX(int x) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->move(boundedPos(x), wrappedWidget->y()); }
+int VyWidget::y() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->y(); }
+void VyWidget::setY(int y) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->move(wrappedWidget->x(), boundedPos(y)); }
 
 // The parent-relative position is mapped as a point inside the widget: this
 // is the value scripts have always read, not the global origin.
-int VyWidget::globalX() const { VY_WIDGET_OR(0); return w->mapToGlobal(w->pos()).x(); }
-int VyWidget::globalY() const { VY_WIDGET_OR(0); return w->mapToGlobal(w->pos()).y(); }
+int VyWidget::globalX() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->mapToGlobal(wrappedWidget->pos()).x(); }
+int VyWidget::globalY() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->mapToGlobal(wrappedWidget->pos()).y(); }
 
 // A geometry that reaches INT_MAX (Qt keeps the corners, not the size) would
 // overflow QRect::width() and height(): the size is taken from the corners
@@ -80,58 +74,58 @@ int heightOf(const QRect& r) { return extent(r.top(), r.bottom()); }
 // is too large.
 QSize VyWidget::boundedSize(qint64 width, qint64 height)
 {
-    width = qBound<qint64>(0, width, MaxWindowSide);
-    height = qBound<qint64>(0, height, MaxWindowSide);
-    if (width * height > MaxWindowArea)
-        height = MaxWindowArea / width;
+    width = qBound<qint64>(0, width, kMaxWindowSide);
+    height = qBound<qint64>(0, height, kMaxWindowSide);
+    if (width * height > kMaxWindowArea)
+        height = kMaxWindowArea / width;
     return QSize(int(width), int(height));
 }
 
-int VyWidget::height() const { VY_WIDGET_OR(0); return heightOf(w->geometry()); }
-void VyWidget::setHeight(int h) { VY_WIDGET_OR(); w->resize(boundedSize(widthOf(w->geometry()), h)); }
-int VyWidget::width() const { VY_WIDGET_OR(0); return widthOf(w->geometry()); }
-void VyWidget::setWidth(int width) { VY_WIDGET_OR(); w->resize(boundedSize(width, heightOf(w->geometry()))); }
-int VyWidget::minHeight() const { VY_WIDGET_OR(0); return w->minimumSize().height(); }
-void VyWidget::setMinHeight(int h) { VY_WIDGET_OR(); w->setMinimumSize(boundedSize(w->minimumWidth(), h)); }
-int VyWidget::minWidth() const { VY_WIDGET_OR(0); return w->minimumSize().width(); }
-void VyWidget::setMinWidth(int width) { VY_WIDGET_OR(); w->setMinimumSize(boundedSize(width, w->minimumHeight())); }
-int VyWidget::maxHeight() const { VY_WIDGET_OR(0); return w->maximumSize().height(); }
-void VyWidget::setMaxHeight(int h) { VY_WIDGET_OR(); w->setMaximumHeight(h); }
-int VyWidget::maxWidth() const { VY_WIDGET_OR(0); return w->maximumSize().width(); }
-void VyWidget::setMaxWidth(int width) { VY_WIDGET_OR(); w->setMaximumWidth(width); }
+int VyWidget::height() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return heightOf(wrappedWidget->geometry()); }
+void VyWidget::setHeight(int h) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->resize(boundedSize(widthOf(wrappedWidget->geometry()), h)); }
+int VyWidget::width() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return widthOf(wrappedWidget->geometry()); }
+void VyWidget::setWidth(int width) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->resize(boundedSize(width, heightOf(wrappedWidget->geometry()))); }
+int VyWidget::minHeight() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->minimumSize().height(); }
+void VyWidget::setMinHeight(int h) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setMinimumSize(boundedSize(wrappedWidget->minimumWidth(), h)); }
+int VyWidget::minWidth() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->minimumSize().width(); }
+void VyWidget::setMinWidth(int width) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setMinimumSize(boundedSize(width, wrappedWidget->minimumHeight())); }
+int VyWidget::maxHeight() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->maximumSize().height(); }
+void VyWidget::setMaxHeight(int h) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setMaximumHeight(h); }
+int VyWidget::maxWidth() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), 0); return wrappedWidget->maximumSize().width(); }
+void VyWidget::setMaxWidth(int width) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setMaximumWidth(width); }
 
-QPalette VyWidget::palette() const { VY_WIDGET_OR(QPalette()); return w->palette(); }
-void VyWidget::setPalette(const QPalette& palette) { VY_WIDGET_OR(); w->setPalette(palette); }
+QPalette VyWidget::palette() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), QPalette()); return wrappedWidget->palette(); }
+void VyWidget::setPalette(const QPalette& palette) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setPalette(palette); }
 
 // The Qt3 palette accessors: the colour of the widget's foreground and
 // background roles.
 QColor VyWidget::paletteForegroundColor() const
 {
-    VY_WIDGET_OR(QColor());
-    return w->palette().color(w->foregroundRole());
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), QColor());
+    return wrappedWidget->palette().color(wrappedWidget->foregroundRole());
 }
 
 void VyWidget::setPaletteForegroundColor(const QColor& color)
 {
-    VY_WIDGET_OR();
-    QPalette pal = w->palette();
-    pal.setColor(w->foregroundRole(), color);
-    w->setPalette(pal);
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), );
+    QPalette pal = wrappedWidget->palette();
+    pal.setColor(wrappedWidget->foregroundRole(), color);
+    wrappedWidget->setPalette(pal);
 }
 
 QColor VyWidget::paletteBackgroundColor() const
 {
-    VY_WIDGET_OR(QColor());
-    return w->palette().color(w->backgroundRole());
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), QColor());
+    return wrappedWidget->palette().color(wrappedWidget->backgroundRole());
 }
 
 void VyWidget::setPaletteBackgroundColor(const QColor& color)
 {
-    VY_WIDGET_OR();
-    QPalette pal = w->palette();
-    pal.setColor(w->backgroundRole(), color);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), );
+    QPalette pal = wrappedWidget->palette();
+    pal.setColor(wrappedWidget->backgroundRole(), color);
+    wrappedWidget->setPalette(pal);
+    wrappedWidget->setAutoFillBackground(true);
 }
 
 // Scripts have always read a null pixmap back; only the write has an effect.
@@ -139,21 +133,21 @@ QPixmap VyWidget::paletteBackgroundPixmap() const { return QPixmap(); }
 
 void VyWidget::setPaletteBackgroundPixmap(const QPixmap& pixmap)
 {
-    VY_WIDGET_OR();
-    QPalette pal = w->palette();
-    pal.setBrush(w->backgroundRole(), QBrush(pixmap));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), );
+    QPalette pal = wrappedWidget->palette();
+    pal.setBrush(wrappedWidget->backgroundRole(), QBrush(pixmap));
+    wrappedWidget->setPalette(pal);
+    wrappedWidget->setAutoFillBackground(true);
 }
 
-QFont VyWidget::font() const { VY_WIDGET_OR(QFont()); return w->font(); }
-void VyWidget::setFont(const QFont& font) { VY_WIDGET_OR(); w->setFont(font); }
-bool VyWidget::isEnabled() const { VY_WIDGET_OR(false); return w->isEnabled(); }
-void VyWidget::setEnabled(bool enabled) { VY_WIDGET_OR(); w->setEnabled(enabled); }
-QString VyWidget::statusTip() const { VY_WIDGET_OR(QString()); return w->statusTip(); }
-void VyWidget::setStatusTip(const QString& tip) { VY_WIDGET_OR(); w->setStatusTip(tip); }
-QString VyWidget::toolTip() const { VY_WIDGET_OR(QString()); return w->toolTip(); }
-void VyWidget::setToolTip(const QString& tip) { VY_WIDGET_OR(); w->setToolTip(tip); }
+QFont VyWidget::font() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), QFont()); return wrappedWidget->font(); }
+void VyWidget::setFont(const QFont& font) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setFont(font); }
+bool VyWidget::isEnabled() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), false); return wrappedWidget->isEnabled(); }
+void VyWidget::setEnabled(bool enabled) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setEnabled(enabled); }
+QString VyWidget::statusTip() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), QString()); return wrappedWidget->statusTip(); }
+void VyWidget::setStatusTip(const QString& tip) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setStatusTip(tip); }
+QString VyWidget::toolTip() const { VY_GUARD_OR(wrappedWidget, m_widget.data(), QString()); return wrappedWidget->toolTip(); }
+void VyWidget::setToolTip(const QString& tip) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setToolTip(tip); }
 
 // Another wrapper, or a help event, may have made the widget's filter since
 // this wrapper was made.
@@ -180,8 +174,8 @@ void VyWidget::setWhatsThis(const QString& text)
 
 VyLayout* VyWidget::getLayout() const
 {
-    VY_WIDGET_OR(nullptr);
-    return w->layout() ? new VyLayout(w->layout()) : nullptr;
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), nullptr);
+    return wrappedWidget->layout() ? new VyLayout(wrappedWidget->layout()) : nullptr;
 }
 
 // A window the size of many screens would have the platform allocate a
@@ -202,7 +196,7 @@ bool VyWidget::fitsAsWindow(const QWidget* w)
         grow(l->totalMinimumSize());
     if (!w->testAttribute(Qt::WA_Resized))
         grow(w->sizeHint().boundedTo(w->maximumSize()));
-    return width <= MaxWindowSide && height <= MaxWindowSide && width * height <= MaxWindowArea;
+    return width <= kMaxWindowSide && height <= kMaxWindowSide && width * height <= kMaxWindowArea;
 }
 
 namespace {
@@ -233,25 +227,25 @@ void VyWidget::watchWindowSize(QWidget* window)
 
 void VyWidget::show()
 {
-    VY_WIDGET_OR();
-    if (w->isWindow()) {
-        if (!fitsAsWindow(w))
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), );
+    if (wrappedWidget->isWindow()) {
+        if (!fitsAsWindow(wrappedWidget))
             return;
-        watchWindowSize(w);
+        watchWindowSize(wrappedWidget);
     }
-    w->show();
+    wrappedWidget->show();
 }
-void VyWidget::hide() { VY_WIDGET_OR(); w->hide(); }
-void VyWidget::setFixedSize(int width, int height) { VY_WIDGET_OR(); w->setFixedSize(boundedSize(width, height)); }
+void VyWidget::hide() { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->hide(); }
+void VyWidget::setFixedSize(int width, int height) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setFixedSize(boundedSize(width, height)); }
 void VyWidget::setFixedWidth(int width)
 {
-    VY_WIDGET_OR();
-    const QSize s = boundedSize(width, w->height());
-    w->setFixedWidth(s.width());
-    if (s.height() < w->height())
-        w->setMaximumHeight(s.height());
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), );
+    const QSize s = boundedSize(width, wrappedWidget->height());
+    wrappedWidget->setFixedWidth(s.width());
+    if (s.height() < wrappedWidget->height())
+        wrappedWidget->setMaximumHeight(s.height());
 }
-void VyWidget::setFixedHeight(int height) { VY_WIDGET_OR(); w->setFixedHeight(boundedSize(w->width(), height).height()); }
+void VyWidget::setFixedHeight(int height) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setFixedHeight(boundedSize(wrappedWidget->width(), height).height()); }
 namespace {
 
 // QRect(x, y, width, height) overflows int when x + width does; Qt bounds a
@@ -265,24 +259,24 @@ QRect boundedGeometry(int x, int y, int width, int height)
 
 } // namespace
 
-void VyWidget::setGeometry(int x, int y, int width, int height) { VY_WIDGET_OR(); w->setGeometry(boundedGeometry(x, y, width, height)); }
+void VyWidget::setGeometry(int x, int y, int width, int height) { VY_GUARD_OR(wrappedWidget, m_widget.data(), ); wrappedWidget->setGeometry(boundedGeometry(x, y, width, height)); }
 
 QObjectList VyWidget::getChildrenOfWidget(const QString& name) const
 {
-    VY_WIDGET_OR(QObjectList());
-    return guardParts(w->findChildren<QObject*>(name));
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), QObjectList());
+    return guardParts(wrappedWidget->findChildren<QObject*>(name));
 }
 
 QObjectList VyWidget::getChildrenOfWidget() const
 {
-    VY_WIDGET_OR(QObjectList());
-    return guardParts(w->findChildren<QObject*>(QString()));
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), QObjectList());
+    return guardParts(wrappedWidget->findChildren<QObject*>(QString()));
 }
 
 QObject* VyWidget::findChildOfWidget(const QString& name) const
 {
-    VY_WIDGET_OR(nullptr);
-    QObject* child = w->findChild<QObject*>(name);
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), nullptr);
+    QObject* child = wrappedWidget->findChild<QObject*>(name);
     if (child)
         guardParts({child});
     return child;
@@ -295,14 +289,14 @@ QObject* VyWidget::findChildOfWidget(const QString& name) const
 // deleted with it, so it stays where it is.
 void VyWidget::reparent(VyWidget* parent, const QPoint& pnt, bool showIt)
 {
-    VY_WIDGET_OR();
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), );
     QWidget* p = widgetOf(parent);
-    if (!p || p == w || w->isAncestorOf(p) || w->windowType() == Qt::Desktop)
+    if (!p || p == wrappedWidget || wrappedWidget->isAncestorOf(p) || wrappedWidget->windowType() == Qt::Desktop)
         return;
-    w->setParent(p, w->windowFlags() & ~Qt::WindowType_Mask);
-    w->setGeometry(boundedGeometry(pnt.x(), pnt.y(), widthOf(w->geometry()), heightOf(w->geometry())));
+    wrappedWidget->setParent(p, wrappedWidget->windowFlags() & ~Qt::WindowType_Mask);
+    wrappedWidget->setGeometry(boundedGeometry(pnt.x(), pnt.y(), widthOf(wrappedWidget->geometry()), heightOf(wrappedWidget->geometry())));
     if (showIt)
-        w->show();
+        wrappedWidget->show();
 }
 
 void VyWidget::reparent(VyWidget* parent, const QPoint& pnt) { reparent(parent, pnt, false); }
@@ -311,26 +305,26 @@ void VyWidget::reparent(VyWidget* parent, const QPoint& pnt) { reparent(parent, 
 // not one; only real ancestors are mapped.
 QPoint VyWidget::mapFrom(VyWidget* parent, const QPoint& pos) const
 {
-    VY_WIDGET_OR(QPoint());
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), QPoint());
     QWidget* p = widgetOf(parent);
-    if (!p || !(p == w || p->isAncestorOf(w)))
+    if (!p || !(p == wrappedWidget || p->isAncestorOf(wrappedWidget)))
         return QPoint();
-    return w->mapFrom(p, pos);
+    return wrappedWidget->mapFrom(p, pos);
 }
 
 QPoint VyWidget::mapTo(VyWidget* parent, const QPoint& pos) const
 {
-    VY_WIDGET_OR(QPoint());
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), QPoint());
     QWidget* p = widgetOf(parent);
-    if (!p || !(p == w || p->isAncestorOf(w)))
+    if (!p || !(p == wrappedWidget || p->isAncestorOf(wrappedWidget)))
         return QPoint();
-    return w->mapTo(p, pos);
+    return wrappedWidget->mapTo(p, pos);
 }
 
-QPoint VyWidget::mapFromGlobal(const QPoint& pos) const { VY_WIDGET_OR(QPoint()); return w->mapFromGlobal(pos); }
-QPoint VyWidget::mapToGlobal(const QPoint& pos) const { VY_WIDGET_OR(QPoint()); return w->mapToGlobal(pos); }
-QPoint VyWidget::mapFromParent(const QPoint& pos) const { VY_WIDGET_OR(QPoint()); return w->mapFromParent(pos); }
-QPoint VyWidget::mapToParent(const QPoint& pos) const { VY_WIDGET_OR(QPoint()); return w->mapToParent(pos); }
+QPoint VyWidget::mapFromGlobal(const QPoint& pos) const { VY_GUARD_OR(wrappedWidget, m_widget.data(), QPoint()); return wrappedWidget->mapFromGlobal(pos); }
+QPoint VyWidget::mapToGlobal(const QPoint& pos) const { VY_GUARD_OR(wrappedWidget, m_widget.data(), QPoint()); return wrappedWidget->mapToGlobal(pos); }
+QPoint VyWidget::mapFromParent(const QPoint& pos) const { VY_GUARD_OR(wrappedWidget, m_widget.data(), QPoint()); return wrappedWidget->mapFromParent(pos); }
+QPoint VyWidget::mapToParent(const QPoint& pos) const { VY_GUARD_OR(wrappedWidget, m_widget.data(), QPoint()); return wrappedWidget->mapToParent(pos); }
 
 namespace {
 
@@ -339,40 +333,40 @@ namespace {
 // edges overflow int) end in a crash inside the style. So does an empty
 // side: Qt paints the widget into a null pixmap, and styles that save the
 // painter's state then crash. Such grabs give a null pixmap.
-constexpr qint64 MaxGrabSide = VyWidget::MaxWindowSide;
-constexpr qint64 MaxGrabArea = VyWidget::MaxWindowArea;
+constexpr qint64 kMaxGrabSide = VyWidget::kMaxWindowSide;
+constexpr qint64 kMaxGrabArea = VyWidget::kMaxWindowArea;
 
 bool grabFits(qint64 x, qint64 y, qint64 width, qint64 height)
 {
-    const auto inRange = [](qint64 v) { return v >= -MaxGrabSide * 4 && v <= MaxGrabSide * 4; };
-    return inRange(x) && inRange(y) && width > 0 && height > 0 && width <= MaxGrabSide && height <= MaxGrabSide
-           && width * height <= MaxGrabArea;
+    const auto inRange = [](qint64 v) { return v >= -kMaxGrabSide * 4 && v <= kMaxGrabSide * 4; };
+    return inRange(x) && inRange(y) && width > 0 && height > 0 && width <= kMaxGrabSide && height <= kMaxGrabSide
+           && width * height <= kMaxGrabArea;
 }
 
 } // namespace
 
 QPixmap VyWidget::grab(const QRect& rectangle) const
 {
-    VY_WIDGET_OR(QPixmap());
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), QPixmap());
     // (QRect::width() itself overflows on such rectangles: measured in 64 bits.)
     const qint64 wide = qint64(rectangle.right()) - rectangle.left() + 1;
     const qint64 high = qint64(rectangle.bottom()) - rectangle.top() + 1;
-    const qint64 width = wide < 0 ? qint64(widthOf(w->geometry())) - rectangle.left() : wide;
-    const qint64 height = high < 0 ? qint64(heightOf(w->geometry())) - rectangle.top() : high;
+    const qint64 width = wide < 0 ? qint64(widthOf(wrappedWidget->geometry())) - rectangle.left() : wide;
+    const qint64 height = high < 0 ? qint64(heightOf(wrappedWidget->geometry())) - rectangle.top() : high;
     if (!grabFits(rectangle.left(), rectangle.top(), width, height))
         return QPixmap();
-    return w->grab(rectangle);
+    return wrappedWidget->grab(rectangle);
 }
 
 // A negative width or height reaches to the widget's right or bottom edge.
 QPixmap VyWidget::grab(int x, int y, int width, int height) const
 {
-    VY_WIDGET_OR(QPixmap());
-    const qint64 wide = width < 0 ? qMax<qint64>(qint64(widthOf(w->geometry())) - x, 0) : width;
-    const qint64 high = height < 0 ? qMax<qint64>(qint64(heightOf(w->geometry())) - y, 0) : height;
+    VY_GUARD_OR(wrappedWidget, m_widget.data(), QPixmap());
+    const qint64 wide = width < 0 ? qMax<qint64>(qint64(widthOf(wrappedWidget->geometry())) - x, 0) : width;
+    const qint64 high = height < 0 ? qMax<qint64>(qint64(heightOf(wrappedWidget->geometry())) - y, 0) : height;
     if (!grabFits(x, y, wide, high))
         return QPixmap();
-    return w->grab(QRect(x, y, int(wide), int(high)));
+    return wrappedWidget->grab(QRect(x, y, int(wide), int(high)));
 }
 
 QPixmap VyWidget::grab(int x, int y, int width) const { return grab(x, y, width, -1); }
@@ -494,7 +488,7 @@ bool VyWidgetWhatsThis::eventFilter(QObject* watched, QEvent* event)
 
 namespace {
 
-constexpr const char* ScriptMadeTag = "vyScriptMade";
+constexpr const char* kScriptMadeTag = "vyScriptMade";
 
 // Refuses the deferred deletion of the parts it watches (deleteLater is the
 // one way a script deletes an object). Their widget still deletes them.
@@ -513,7 +507,7 @@ public:
     }
 };
 
-bool isScriptMade(const QObject* o) { return o->property(ScriptMadeTag).toBool(); }
+bool isScriptMade(const QObject* o) { return o->property(kScriptMadeTag).toBool(); }
 
 // What a script did not make inside a widget it made is that widget's own.
 // Elsewhere (forms, host windows) objects a widget made for itself carry no
@@ -541,7 +535,7 @@ void vyMarkScriptMade(QObject* made, QScriptContext* context)
     for (int i = 0; context && i < context->argumentCount(); ++i)
         if (context->argument(i).toQObject() == o)
             return;
-    o->setProperty(ScriptMadeTag, true);
+    o->setProperty(kScriptMadeTag, true);
 }
 
 // Parts are guarded as they are handed out: many (a text document's frames,

@@ -128,10 +128,10 @@ public:
     explicit VyWidget(VyWidget* parent);
     ~VyWidget() override;
 
-    // Whether a window of w's size can be shown: at most MaxWindowSide on a
-    // side and MaxWindowArea pixels.
-    static constexpr qint64 MaxWindowSide = VyBounds::MaxWindowSide;
-    static constexpr qint64 MaxWindowArea = VyBounds::MaxWindowArea;
+    // Whether a window of w's size can be shown: at most kMaxWindowSide on a
+    // side and kMaxWindowArea pixels.
+    static constexpr qint64 kMaxWindowSide = VyBounds::kMaxWindowSide;
+    static constexpr qint64 kMaxWindowArea = VyBounds::kMaxWindowArea;
     static bool fitsAsWindow(const QWidget* w);
     // A widget size of at most a window's bounds; the height gives way first.
     static QSize boundedSize(qint64 width, qint64 height);

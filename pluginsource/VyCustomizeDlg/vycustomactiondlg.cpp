@@ -25,14 +25,14 @@
 
 namespace {
 
-const char* const dialogName = "CustomActionDlg";
-const char* const settingsGroup = "VyCustomActionDlg";
-const char* const lastDirectoryKey = "LastScriptDirectory";
+const char* const kDialogName = "CustomActionDlg";
+const char* const kSettingsGroup = "VyCustomActionDlg";
+const char* const kLastDirectoryKey = "LastScriptDirectory";
 
 template <class W>
 W* named(W* widget, const char* suffix)
 {
-    widget->setObjectName(QLatin1String(dialogName) + QLatin1String(suffix));
+    widget->setObjectName(QLatin1String(kDialogName) + QLatin1String(suffix));
     return widget;
 }
 
@@ -54,7 +54,7 @@ public:
 };
 
 VyCustomActionDlg::VyCustomActionDlg(QWidget* parent, VyUICustomActionItem* item)
-    : VyBasicDialog(parent, QLatin1String(dialogName)), d(new Private)
+    : VyBasicDialog(parent, QLatin1String(kDialogName)), d(new Private)
 {
     d->item = item;
     const int spacing = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing, this);
@@ -192,12 +192,12 @@ void VyCustomActionDlg::browse()
     VyFileFilter filter;
     filter.newFilter(QStringLiteral("Korvel Script Files"));
     VyScript::addScriptOpenExtensionsToFilter(filter);
-    VyAppSettings settings{QLatin1String(settingsGroup)};
-    const QString start = settings.getStringValue(QLatin1String(lastDirectoryKey), vyApp->getScriptsPath());
+    VyAppSettings settings{QLatin1String(kSettingsGroup)};
+    const QString start = settings.getStringValue(QLatin1String(kLastDirectoryKey), vyApp->getScriptsPath());
 
     QString path;
     if (!mainWindow->doFileDialog(true, tr("Select a Korvel Script file"), start, filter, path, nullptr, nullptr))
         return;
     d->fileEdit->setText(path);
-    settings.setStringValue(QLatin1String(lastDirectoryKey), VyFileIO::getFilePath(path));
+    settings.setStringValue(QLatin1String(kLastDirectoryKey), VyFileIO::getFilePath(path));
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-const char ActivityFormat[] = "Lumora/activityitem-ptr";
-const char ActionFormat[] = "Lumora/encodedAction-className";
+const char kActivityFormat[] = "Lumora/activityitem-ptr";
+const char kActionFormat[] = "Lumora/encodedAction-className";
 
 QByteArray encodeAddress(const void* item)
 {
@@ -110,7 +110,7 @@ QString decodeActionText(const QByteArray& bytes)
 // ---------------------------------------------------------------------------
 
 VyUIActivityItemDrag::VyUIActivityItemDrag(VyUIActivityItem* item, QWidget* dragSource)
-    : Q3StoredDrag(ActivityFormat, dragSource)
+    : Q3StoredDrag(kActivityFormat, dragSource)
 {
     if (!item)
         VY_WARN(QStringLiteral("NULL menu item pointer passed to VyUIActivityItemDrag::VyUIActivityItemDrag()"));
@@ -120,12 +120,12 @@ VyUIActivityItemDrag::VyUIActivityItemDrag(VyUIActivityItem* item, QWidget* drag
 
 Q3ListViewItem* VyUIActivityItemDrag::decodeMenuItemPtr(const QMimeData* source)
 {
-    return decodeAddress(source, ActivityFormat, "VyUIActivityItemDrag");
+    return decodeAddress(source, kActivityFormat, "VyUIActivityItemDrag");
 }
 
 const char* VyUIActivityItemDrag::mimeType()
 {
-    return ActivityFormat;
+    return kActivityFormat;
 }
 
 VyUIMenuItemDrag::VyUIMenuItemDrag(VyUIDraggableItem* item, QWidget* dragSource)
@@ -147,7 +147,7 @@ const char* VyUIMenuItemDrag::mimeType()
 }
 
 VyUIActionItemDrag::VyUIActionItemDrag(const QString& name, QWidget* dragSource, bool isCustom)
-    : Q3StoredDrag(ActionFormat, dragSource)
+    : Q3StoredDrag(kActionFormat, dragSource)
 {
     if (name.isNull())
         VY_WARN(QStringLiteral("NULL string passed to VyUIActionItemDrag::VyUIActionItemDrag()"));
@@ -156,15 +156,15 @@ VyUIActionItemDrag::VyUIActionItemDrag(const QString& name, QWidget* dragSource,
 
 QString VyUIActionItemDrag::decodeMenuItemPtr(const QMimeData* source)
 {
-    if (!source || !source->hasFormat(QString::fromLatin1(ActionFormat))) {
+    if (!source || !source->hasFormat(QString::fromLatin1(kActionFormat))) {
         VY_WARN(QStringLiteral("MIME source passed to VyUIActionItemDrag::decodeMenuItemPtr() does not provide %1.")
-                    .arg(QString::fromLatin1(ActionFormat)));
+                    .arg(QString::fromLatin1(kActionFormat)));
         return QString();
     }
-    return decodeActionText(source->data(QString::fromLatin1(ActionFormat)));
+    return decodeActionText(source->data(QString::fromLatin1(kActionFormat)));
 }
 
 const char* VyUIActionItemDrag::mimeType()
 {
-    return ActionFormat;
+    return kActionFormat;
 }

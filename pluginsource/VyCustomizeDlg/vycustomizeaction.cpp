@@ -19,7 +19,7 @@ struct CustomizeEventType
     const int value = QEvent::registerEventType(-1);
 };
 
-const CustomizeEventType eventType VY_INIT(VY_INIT_CUSTOMIZE);
+const CustomizeEventType kEventType VY_INIT(VY_INIT_CUSTOMIZE);
 
 } // namespace
 
@@ -33,7 +33,7 @@ VyCustomizeAction::~VyCustomizeAction() = default;
 
 int VyCustomizeAction::customizeEventType()
 {
-    return eventType.value;
+    return kEventType.value;
 }
 
 QString VyCustomizeAction::getGroupName() const

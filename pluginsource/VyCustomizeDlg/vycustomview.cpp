@@ -494,10 +494,10 @@ void VyMenusUIView::dropEvent(QDropEvent* e)
     // its branch would go deeper stays where it was, and the user is told.
     const bool into = isToolRow(target) || (!inUpperHalf(target, e->pos()) && VyUIDraggableItem::movesInto(target));
     Q3ListViewItem* newParent = into ? target : target->parent();
-    if (submenuLevels(newParent) + submenuHeight(row) > VyActionMenu::MaxDepth) {
+    if (submenuLevels(newParent) + submenuHeight(row) > VyActionMenu::kMaxDepth) {
         VyApp::warnUser(this, tr("Move Submenu"),
                         tr("Menus nest at most %1 levels deep: the submenu cannot be placed here.")
-                            .arg(VyActionMenu::MaxDepth));
+                            .arg(VyActionMenu::kMaxDepth));
         return;
     }
     if (isToolRow(target)) {

@@ -11,9 +11,9 @@
 namespace {
 
 // How long the grab waits after a key release for the next key.
-const int grabPauseMs = 250;
+const int kGrabPauseMs = 250;
 // QKeySequence holds at most this many keys.
-const int maxKeys = 4;
+const int kMaxKeys = 4;
 
 } // namespace
 
@@ -34,7 +34,7 @@ VyKeyGrabber::VyKeyGrabber(QWidget* parent) : QWidget(parent), d(new Private)
     // grabber would take the mouse over its corner of the parent.
     hide();
     d->timer = new QTimer(this);
-    d->timer->setInterval(grabPauseMs);
+    d->timer->setInterval(kGrabPauseMs);
     connect(d->timer, &QTimer::timeout, this, &VyKeyGrabber::handleTimeout);
 }
 
@@ -79,8 +79,8 @@ QKeySequence VyKeyGrabber::grabKeySequence()
 
     // Each text is decoded on its own: joined with "," a recorded comma key
     // would read as a separator.
-    int keys[maxKeys] = {0, 0, 0, 0};
-    const int count = qMin(d->keyTexts.size(), maxKeys);
+    int keys[kMaxKeys] = {0, 0, 0, 0};
+    const int count = qMin(d->keyTexts.size(), kMaxKeys);
     for (int i = 0; i < count; ++i)
         keys[i] = QKeySequence::fromString(d->keyTexts.at(i), QKeySequence::PortableText)[0];
     return QKeySequence(keys[0], keys[1], keys[2], keys[3]);
@@ -167,7 +167,7 @@ void VyKeyGrabber::keyReleaseEvent(QKeyEvent* event)
         return;
     // Every release counts, a modifier's too: fewer than four keys wait for
     // the pause, four end the grab at once.
-    if (d->keyTexts.size() < maxKeys)
+    if (d->keyTexts.size() < kMaxKeys)
         d->timer->start();
     else
         endGrab();

@@ -253,10 +253,10 @@ void VyMenusFrame::createSubmenu()
     const bool inside = isContainer(type) && (current->isOpen() || type != VyUICustomItem::MenuSubmenu);
     // The host nests no deeper, nor do its files: refused here, the user
     // knows why rather than losing the submenu at Apply.
-    if (VyMenusUIView::submenuLevels(inside ? current : current->parent()) >= VyActionMenu::MaxDepth) {
+    if (VyMenusUIView::submenuLevels(inside ? current : current->parent()) >= VyActionMenu::kMaxDepth) {
         VyApp::warnUser(this, tr("Add Submenu"),
                         tr("Menus nest at most %1 levels deep: no submenu can be added here.")
-                            .arg(VyActionMenu::MaxDepth));
+                            .arg(VyActionMenu::kMaxDepth));
         return;
     }
     Q3ListViewItem* row = nullptr;

@@ -92,6 +92,14 @@ private:
     quint64 m_places = 0;
 };
 
+// The guard every wrapper member starts with: names the object the member
+// works on, and answers `fallback` (the member's default) when it is gone,
+// so that no order of script calls reaches a destroyed object.
+#define VY_GUARD_OR(name, expression, fallback) \
+    auto* const name = (expression); \
+    if (!name) \
+        return fallback
+
 namespace VyForwardDetail {
 template <class> struct ClassOf;
 template <class C, class R, class... A> struct ClassOf<R (C::*)(A...)> { using type = C; };

@@ -134,7 +134,7 @@ void floatColorFrom(const QScriptValue& v, VyFloatColor& c)
                      float(v.property(QStringLiteral("b")).toNumber()), a.isNumber() ? float(a.toNumber()) : 1.0f);
 }
 
-const char* const installedFlag = "vyValueTypesInstalled";
+const char* const kInstalledFlag = "vyValueTypesInstalled";
 
 } // namespace
 
@@ -148,9 +148,9 @@ void vyRegisterValueTypes(QScriptEngine* engine)
         return true;
     }();
     Q_UNUSED(pointerTypes);
-    if (!engine || engine->property(installedFlag).toBool())
+    if (!engine || engine->property(kInstalledFlag).toBool())
         return;
-    engine->setProperty(installedFlag, true);
+    engine->setProperty(kInstalledFlag, true);
     qScriptRegisterMetaType<QPoint>(engine, pointTo, pointFrom);
     qScriptRegisterMetaType<QPointF>(engine, pointFTo, pointFFrom);
     qScriptRegisterMetaType<QSize>(engine, sizeTo, sizeFrom);

@@ -51,7 +51,7 @@ private:
 // Inserts take an index: -1 (or any index outside 0..getNumItems()) appends.
 // insertMenu takes ownership of the submenu (it becomes a Qt child of this
 // menu); clear() deletes every entry and submenu. Submenus nest at most
-// MaxDepth levels below a menu that is no submenu: insertMenu refuses a
+// kMaxDepth levels below a menu that is no submenu: insertMenu refuses a
 // deeper nest with a warning (null, and the submenu deleted), because the
 // interface files hold no deeper menus and a file the reader refuses costs
 // every menu. changed() is emitted after
@@ -63,7 +63,7 @@ public:
     enum MenuType { Normal = 0, RecentFiles = 1, WindowList = 2 };
     // How many submenus may nest one in another below a top menu: the one
     // limit of the host, its menus page and its interface files.
-    static constexpr int MaxDepth = 64;
+    static constexpr int kMaxDepth = 64;
 
     explicit VyActionMenu(int menuType = Normal, QObject* parent = nullptr);
     ~VyActionMenu() override;

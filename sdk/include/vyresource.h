@@ -18,9 +18,9 @@
 // whole: a named pipe then blocks the host for ever, a device never ends
 // (/dev/zero), and a small compressed picture can ask for gigabytes once
 // decoded. Here a resource comes only from a regular file (a symbolic link
-// is followed to one) or a Qt resource, at most MaxFileBytes long, and a
+// is followed to one) or a Qt resource, at most kMaxFileBytes long, and a
 // picture is decoded only after its size, read from its header, is within
-// MaxImageSide and MaxImageArea.
+// kMaxImageSide and kMaxImageArea.
 //
 // Refusals are logged as warnings naming the file. A file that does not exist
 // is no refusal: it loads nothing and says nothing, as Qt's own loaders do.
@@ -28,11 +28,11 @@ class VYCORE_EXPORT VyResource
 {
 public:
     // Bytes read for one resource.
-    static constexpr qint64 MaxFileBytes = qint64(1) << 25;
+    static constexpr qint64 kMaxFileBytes = qint64(1) << 25;
     // A decoded picture: each side, and its pixel count (256 MB at four
     // bytes a pixel), no more than one window may show.
-    static constexpr qint64 MaxImageSide = VyBounds::MaxWindowSide;
-    static constexpr qint64 MaxImageArea = VyBounds::MaxWindowArea;
+    static constexpr qint64 kMaxImageSide = VyBounds::kMaxWindowSide;
+    static constexpr qint64 kMaxImageArea = VyBounds::kMaxWindowArea;
 
     // The bytes of the resource at path (a file or ":/..."). False when it is
     // missing (*error empty) or refused (*error says why).

@@ -56,9 +56,9 @@ VyActionMenuItem* VyActionMenu::insertMenu(const QString& label, VyActionMenu* s
 {
     if (!subMenu)
         subMenu = new VyActionMenu(Normal);
-    if (depth() + 1 + subMenu->nestedLevels() > MaxDepth) {
+    if (depth() + 1 + subMenu->nestedLevels() > kMaxDepth) {
         qWarning("VyActionMenu: the submenu \"%s\" is not added: menus nest at most %d levels deep",
-                 qUtf8Printable(label), MaxDepth);
+                 qUtf8Printable(label), kMaxDepth);
         delete subMenu;
         return nullptr;
     }

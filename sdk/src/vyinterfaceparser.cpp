@@ -342,7 +342,7 @@ private:
 
     bool entries(QVector<MenuEntry>& out, int depth)
     {
-        if (depth > VyActionMenu::MaxDepth)
+        if (depth > VyActionMenu::kMaxDepth)
             return fail(QStringLiteral("menus nested too deep"));
         while (child()) {
             MenuEntry e;

@@ -72,7 +72,7 @@ void Writer::menuEntries(const VyActionMenu* menu, int depth)
             // The host nests no deeper (VyActionMenu::insertMenu); a
             // deeper nest written out would make the reader refuse the
             // whole file.
-            if (depth >= VyActionMenu::MaxDepth)
+            if (depth >= VyActionMenu::kMaxDepth)
                 continue;
             w.writeStartElement(QLatin1String("Menu"));
             attr(QLatin1String("label"), item->getLabel());

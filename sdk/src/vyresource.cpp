@@ -36,9 +36,9 @@ QString sizeProblem(QImageReader& reader)
         return reader.canRead() ? QStringLiteral("its size cannot be read before decoding") : QString();
     const qint64 w = size.width();
     const qint64 h = size.height();
-    if (w > VyResource::MaxImageSide || h > VyResource::MaxImageSide || w * h > VyResource::MaxImageArea)
+    if (w > VyResource::kMaxImageSide || h > VyResource::kMaxImageSide || w * h > VyResource::kMaxImageArea)
         return QStringLiteral("a picture of %1 x %2 pixels is larger than %3 pixels a side or %4 in all")
-            .arg(w).arg(h).arg(VyResource::MaxImageSide).arg(VyResource::MaxImageArea);
+            .arg(w).arg(h).arg(VyResource::kMaxImageSide).arg(VyResource::kMaxImageArea);
     return QString();
 }
 
@@ -145,8 +145,8 @@ bool VyResource::readFile(const QString& path, QByteArray& out, QString* error)
         QFile file(path);
         if (!file.exists())
             return false;
-        if (file.size() > MaxFileBytes)
-            return fail(error, QStringLiteral("larger than %1 bytes").arg(MaxFileBytes));
+        if (file.size() > kMaxFileBytes)
+            return fail(error, QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes));
         if (!file.open(QIODevice::ReadOnly))
             return fail(error, file.errorString());
         out = file.readAll();
@@ -156,7 +156,7 @@ bool VyResource::readFile(const QString& path, QByteArray& out, QString* error)
     const QString real = QFileInfo(path).canonicalFilePath();
     if (real.isEmpty())
         return false;
-    return VyFileIO::readRegularFile(real, out, MaxFileBytes, error);
+    return VyFileIO::readRegularFile(real, out, kMaxFileBytes, error);
 }
 
 QImage VyResource::decodeImage(const QByteArray& data, QString* error)

@@ -777,7 +777,7 @@ private slots:
         const auto prompts = qScopeGuard([this] { m_app->setShowPrompts(true); });
         if (nestAtOpening) {
             VyActionMenu* menu = mgr()->getMenu();
-            for (int level = 1; level <= VyActionMenu::MaxDepth; ++level)
+            for (int level = 1; level <= VyActionMenu::kMaxDepth; ++level)
                 menu = menu->insertMenu(QStringLiteral("Held %1").arg(level), nullptr)->getSubMenu();
         }
         const QString opening = model(m_managers);
@@ -790,7 +790,7 @@ private slots:
         while (row && row->rtti() != VyUICustomItem::MainMenuBar)
             row = row->nextSibling();
         QVERIFY(row);
-        for (int level = 1; level <= VyActionMenu::MaxDepth + 1 && !nestAtOpening; ++level) {
+        for (int level = 1; level <= VyActionMenu::kMaxDepth + 1 && !nestAtOpening; ++level) {
             row->setOpen(true);
             view->setCurrentItem(row);
             QVERIFY(QMetaObject::invokeMethod(page, "createSubmenu"));
@@ -799,7 +799,7 @@ private slots:
                     QTest::keyClick(editor, Qt::Key_Escape);
             }
             QTRY_VERIFY(!view->isRenaming());
-            if (level <= VyActionMenu::MaxDepth) {
+            if (level <= VyActionMenu::kMaxDepth) {
                 QVERIFY(row->firstChild() && row->firstChild()->rtti() == VyUICustomItem::MenuSubmenu);
                 row = row->firstChild();
             } else {
@@ -823,7 +823,7 @@ private slots:
 
         dlg.applyButton()->click();
         if (!nestAtOpening)
-            QCOMPARE(mgr()->getMenu()->nestedLevels(), VyActionMenu::MaxDepth);
+            QCOMPARE(mgr()->getMenu()->nestedLevels(), VyActionMenu::kMaxDepth);
         dlg.reject();
         QCOMPARE(model(m_managers), opening);
     }
@@ -836,7 +836,7 @@ private slots:
         QTest::addColumn<int>("onto");    // the level of the submenu row it is dropped on
         QTest::addColumn<bool>("upper");  // on its upper half (beside it), or its lower (into the open row)
         QTest::addColumn<bool>("refused");
-        const int deepest = VyActionMenu::MaxDepth;
+        const int deepest = VyActionMenu::kMaxDepth;
         QTest::newRow("beside, one level too deep") << deepest << true << true;
         QTest::newRow("beside, at the deepest level") << deepest - 1 << true << false;
         QTest::newRow("into, one level too deep") << deepest - 1 << false << true;
@@ -851,7 +851,7 @@ private slots:
         m_app->clearLoggedMessageBoxes();
         const auto prompts = qScopeGuard([this] { m_app->setShowPrompts(true); });
         VyActionMenu* menu = mgr()->getMenu();
-        for (int level = 1; level <= VyActionMenu::MaxDepth; ++level)
+        for (int level = 1; level <= VyActionMenu::kMaxDepth; ++level)
             menu = menu->insertMenu(QStringLiteral("Held %1").arg(level), nullptr)->getSubMenu();
         VyActionMenu* loose = mgr()->getMenu()->insertMenu(QStringLiteral("Loose"), nullptr)->getSubMenu();
         loose->insertMenu(QStringLiteral("Inner"), nullptr);   // a branch of two levels
@@ -887,7 +887,7 @@ private slots:
         if (refused)
             QVERIFY2(said.first().text.contains(QLatin1String("at most 64 levels")), qPrintable(said.first().text));
         dlg.applyButton()->click();
-        QCOMPARE(mgr()->getMenu()->nestedLevels(), VyActionMenu::MaxDepth);
+        QCOMPARE(mgr()->getMenu()->nestedLevels(), VyActionMenu::kMaxDepth);
         dlg.reject();
         QCOMPARE(model(m_managers), opening);
     }

@@ -185,6 +185,31 @@ private slots:
         QCOMPARE(storeWarnings().size(), 2);   // a new failure after a success
         QVERIFY(readAll(file).contains("Second"));   // the old file stays whole
 
+        // A change made while the warning box is open is saved once the box
+        // has closed, with no change after it.
+        QVERIFY(breakDisk(false));
+        QVERIFY(host.store->saveNow());
+        QVERIFY(breakDisk(true));
+        host.store->setSaveDelay(50);
+        services.app.setShowPrompts(true);
+        QTimer whileOpen;
+        connect(&whileOpen, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            whileOpen.stop();
+            host.change(QStringLiteral("While open"));
+            QTest::qWait(200);   // the settle timer fires inside the box's loop
+            breakDisk(false);
+            box->buttons().first()->click();
+        });
+        whileOpen.start(20);
+        host.change(QStringLiteral("Before the box"));
+        QVERIFY(!host.store->saveNow());
+        services.app.setShowPrompts(false);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(file).contains("While open"), 5000);
+        QVERIFY(breakDisk(true));
+
         // Quit: the box shows over the window, the user makes room and closes it.
         QVERIFY(breakDisk(false));
         QVERIFY(host.store->saveNow());

@@ -960,13 +960,13 @@ void TestHostModel::menusNestNoDeeperThanFilesHold()
     QObject owner;
     const VyInterfaceManagers m = vyCreateDefaultInterface(&owner);
     VyActionMenu* menu = m.actionMgr->getMenu();
-    for (int level = 1; level <= VyActionMenu::MaxDepth; ++level) {
+    for (int level = 1; level <= VyActionMenu::kMaxDepth; ++level) {
         VyActionMenuItem* item = menu->insertMenu(QStringLiteral("Level %1").arg(level), nullptr);
         QVERIFY(item);
         menu = item->getSubMenu();
         QCOMPARE(menu->depth(), level);
     }
-    QCOMPARE(VyActionMenu::MaxDepth, 64);
+    QCOMPARE(VyActionMenu::kMaxDepth, 64);
     menu->insertAction(QStringLiteral("VyUndoAction"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\"Level 65\" is not added.*64 levels"));
     QVERIFY(!menu->insertMenu(QStringLiteral("Level 65"), nullptr));
@@ -981,7 +981,7 @@ void TestHostModel::menusNestNoDeeperThanFilesHold()
     QVERIFY(above);
     QVERIFY(!above->insertMenu(QStringLiteral("Outer"), apart));
     QVERIFY(!watch); // taken, so deleted
-    QCOMPARE(m.actionMgr->getMenu()->nestedLevels(), VyActionMenu::MaxDepth);
+    QCOMPARE(m.actionMgr->getMenu()->nestedLevels(), VyActionMenu::kMaxDepth);
 
     const QByteArray menus = VyInterfaceFile::write(VyInterfaceFile::Menus, m.actionMgr, m.paneMgr);
     const QByteArray layout = VyInterfaceFile::write(VyInterfaceFile::Layout, m.actionMgr, m.paneMgr);

@@ -170,7 +170,7 @@ private slots:
             s_warnings = nullptr;
             QVERIFY2(f.lastError.isEmpty(), qPrintable(f.lastError));
             for (const QSize& size : sizes)
-                QVERIFY2(qint64(size.width()) * size.height() <= VyResource::MaxImageArea,
+                QVERIFY2(qint64(size.width()) * size.height() <= VyResource::kMaxImageArea,
                          qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
             if (refused.isEmpty())
                 QCOMPARE(sizes, QVector<QSize>{QSize(3, 2)});
