@@ -31,10 +31,7 @@ public:
 VyActivitiesFrame::VyActivitiesFrame(QWidget* parent, const QString& name)
     : VyOptionsFrame(tr("Activities"), parent, name), d(new Private)
 {
-    const int s = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing);
-    auto* layout = new QVBoxLayout;
-    layout->setContentsMargins(s, s, s, s);
-    layout->setSpacing(s);
+    QVBoxLayout* layout = vyPageLayout();
 
     d->view = new VyActivitiesUIView(this);
     vySetUpPageList(d->view, Q3ListView::AllColumns);

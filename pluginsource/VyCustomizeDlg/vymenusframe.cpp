@@ -71,10 +71,7 @@ public:
 VyMenusFrame::VyMenusFrame(QWidget* parent, const QString& name)
     : VyOptionsFrame(tr("Menus"), parent, name), d(new Private)
 {
-    const int s = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing);
-    auto* layout = new QVBoxLayout;
-    layout->setContentsMargins(s, s, s, s);
-    layout->setSpacing(s);
+    QVBoxLayout* layout = vyPageLayout();
 
     d->view = new VyMenusUIView(this);
     vySetUpPageList(d->view, Q3ListView::AllColumns);

@@ -2,10 +2,12 @@
 
 #include "q3header.h"
 #include "vyapp.h"
+#include "vystyleinterface.h"
 
 #include <QApplication>
 #include <QList>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 int vyHostStyleMetric(int metric, const QWidget* widget)
@@ -35,4 +37,13 @@ VyRowGuard::VyRowGuard(Q3ListView* view, Q3ListViewItem* row)
     for (int at : path)
         index = view->model()->index(at, 0, index);
     m_index = QPersistentModelIndex(index);
+}
+
+QVBoxLayout* vyPageLayout()
+{
+    const int s = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing);
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(s, s, s, s);
+    layout->setSpacing(s);
+    return layout;
 }

@@ -5,6 +5,7 @@
 
 #include <QPersistentModelIndex>
 
+class QVBoxLayout;
 class QWidget;
 
 // What the customize dialog's pages share, whatever base class they have.
@@ -14,6 +15,10 @@ class QWidget;
 // of the host style (the application's when the host has none); 0 when no
 // style answers.
 int vyHostStyleMetric(int metric, const QWidget* widget = nullptr);
+
+// A page's own vertical layout, not yet set on it: the host's layout
+// spacing as its margins and its spacing.
+QVBoxLayout* vyPageLayout();
 
 // The list set-up every page uses: the focus frame across all columns, the
 // columns following the view's width as resizeMode says, and a header that

@@ -200,10 +200,7 @@ public:
 VyToolbarsFrame::VyToolbarsFrame(QWidget* parent, const QString& name)
     : VyOptionsFrame(tr("Tool Bars"), parent, name), d(new Private)
 {
-    const int s = vyHostStyleMetric(VyStyleInterface::PM_LayoutSpacing);
-    auto* layout = new QVBoxLayout;
-    layout->setContentsMargins(s, s, s, s);
-    layout->setSpacing(s);
+    QVBoxLayout* layout = vyPageLayout();
 
     d->view = new VyToolbarsUIView(this);
     vySetUpPageList(d->view, Q3ListView::AllColumns);

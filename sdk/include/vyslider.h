@@ -70,6 +70,24 @@ protected:
     bool isIndeterminateShown() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The value setters' one step: value kept within min..max while clamped,
+    // stored, the indeterminate text dropped and the look refreshed; false
+    // when nothing changed (the same value, shown as it is).
+    template <class T>
+    bool storeValue(T& stored, T value, T min, T max)
+    {
+        if (isClamped())
+            value = qBound(min, value, qMax(min, max));
+        const bool wasIndeterminate = isIndeterminateShown();
+        if (value == stored && !wasIndeterminate)
+            return false;
+        stored = value;
+        if (wasIndeterminate)
+            setIndeterminateText(false, QString());
+        refresh();
+        return true;
+    }
+
 private:
     void beginEdit();
     void finishEdit();

@@ -194,16 +194,8 @@ int VyIntSlider::getValue() const { return m_value; }
 
 void VyIntSlider::setValue(int value)
 {
-    if (isClamped())
-        value = qBound(m_min, value, qMax(m_min, m_max));
-    const bool wasIndeterminate = isIndeterminateShown();
-    if (value == m_value && !wasIndeterminate)
-        return;
-    m_value = value;
-    if (wasIndeterminate)
-        setIndeterminateText(false, QString());
-    refresh();
-    emit valueChanged(m_value);
+    if (storeValue(m_value, value, m_min, m_max))
+        emit valueChanged(m_value);
 }
 
 int VyIntSlider::getDefaultValue() const { return m_default; }
@@ -341,18 +333,8 @@ float VyFloatSlider::getValue() const { return m_value; }
 
 void VyFloatSlider::setValue(float value)
 {
-    if (std::isnan(value))
-        return;
-    if (isClamped())
-        value = qBound(m_min, value, qMax(m_min, m_max));
-    const bool wasIndeterminate = isIndeterminateShown();
-    if (value == m_value && !wasIndeterminate)
-        return;
-    m_value = value;
-    if (wasIndeterminate)
-        setIndeterminateText(false, QString());
-    refresh();
-    emit valueChanged(m_value);
+    if (!std::isnan(value) && storeValue(m_value, value, m_min, m_max))
+        emit valueChanged(m_value);
 }
 
 float VyFloatSlider::getDefaultValue() const { return m_default; }
