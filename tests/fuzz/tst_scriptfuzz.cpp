@@ -12,7 +12,8 @@
 // arguments include a named pipe and device paths, as files to load.
 //
 // VY_FUZZ_SEED sets the seed, VY_FUZZ_ROUNDS the passes per instance and
-// VY_FUZZ_TRACE=1 prints every call before it is made. A row that crashes,
+// VY_FUZZ_TRACE=1 prints every call before it is made; VY_FUZZ_SHARD=i/n
+// runs every n-th class from the i-th on. A row that crashes,
 // fails or makes no progress for VY_FUZZ_HANG seconds (default 30) writes
 // its seed and last calls to stderr (from a signal handler, the sanitizer's
 // death callback or a watchdog thread, which adds the main thread's stack).
@@ -668,8 +669,16 @@ private slots:
     void fuzz_data()
     {
         QTest::addColumn<QString>("className");
-        for (VyClassFactory* f : VyScriptFixture::plugin().factories())
-            QTest::newRow(f->className()) << QString::fromLatin1(f->className());
+        // VY_FUZZ_SHARD "i/n" keeps every n-th class from the i-th on, so
+        // that n processes share the classes (the suite's longest run).
+        const QStringList shard = qEnvironmentVariable("VY_FUZZ_SHARD").split(QLatin1Char('/'));
+        const int count = shard.size() == 2 ? qMax(1, shard.at(1).toInt()) : 1;
+        const int index = shard.size() == 2 ? shard.at(0).toInt() : 0;
+        int row = 0;
+        for (VyClassFactory* f : VyScriptFixture::plugin().factories()) {
+            if (row++ % count == index)
+                QTest::newRow(f->className()) << QString::fromLatin1(f->className());
+        }
     }
 
     void fuzz()
