@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 top=$(pwd)
 
 packages=(qtbase5-dev qtscript5-dev qttools5-dev libphonon4qt5-dev phonon4qt5-backend-vlc ffmpeg
-          xvfb xauth cmake ninja-build g++)
+          xvfb xauth xdotool cmake ninja-build g++)
 
 install_missing() {
     local missing=()
